@@ -1,0 +1,111 @@
+// vodtool [-d DIR] [--classic] COMMAND [ARG...]: the map's file routines without a window.
+
+#include "app/vodtool.h"
+
+#include "model/Hiba.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace vod::tool {
+
+std::vector<Parancs>& parancsok() {
+    static std::vector<Parancs> lista;
+    return lista;
+}
+
+} // namespace vod::tool
+
+namespace {
+
+using namespace vod;
+using namespace vod::tool;
+
+void sugo(std::ostream& ki) {
+    auto lista = parancsok();
+    std::sort(lista.begin(), lista.end(),
+              [](const Parancs& a, const Parancs& b) { return a.sorrend < b.sorrend; });
+    ki << "Használat: vodtool [-d DIR] [--classic] PARANCS [ARG...]\n"
+          "\n"
+          "A térkép fájlműveletei ablak nélkül. DIR a program mappája, amelynek fájljaival\n"
+          "dolgozik (alapértelmezés: az aktuális mappa); a térkép DIR/vod.dat, a --classic\n"
+          "kapcsolóval DIR/vod_classic.dat. A térkép betöltése az induláséval azonos (hiányzó\n"
+          "fájl: üres térkép); a térképet módosító parancs a végén egyben visszaírja.\n"
+          "\n"
+          "  -d DIR       a program mappája\n"
+          "  --classic    a Classic térkép (vod_classic.dat)\n"
+          "  -h, --help   ez a súgó\n"
+          "\n"
+          "Parancsok:\n";
+    std::size_t szel = 0;
+    for (const auto& p : lista)
+        szel = std::max(szel, p.nev.size() + (p.argumentumok.empty() ? 0 : p.argumentumok.size() + 1));
+    for (const auto& p : lista) {
+        std::string fej = p.nev + (p.argumentumok.empty() ? "" : " " + p.argumentumok);
+        ki << "  " << fej << std::string(szel - fej.size() + 2, ' ') << p.leiras << "\n"
+           << "  " << std::string(szel + 2, ' ') << "ír: " << p.ir << "\n";
+    }
+    ki << "\nKilépési kód: 0 siker esetén; hibánál üzenet a hibakimeneten, kód 1, a térképfájl\n"
+          "változatlan.\n";
+}
+
+int hasznalatiHiba(const std::string& uzenet) {
+    std::cerr << "vodtool: " << uzenet << "\n(vodtool --help: a parancsok listája)\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path konyvtar = ".";
+    bool classic = false;
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            sugo(std::cout);
+            return 0;
+        } else if (a == "-d") {
+            if (i + 1 >= args.size()) return hasznalatiHiba("a -d után hiányzik a mappa");
+            konyvtar = args[++i];
+        } else if (a == "--classic") {
+            classic = true;
+        } else if (!a.empty() && a[0] == '-') {
+            return hasznalatiHiba("ismeretlen kapcsoló: " + a);
+        } else {
+            break;
+        }
+    }
+    if (i >= args.size()) return hasznalatiHiba("nincs megadva parancs");
+    const std::string nev = args[i++];
+    std::vector<std::string> parancsArg(args.begin() + static_cast<long>(i), args.end());
+
+    const auto& lista = parancsok();
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
+    if (it == lista.end()) return hasznalatiHiba("ismeretlen parancs: " + nev);
+    if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
+        return hasznalatiHiba("a(z) " + nev + " parancs argumentumai: " +
+                              (it->argumentumok.empty() ? "nincs" : it->argumentumok));
+    if (!std::filesystem::is_directory(konyvtar))
+        return hasznalatiHiba("a mappa nem létezik: " + konyvtar.string());
+
+    try {
+        Kornyezet k;
+        k.konyvtar = konyvtar;
+        k.terkep.ClassicTerkep = classic;
+        k.terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
+        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
+        TerkepBetoltese(k.terkep.adat, k.terkepFajl);
+        it->futtat(k, parancsArg);
+        if (it->terkepetIr) TerkepMentese(k.terkep.adat, k.terkepFajl);
+    } catch (const VodHiba& h) {
+        std::cerr << "vodtool: " << h.what() << "\n";
+        return 1;
+    } catch (const std::exception& h) {
+        std::cerr << "vodtool: " << h.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The batch front end: each command group registers its commands from its own file
+// (app/vodtool_*.cpp) with a static VodtoolRegisztracio.
+
+#include "model/Terkep.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vod::tool {
+
+struct Kornyezet {
+    std::filesystem::path konyvtar;  // the program folder (-d DIR), with its files
+    std::filesystem::path terkepFajl; // DIR/vod.dat or DIR/vod_classic.dat
+    Terkep terkep;                    // loaded as at start
+};
+
+struct Parancs {
+    int sorrend;              // place in the --help table
+    std::string nev;          // e.g. "merge"
+    std::string argumentumok; // e.g. "W FILE"
+    std::string leiras;       // what it does
+    std::string ir;           // what it writes
+    std::size_t minArg = 0, maxArg = 0;
+    bool terkepetIr = false;  // writes the map back when it has run to its end
+    std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
+};
+
+std::vector<Parancs>& parancsok();
+
+struct VodtoolRegisztracio {
+    explicit VodtoolRegisztracio(Parancs p) { parancsok().push_back(std::move(p)); }
+};
+
+} // namespace vod::tool

@@ -1,0 +1,14 @@
+#pragma once
+// Code page 1250, the encoding of the game's and the program's text files.
+
+#include <string>
+#include <string_view>
+
+namespace vod {
+
+// cp1250 bytes to UTF-8 (for messages and for the batch front end's output).
+std::string cp1250ToUtf8(std::string_view cp1250);
+// UTF-8 to cp1250; characters the code page lacks become '?'.
+std::string utf8ToCp1250(std::string_view utf8);
+
+} // namespace vod

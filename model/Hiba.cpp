@@ -1,0 +1,32 @@
+#include "model/Hiba.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace vod {
+
+void fajlHiba(const std::filesystem::path& fajl, const std::string& ok) {
+    throw VodHiba(fajl.string() + ": " + ok);
+}
+
+void sorHiba(const std::filesystem::path& fajl, long sor, const std::string& ok) {
+    throw VodHiba(fajl.string() + ", " + std::to_string(sor) + ". sor: " + ok);
+}
+
+std::string rendszerHibaSzoveg(int e) {
+    switch (e) {
+    case ENOENT: return "a fájl nem létezik";
+    case EACCES:
+    case EPERM: return "nincs hozzáférési jog";
+    case EISDIR: return "ez egy mappa, nem fájl";
+    case ENOTDIR: return "az elérési út egy része nem mappa";
+    case ENOSPC: return "betelt a lemez";
+    case EROFS: return "a lemez csak olvasható";
+    case EMFILE:
+    case ENFILE: return "túl sok megnyitott fájl";
+    case EIO: return "lemezhiba (I/O)";
+    default: return std::strerror(e);
+    }
+}
+
+} // namespace vod

@@ -1,0 +1,57 @@
+#pragma once
+// One cell of the map, byte for byte as it stands in vod.dat.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace vod {
+
+constexpr int Oszlopok = 840;   // map columns
+constexpr int Sorok = 128;      // map rows
+constexpr int SlotokSzama = 20; // object slots of a cell
+constexpr int KategoriakSzama = 17;
+constexpr int TerepTipusokSzama = 25; // terrain types 0..24 as the edit commands make them
+
+static_assert(std::endian::native == std::endian::little,
+              "vod.dat is a raw little-endian memory image");
+
+struct ObjektumSlot {
+    std::uint8_t kategoria; // 0 = empty slot, 1..17 = category
+    std::uint8_t tartalek;  // spare, moved along with the slot
+    std::uint16_t szam;     // object number within the category
+};
+
+struct MezoRecord {
+    std::uint8_t terep;    // Tereptipus
+    std::uint8_t tartalek; // spare
+    std::uint16_t datum;   // TerkepDatum, 0 = unknown
+    std::uint8_t ismert;   // 0 = unknown cell
+    std::uint8_t jelolt;   // 0 = not marked
+    ObjektumSlot slotok[SlotokSzama]; // slot k (1-based) is slotok[k - 1]
+    std::uint16_t taj;     // region id, 0 = none
+};
+
+static_assert(sizeof(ObjektumSlot) == 4);
+static_assert(offsetof(ObjektumSlot, kategoria) == 0);
+static_assert(offsetof(ObjektumSlot, tartalek) == 1);
+static_assert(offsetof(ObjektumSlot, szam) == 2);
+
+static_assert(sizeof(MezoRecord) == 88);
+static_assert(offsetof(MezoRecord, terep) == 0);
+static_assert(offsetof(MezoRecord, tartalek) == 1);
+static_assert(offsetof(MezoRecord, datum) == 2);
+static_assert(offsetof(MezoRecord, ismert) == 4);
+static_assert(offsetof(MezoRecord, jelolt) == 5);
+static_assert(offsetof(MezoRecord, slotok) == 6);
+static_assert(offsetof(MezoRecord, taj) == 86);
+
+constexpr std::size_t OszlopBajtok = Sorok * sizeof(MezoRecord);       // 11,264
+constexpr std::size_t TerkepBajtok = Oszlopok * OszlopBajtok;          // 9,461,760
+static_assert(TerkepBajtok == 9461760);
+
+inline bool TerkepenBelul(long long x, long long y) {
+    return x >= 0 && x < Oszlopok && y >= 0 && y < Sorok;
+}
+
+} // namespace vod

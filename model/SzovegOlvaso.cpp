@@ -1,0 +1,83 @@
+#include "model/SzovegOlvaso.h"
+
+#include "model/Cp1250.h"
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+
+#include <charconv>
+
+namespace vod {
+
+SzovegOlvaso::SzovegOlvaso(const std::filesystem::path& fajl)
+    : fajl_(fajl), adat_(fajlBeolvasas(fajl)) {}
+
+SzovegOlvaso::SzovegOlvaso(std::filesystem::path fajl, std::string tartalom)
+    : fajl_(std::move(fajl)), adat_(std::move(tartalom)) {}
+
+void SzovegOlvaso::sorvegAtlepes() {
+    if (adat_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < adat_.size() && adat_[pos_] == '\n') ++pos_;
+    } else {
+        ++pos_;
+    }
+    ++sor_;
+}
+
+bool SzovegOlvaso::ureskihagyas() {
+    while (pos_ < adat_.size()) {
+        char c = adat_[pos_];
+        if (c == ' ' || c == '\t') ++pos_;
+        else if (c == '\r' || c == '\n') sorvegAtlepes();
+        else return true;
+    }
+    return false;
+}
+
+std::int32_t SzovegOlvaso::egesz() {
+    if (!ureskihagyas()) return 0;
+    std::size_t eleje = pos_;
+    while (pos_ < adat_.size() && static_cast<unsigned char>(adat_[pos_]) > ' ') ++pos_;
+    std::string_view token(adat_.data() + eleje, pos_ - eleje);
+    auto ertek = egeszSzovegbol(token);
+    if (!ertek)
+        sorHiba(fajl_, sor_, "\u201E" + cp1250ToUtf8(token) + "\u201D nem érvényes egész szám");
+    return *ertek;
+}
+
+std::string SzovegOlvaso::sorMaradek() {
+    std::size_t eleje = pos_;
+    while (pos_ < adat_.size() && adat_[pos_] != '\r' && adat_[pos_] != '\n') ++pos_;
+    std::string sor(adat_, eleje, pos_ - eleje);
+    if (pos_ < adat_.size()) sorvegAtlepes();
+    return sor;
+}
+
+std::string SzovegOlvaso::karakterek(std::size_t n) {
+    std::size_t eleje = pos_;
+    while (pos_ < adat_.size() && pos_ - eleje < n && adat_[pos_] != '\r' && adat_[pos_] != '\n')
+        ++pos_;
+    return std::string(adat_, eleje, pos_ - eleje);
+}
+
+std::optional<std::int32_t> egeszSzovegbol(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    std::size_t i = 0;
+    bool negativ = false;
+    if (s[0] == '+' || s[0] == '-') {
+        negativ = s[0] == '-';
+        i = 1;
+    }
+    if (i == s.size()) return std::nullopt;
+    long long ertek = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        ertek = ertek * 10 + (s[i] - '0');
+        if (ertek > 2147483648LL) return std::nullopt;
+    }
+    if (negativ) ertek = -ertek;
+    if (ertek > 2147483647LL || ertek < -2147483648LL) return std::nullopt;
+    return static_cast<std::int32_t>(ertek);
+}
+
+} // namespace vod

@@ -1,0 +1,53 @@
+#pragma once
+// The reading rules shared by every text file of the program (vod.lst, vod.txt, vh.txt,
+// _qor.csv): integers skip blanks, tabs and line ends in front of them and end at the next
+// blank or control character; the rest of a line is read up to its line end, which is then
+// passed over. Lines end in CR LF; a lone LF or CR also ends a line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vod {
+
+class SzovegOlvaso {
+public:
+    // Reads the whole file; throws VodHiba when it cannot be opened.
+    explicit SzovegOlvaso(const std::filesystem::path& fajl);
+    // Over bytes already in memory; fajl only names them in messages.
+    SzovegOlvaso(std::filesystem::path fajl, std::string tartalom);
+
+    bool vege() const { return pos_ >= adat_.size(); }
+
+    // Skips blanks, tabs and line ends; true when something other than the end of file follows.
+    bool ureskihagyas();
+
+    // An integer as above. At the end of the file the value is 0. A token that is not a
+    // decimal integer in the 32-bit range throws VodHiba naming the file and the line.
+    std::int32_t egesz();
+
+    // The rest of the current line without its line end; then the start of the next line.
+    std::string sorMaradek();
+
+    // Up to n characters of the current line (fewer when the line ends first).
+    std::string karakterek(std::size_t n);
+
+    // 1-based number of the line the reader stands in.
+    long sor() const { return sor_; }
+    const std::filesystem::path& fajl() const { return fajl_; }
+
+private:
+    void sorvegAtlepes(); // at CR or LF: passes one line end
+    std::filesystem::path fajl_;
+    std::string adat_;
+    std::size_t pos_ = 0;
+    long sor_ = 1;
+};
+
+// A whole text as a decimal integer (optional sign, 32-bit range); nothing for anything else,
+// an empty text or blanks around the digits included.
+std::optional<std::int32_t> egeszSzovegbol(std::string_view szoveg);
+
+} // namespace vod

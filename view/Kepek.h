@@ -1,0 +1,32 @@
+#pragma once
+// The picture lists of the main window, loaded once from the artwork in assets/.
+// Every list is one PNG strip: picture i starts at x = i * width.
+
+#include <QImage>
+
+#include <vector>
+
+namespace vod::gui {
+
+struct KepLista {
+    std::vector<QImage> kepek;
+    // nullptr for an index the list does not hold: such a picture draws nothing.
+    const QImage* kep(int i) const {
+        return i >= 0 && i < static_cast<int>(kepek.size()) ? &kepek[static_cast<std::size_t>(i)] : nullptr;
+    }
+    int darab() const { return static_cast<int>(kepek.size()); }
+};
+
+struct Kepek {
+    KepLista MezokepNew, NMezokepNew, KMezokepNew; // 25 each, 39 x 39
+    KepLista MezokepOld, NMezokepOld;              // 25 each
+    KepLista KMezokepOld;                          // 24: terrain 0..23 only
+    KepLista GyKompkep;                            // 18, 33 x 15; 0 is the empty slot
+    KepLista Egyebkep;                             // 1, 19 x 19: the unknown-cell mark
+    KepLista Szamkep;                              // 10, 4 x 7: digits
+    QImage Iranytu;                                // 94 x 92 compass
+};
+
+const Kepek& kepek();
+
+} // namespace vod::gui
