@@ -1,0 +1,32 @@
+// vodtool merge W FILE, vodtool merge-marked FILE: the File menu's merge commands.
+
+#include "app/vodtool.h"
+
+#include "io/JoinmapUnit.h"
+#include "model/Hiba.h"
+
+namespace {
+
+using namespace vod;
+using namespace vod::tool;
+
+// Only the four widths written exactly; "840x" or " 840" is a typing mistake, not a width.
+int szelesseg(const std::string& arg) {
+    for (int W : {840, 628, 500, 428})
+        if (arg == std::to_string(W)) return W;
+    throw VodHiba("merge: a W szélesség 840, 628, 500 vagy 428 lehet, nem \"" + arg +
+                  "\"\n(vodtool --help: a parancsok listája)");
+}
+
+const VodtoolRegisztracio merge(Parancs{
+    70, "merge", "W FILE", "merges FILE of width W (840, 628, 500 or 428) into the map",
+    "the map", 2, 2, true,
+    [](Kornyezet& k, const std::vector<std::string>& a) {
+        TerkepBeolvasztas(k.terkep, a[1], szelesseg(a[0]));
+    }});
+
+const VodtoolRegisztracio mergeMarked(Parancs{
+    80, "merge-marked", "FILE", "takes over the marked flags of FILE", "the map", 1, 1, true,
+    [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, a[0]); }});
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "io/JoinmapUnit.h"
+
+#include "model/Hiba.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace vod;
+namespace fs = std::filesystem;
+
+using Obj = std::pair<int, int>; // (category, number)
+
+struct Cella {
+    Cella(int terep_ = 0, int datum_ = 0, int ismert_ = 0, int taj_ = 0, std::vector<Obj> obj_ = {})
+        : terep(terep_), datum(datum_), ismert(ismert_), taj(taj_), obj(std::move(obj_)) {}
+    int terep, datum, ismert, taj;
+    std::vector<Obj> obj; // slots 1.. in order; {0, 0} is an empty slot
+};
+
+void beallit(MezoRecord& m, const Cella& c) {
+    m.terep = static_cast<std::uint8_t>(c.terep);
+    m.datum = static_cast<std::uint16_t>(c.datum);
+    m.ismert = static_cast<std::uint8_t>(c.ismert);
+    m.taj = static_cast<std::uint16_t>(c.taj);
+    for (std::size_t i = 0; i < c.obj.size(); ++i) {
+        m.slotok[i].kategoria = static_cast<std::uint8_t>(c.obj[i].first);
+        m.slotok[i].szam = static_cast<std::uint16_t>(c.obj[i].second);
+    }
+}
+
+std::vector<Obj> objektumok(const MezoRecord& m) {
+    std::vector<Obj> v;
+    for (const auto& s : m.slotok) v.emplace_back(s.kategoria, s.szam);
+    while (!v.empty() && v.back() == Obj{0, 0}) v.pop_back();
+    return v;
+}
+
+std::vector<Obj> teliCella() {
+    std::vector<Obj> v;
+    for (int i = 1; i <= SlotokSzama; ++i) v.emplace_back(1, i);
+    return v;
+}
+
+class Beolvasztas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mappa = fs::temp_directory_path() /
+                ("vod_joinmap_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(mappa);
+    }
+    void TearDown() override { fs::remove_all(mappa); }
+
+    // Writes the first W columns of the store as a map file of that width.
+    fs::path forrasFajl(const TerkepAdat& forras, std::size_t bajtok, const char* nev = "vod.dat") {
+        fs::path p = mappa / nev;
+        std::ofstream ki(p, std::ios::binary | std::ios::trunc);
+        ki.write(reinterpret_cast<const char*>(forras.bajtok()), static_cast<std::streamsize>(bajtok));
+        EXPECT_TRUE(ki.good());
+        return p;
+    }
+    fs::path forrasFajlW(const TerkepAdat& forras, int W) {
+        return forrasFajl(forras, static_cast<std::size_t>(W) * OszlopBajtok);
+    }
+
+    fs::path mappa;
+};
+
+
+// One cell of the map and one cell of the source file at the same place, merged alone.
+struct Eset {
+    const char* mi;
+    int W;
+    int x, y;
+    Cella jelenlegi, forras;
+    Cella vart;
+    bool valtozott; // TerkepValtozott afterwards
+};
+
+const Obj Oltar5{7, 5}, Oltar3{7, 3}, Oltar4{7, 4}, Oltar0{7, 0};
+
+const std::vector<Eset> esetek = {
+    // terrain
+    {"terrain 0 takes the source terrain though the source is older", 628, 5, 6,
+     {0, 500}, {3, 100}, {3, 500}, true},
+    {"older source keeps the terrain", 840, 5, 6, {5, 500}, {3, 400}, {5, 500}, false},
+    {"equal date keeps the terrain", 840, 5, 6, {5, 500}, {3, 500}, {5, 500}, false},
+    {"newer source, other terrain: taken, date rises", 500, 5, 6, {5, 500}, {3, 600}, {3, 600}, true},
+    {"newer source, same terrain: no change", 840, 5, 6, {5, 500}, {5, 600}, {5, 500}, false},
+    {"source terrain 0 never overwrites", 840, 5, 6, {5, 500}, {0, 600}, {5, 500}, false},
+    {"terrain 15 at full width takes an older terrain", 840, 839, 127, {15, 500}, {3, 100}, {3, 500}, true},
+    {"terrain 15 at full width: 15 over 15 is a change", 840, 5, 6, {15, 500}, {15, 100}, {15, 500}, true},
+    {"terrain 15 at 628 keeps against an older source", 628, 5, 6, {15, 500}, {3, 100}, {15, 500}, false},
+    {"terrain 15 at 428 keeps against an older source", 428, 427, 127, {15, 500}, {3, 100}, {15, 500}, false},
+    {"terrain 15 at 500 takes a newer source", 500, 5, 6, {15, 500}, {3, 600}, {3, 600}, true},
+    // known flag and region
+    {"known flag alone: set to 1, no date, no change", 840, 5, 6, {5, 500, 0}, {5, 600, 7}, {5, 500, 1}, false},
+    {"known cell stays as it is", 840, 5, 6, {5, 500, 3}, {5, 600, 1}, {5, 500, 3}, false},
+    {"region alone fills a gap without a change", 840, 5, 6, {5, 500, 0, 0}, {5, 600, 0, 42}, {5, 500, 0, 42}, false},
+    {"region of the map is kept", 840, 5, 6, {5, 500, 0, 7}, {5, 600, 0, 42}, {5, 500, 0, 7}, false},
+    // objects in general
+    {"missing object goes into the first free slot", 840, 5, 6,
+     {5, 500, 0, 0, {{2, 1}, {0, 0}, {3, 1}}}, {5, 400, 0, 0, {{1, 8}}},
+     {5, 500, 0, 0, {{2, 1}, {1, 8}, {3, 1}}}, true},
+    {"present object is not added again", 840, 5, 6,
+     {5, 500, 0, 0, {{1, 8}}}, {5, 600, 0, 0, {{0, 0}, {1, 8}}}, {5, 500, 0, 0, {{1, 8}}}, false},
+    {"full cell lacking the object loses slot 20", 840, 5, 6,
+     {5, 500, 0, 0, teliCella()}, {5, 400, 0, 0, {{2, 99}}},
+     {5, 500, 0, 0, [] { auto v = teliCella(); v.back() = {2, 99}; return v; }()}, true},
+    {"other categories have no rules: two numbers side by side", 840, 5, 6,
+     {5, 500, 0, 0, {{5, 1}}}, {5, 400, 0, 0, {{5, 2}}}, {5, 500, 0, 0, {{5, 1}, {5, 2}}}, true},
+    // buildings
+    {"source building 0, map building 12: keeps only 12", 840, 5, 6,
+     {5, 500, 0, 0, {{4, 12}}}, {5, 600, 0, 0, {{4, 0}}}, {5, 500, 0, 0, {{4, 12}}}, false},
+    {"source building 12, map building 0: 0 removed, 12 added", 840, 5, 6,
+     {5, 500, 0, 0, {{2, 1}, {4, 0}}}, {5, 400, 0, 0, {{4, 12}}},
+     {5, 500, 0, 0, {{2, 1}, {4, 12}}}, true},
+    {"building 0 taking a number does not clear another building 0", 840, 5, 6,
+     {5, 500, 0, 0, {{4, 5}, {4, 0}}}, {5, 600, 0, 0, {{4, 0}}},
+     {5, 500, 0, 0, {{4, 5}, {4, 0}}}, false},
+    {"two numbered buildings both stay", 840, 5, 6,
+     {5, 500, 0, 0, {{4, 5}}}, {5, 400, 0, 0, {{4, 12}}}, {5, 500, 0, 0, {{4, 5}, {4, 12}}}, true},
+    // altars, rune stones, temples
+    {"altar 3 over altar 5 from a newer source", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar3}}, {5, 600, 0, 0, {Oltar3}}, true},
+    {"altar 5 kept against an equally old source", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5}}, {5, 500, 0, 0, {Oltar3}}, {5, 500, 0, 0, {Oltar5}}, false},
+    {"altar 5 kept against an older source", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5}}, {5, 400, 0, 0, {Oltar3}}, {5, 500, 0, 0, {Oltar5}}, false},
+    {"numbered altar replaces an unnumbered one", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar0}}, {5, 400, 0, 0, {Oltar5}}, {5, 500, 0, 0, {Oltar5}}, true},
+    {"unnumbered source altar is the numbered one", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar0}}, {5, 500, 0, 0, {Oltar5}}, false},
+    {"rune stones follow the altar rules", 840, 5, 6,
+     {5, 500, 0, 0, {{9, 2}}}, {5, 600, 0, 0, {{9, 8}}}, {5, 600, 0, 0, {{9, 8}}}, true},
+    {"temples follow the altar rules", 840, 5, 6,
+     {5, 500, 0, 0, {{13, 2}}}, {5, 400, 0, 0, {{13, 8}}}, {5, 500, 0, 0, {{13, 2}}}, false},
+    {"an altar is compared with altars only", 840, 5, 6,
+     {5, 500, 0, 0, {{9, 5}}}, {5, 600, 0, 0, {Oltar3}}, {5, 600, 0, 0, {{9, 5}, Oltar3}}, true},
+    {"comparisons use the number passed in, not the one taken over", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5, Oltar0}}, {5, 600, 0, 0, {Oltar0}},
+     {5, 500, 0, 0, {Oltar5, Oltar0}}, false},
+    {"unnumbered newer source altar takes both numbers and clears none", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar5, {7, 8}}}, {5, 600, 0, 0, {Oltar0}},
+     {5, 500, 0, 0, {Oltar5, {7, 8}}}, false},
+    {"numbered source clears an unnumbered altar, keeps the newer 5", 840, 5, 6,
+     {5, 500, 0, 0, {Oltar0, Oltar5}}, {5, 400, 0, 0, {Oltar3}},
+     {5, 500, 0, 0, {{0, 0}, Oltar5}}, true},
+    // temple sites
+    {"altar 4 on a temple site over terrain 6 becomes temple 4", 840, 184, 29,
+     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {Oltar4}}, {6, 600, 0, 0, {Oltar5, {13, 4}}}, true},
+    {"temple 4 already there: nothing added", 840, 100, 79,
+     {6, 500, 0, 0, {{13, 4}}}, {6, 600, 0, 0, {Oltar4}}, {6, 500, 0, 0, {{13, 4}}}, false},
+    {"terrain 6 from the terrain step makes the site a temple", 628, 185, 107,
+     {0, 500}, {6, 400, 0, 0, {Oltar4}}, {6, 500, 0, 0, {{13, 4}}}, true},
+    {"altar 10 on a temple site stays an altar", 840, 186, 60,
+     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {{7, 10}}}, {6, 600, 0, 0, {{7, 10}}}, true},
+    {"altar 4 on a temple site over other terrain stays an altar", 840, 184, 29,
+     {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar4}}, {5, 600, 0, 0, {Oltar4}}, true},
+    {"altar 4 over terrain 6 off the temple sites stays an altar", 840, 184, 30,
+     {6, 500}, {6, 600, 0, 0, {Oltar4}}, {6, 600, 0, 0, {Oltar4}}, true},
+};
+
+TEST_F(Beolvasztas, EgyCellaEsetei) {
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        Terkep t;
+        beallit(t.adat.mezo(e.x, e.y), e.jelenlegi);
+        TerkepAdat forras;
+        beallit(forras.mezo(e.x, e.y), e.forras);
+        TerkepBeolvasztas(t, forrasFajlW(forras, e.W), e.W);
+
+        const MezoRecord& m = t.adat.mezo(e.x, e.y);
+        EXPECT_EQ(m.terep, e.vart.terep);
+        EXPECT_EQ(m.datum, e.vart.datum);
+        EXPECT_EQ(m.ismert, e.vart.ismert);
+        EXPECT_EQ(m.taj, e.vart.taj);
+        EXPECT_EQ(objektumok(m), e.vart.obj);
+        EXPECT_EQ(t.TerkepValtozott, e.valtozott);
+    }
+}
+
+TEST_F(Beolvasztas, JeloltEsTartalekBajtokNemJonnekAForrasbol) {
+    Terkep t;
+    MezoRecord& m = t.adat.mezo(7, 8);
+    m.tartalek = 11;
+    m.slotok[0].tartalek = 22;
+    TerkepAdat forras;
+    MezoRecord& s = forras.mezo(7, 8);
+    s.terep = 3;
+    s.datum = 600;
+    s.tartalek = 99;
+    s.jelolt = 1;
+    s.slotok[4] = {2, 77, 5};
+    TerkepBeolvasztas(t, forrasFajlW(forras, 840), 840);
+
+    EXPECT_EQ(m.terep, 3);
+    EXPECT_EQ(m.datum, 600);
+    EXPECT_EQ(m.tartalek, 11);
+    EXPECT_EQ(m.jelolt, 0);
+    EXPECT_EQ(m.slotok[0].kategoria, 2);
+    EXPECT_EQ(m.slotok[0].szam, 5);
+    EXPECT_EQ(m.slotok[0].tartalek, 22);
+}
+
+TEST_F(Beolvasztas, TobbObjektumEgyCellabanSorban) {
+    // The second source altar is compared with the first one, merged a moment before.
+    Terkep t;
+    beallit(t.adat.mezo(0, 0), {5, 500, 0, 0, {{1, 1}}});
+    TerkepAdat forras;
+    beallit(forras.mezo(0, 0), {5, 400, 0, 0, {Oltar3, {2, 2}, Oltar5, {1, 1}}});
+    TerkepBeolvasztas(t, forrasFajlW(forras, 840), 840);
+    // altar 5 met altar 3 with the map newer: 5 takes 3's number and is present
+    EXPECT_EQ(objektumok(t.adat.mezo(0, 0)), (std::vector<Obj>{{1, 1}, Oltar3, {2, 2}}));
+    EXPECT_EQ(t.adat.mezo(0, 0).datum, 500);
+}
+
+TEST_F(Beolvasztas, HosszabbFajlElsoWOszlopa) {
+    // A full-width file given to a 428 merge: columns 0..427 come in, the rest is not read.
+    Terkep t;
+    TerkepAdat forras;
+    beallit(forras.mezo(0, 0), {1, 10});
+    beallit(forras.mezo(3, 77), {2, 10});
+    beallit(forras.mezo(427, 127), {3, 10, 1, 5, {{1, 1}}});
+    beallit(forras.mezo(428, 0), {4, 10, 1, 5, {{1, 1}}});
+    beallit(forras.mezo(839, 127), {4, 10});
+    fs::path p = forrasFajl(forras, TerkepBajtok + 100);
+    TerkepBeolvasztas(t, p, 428);
+
+    EXPECT_EQ(t.adat.mezo(0, 0).terep, 1);
+    EXPECT_EQ(t.adat.mezo(3, 77).terep, 2);
+    EXPECT_EQ(t.adat.mezo(3, 76).terep, 0);
+    EXPECT_EQ(t.adat.mezo(427, 127).terep, 3);
+    EXPECT_EQ(t.adat.mezo(427, 127).taj, 5);
+    EXPECT_EQ(objektumok(t.adat.mezo(427, 127)), (std::vector<Obj>{{1, 1}}));
+    const MezoRecord ures{};
+    for (int x = 428; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y)
+            ASSERT_EQ(std::memcmp(&t.adat.mezo(x, y), &ures, sizeof(MezoRecord)), 0)
+                << x << "," << y;
+}
+
+TEST_F(Beolvasztas, RovidHianyzoVagyRosszSzelessegMegallEsNemValtoztat) {
+    Terkep t;
+    beallit(t.adat.mezo(0, 0), {5, 500});
+    const TerkepAdat elotte = t.adat;
+    TerkepAdat forras;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) beallit(forras.mezo(x, y), {3, 900, 1, 4, {{1, 1}}});
+
+    struct Hibas {
+        const char* mi;
+        fs::path fajl;
+        int W;
+        std::vector<std::string> uzenetben;
+    };
+    const fs::path rovid756 = forrasFajl(forras, 756 * OszlopBajtok, "vod756.dat");
+    const fs::path rovid500 = forrasFajl(forras, 500 * OszlopBajtok - 1, "vod499.dat");
+    const fs::path jo = forrasFajl(forras, TerkepBajtok, "vod.dat");
+    const std::vector<Hibas> hibak = {
+        {"756-column file to the full-width merge", rovid756, 840,
+         {rovid756.string(), std::to_string(756 * OszlopBajtok), "9461760"}},
+        {"one byte short", rovid500, 500, {rovid500.string(), "5631999", "5632000"}},
+        {"missing file", mappa / "nincs" / "vod.dat", 628, {"vod.dat", "nem létezik"}},
+        {"folder instead of a file", mappa, 840, {mappa.string()}},
+        {"unsupported width", jo, 756, {jo.string(), "756"}},
+    };
+    for (const Hibas& h : hibak) {
+        SCOPED_TRACE(h.mi);
+        try {
+            TerkepBeolvasztas(t, h.fajl, h.W);
+            ADD_FAILURE() << "no error";
+        } catch (const VodHiba& hiba) {
+            for (const auto& resz : h.uzenetben)
+                EXPECT_NE(std::string(hiba.what()).find(resz), std::string::npos)
+                    << hiba.what() << " lacks " << resz;
+        }
+        EXPECT_EQ(std::memcmp(t.adat.bajtok(), elotte.bajtok(), TerkepBajtok), 0);
+        EXPECT_FALSE(t.TerkepValtozott);
+    }
+    EXPECT_THROW(JeloltBeolvasztas(t, rovid756), VodHiba);
+    EXPECT_EQ(std::memcmp(t.adat.bajtok(), elotte.bajtok(), TerkepBajtok), 0);
+}
+
+TEST_F(Beolvasztas, JeloltMezok) {
+    Terkep t;
+    t.adat.mezo(3, 4).jelolt = 7;
+    beallit(t.adat.mezo(1, 2), {5, 500});
+    TerkepAdat forras;
+    beallit(forras.mezo(1, 2), {9, 900, 1, 33, {{1, 1}}});
+    forras.mezo(1, 2).jelolt = 5;
+    forras.mezo(3, 4).jelolt = 1;
+    forras.mezo(839, 127).jelolt = 1;
+    const fs::path p = forrasFajlW(forras, 840);
+
+    TerkepAdat vart = t.adat;
+    vart.mezo(1, 2).jelolt = 1;
+    vart.mezo(839, 127).jelolt = 1;
+    JeloltBeolvasztas(t, p);
+    EXPECT_EQ(std::memcmp(t.adat.bajtok(), vart.bajtok(), TerkepBajtok), 0);
+    EXPECT_TRUE(t.TerkepValtozott);
+
+    // Marks that are all here already change nothing.
+    t.TerkepValtozott = false;
+    JeloltBeolvasztas(t, p);
+    EXPECT_EQ(std::memcmp(t.adat.bajtok(), vart.bajtok(), TerkepBajtok), 0);
+    EXPECT_FALSE(t.TerkepValtozott);
+}
+
+TEST(TemplomHely, AHuszonketMezo) {
+    const std::vector<std::pair<int, int>> helyek = {
+        {100, 79},
+        {184, 29}, {183, 30}, {185, 30}, {185, 31}, {184, 31}, {182, 32}, {184, 32},
+        {186, 58}, {185, 59}, {187, 59}, {186, 60}, {187, 60}, {186, 61}, {184, 61},
+        {187, 104}, {186, 105}, {188, 105}, {187, 106}, {188, 106}, {187, 107}, {185, 107}};
+    for (const auto& [x, y] : helyek) EXPECT_TRUE(TemplomHely(x, y)) << x << "," << y;
+    int db = 0;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) db += TemplomHely(x, y);
+    EXPECT_EQ(db, 22);
+}
+
+} // namespace
