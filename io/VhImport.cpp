@@ -1,0 +1,256 @@
+#include "io/VhImport.h"
+
+#include "io/KimenetPuffer.h"
+#include "model/Fajl.h"
+
+#include <array>
+
+namespace vod {
+
+namespace {
+
+constexpr int NevTablaMeret = 3001; // game object codes 0..3000
+
+// Game codes the program keeps one higher: A is read as B, and a B in the file is dropped.
+constexpr std::pair<std::int32_t, std::int32_t> CsereltKodok[] = {
+    {31, 29},     {35, 36},     {46, 43},     {55, 56},     {58, 59},     {67, 68},
+    {77, 69},     {79, 80},     {91, 92},     {109, 110},   {113, 114},   {115, 116},
+    {118, 119},   {132, 133},   {134, 135},   {200, 201},   {202, 203},   {204, 205},
+    {206, 207},   {208, 209},   {311, 312},   {395, 396},   {402, 403},   {428, 429},
+    {446, 447},   {577, 578},   {579, 580},   {581, 582},   {622, 623},   {922, 923},
+    {924, 925},   {928, 929},   {933, 934},   {935, 936},   {1160, 1161}, {1252, 1253},
+    {1363, 1364}, {1442, 1443}, {1444, 1445}, {1446, 1447}, {1452, 1453}, {1454, 1455},
+    {1476, 1477}, {1478, 1479}, {1689, 1690}, {1875, 1876}, {1877, 1878}, {1900, 1901},
+    {1902, 1903}, {1904, 1905}, {1906, 1907}, {1908, 1909}, {1955, 1956}, {1963, 1964}};
+static_assert(std::size(CsereltKodok) == 54);
+
+constexpr int KodTablaMeret = 2048; // above every code of the pairs
+
+// For each code below KodTablaMeret: the code after the dropped codes, then the replaced
+// codes were applied.
+constexpr std::array<std::int32_t, KodTablaMeret> kodTablaEpites() {
+    std::array<std::int32_t, KodTablaMeret> t{};
+    for (int i = 0; i < KodTablaMeret; ++i) {
+        std::int32_t k = i;
+        for (const auto& p : CsereltKodok)
+            if (k == p.second) k = 0;
+        for (const auto& p : CsereltKodok)
+            if (k == p.first) {
+                k = p.second;
+                break;
+            }
+        t[static_cast<std::size_t>(i)] = k;
+    }
+    return t;
+}
+constexpr auto KodTabla = kodTablaEpites();
+
+std::int32_t kodAtiras(std::int32_t kod) {
+    return kod >= 0 && kod < KodTablaMeret ? KodTabla[static_cast<std::size_t>(kod)] : kod;
+}
+
+bool oltarKod(std::int32_t kod) { return kod == 484 || kod == 586 || kod == 621; }
+
+// The number tables of altars, temples and rune stones: values 0..9, 254 and 255.
+struct SzamTabla {
+    std::int32_t kicsi[10];
+    std::int32_t t254, t255;
+    std::int32_t operator()(std::int32_t v) const {
+        if (v >= 0 && v < 10) return kicsi[v];
+        if (v == 254) return t254;
+        if (v == 255) return t255;
+        return v;
+    }
+};
+constexpr SzamTabla OltarSzam{{0, 0, 6, 5, 3, 4, 1, 2, 7, 9}, 8, 8};
+constexpr SzamTabla TemplomSzam{{0, 0, 6, 5, 3, 4, 1, 2, 7, 9}, 254, 255};
+constexpr SzamTabla RunaSzam{{0, 6, 5, 3, 4, 1, 2, 7, 8, 9}, 254, 255};
+
+bool kihagyottKategoria(std::int32_t kod) {
+    switch (kod) {
+    case 4: case 6: case 7: case 8: case 9: case 13: case 15: case 16: return true;
+    default: return false;
+    }
+}
+
+void felvetel(MezoRecord& m, std::int32_t kategoria, std::int32_t szam) {
+    ObjektumFelvetelCsendes(m, static_cast<std::uint8_t>(kategoria), static_cast<std::uint16_t>(szam));
+}
+
+// Leading and trailing blanks and control characters removed.
+std::string vagas(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
+    return s.substr(a, b - a);
+}
+
+// NevTabla from _qor.csv: an integer code, then the name as the rest of the line. Codes
+// outside 1..3000 have no entry; a later line with the same code replaces the name.
+std::vector<std::string> nevTablaBeolvasas(const std::filesystem::path& fajl) {
+    std::vector<std::string> tabla(NevTablaMeret);
+    if (!fajlLetezik(fajl)) return tabla;
+    SzovegOlvaso be(fajl);
+    while (!be.vege()) {
+        const std::int32_t kod = be.egesz();
+        std::string nev = be.sorMaradek();
+        if (kod < 1 || kod >= NevTablaMeret) continue;
+        tabla[static_cast<std::size_t>(kod)] = vagas(nev);
+    }
+    return tabla;
+}
+
+void mezoUrites(ObjektumSlot& s) {
+    s.kategoria = 0;
+    s.szam = 0;
+}
+
+} // namespace
+
+VhImportFajlok VhImportFajlok::ProgramKonyvtarban(const std::filesystem::path& programKonyvtar) {
+    return {programKonyvtar / "vod.lst", programKonyvtar / "_qor.csv",
+            programKonyvtar / "vh.txt", programKonyvtar / "vh_hiba.txt"};
+}
+
+KodLista KodListaBeolvasas(SzovegOlvaso& be) {
+    KodLista lista;
+    while (!be.vege()) {
+        KodPar p;
+        p.kod = be.egesz();
+        p.szam = be.egesz();
+        be.sorMaradek();
+        if (p.kod == 11 && p.szam < 100) p.szam = 9999;
+        lista.push_back(p);
+    }
+    return lista;
+}
+
+KodIndex::KodIndex(const KodLista& lista) {
+    elsoKod_.reserve(lista.size());
+    for (const auto& p : lista)
+        if (!kihagyottKategoria(p.kod)) elsoKod_.emplace(p.szam, p.kod); // the first one stays
+}
+
+std::optional<std::int32_t> KodIndex::keres(std::int32_t jatekKod) const {
+    if (jatekKod <= 0) return std::nullopt;
+    auto it = elsoKod_.find(jatekKod);
+    if (it == elsoKod_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MezoTisztitas(MezoRecord& mezo) {
+    mezo.ismert = 1;
+    auto& sl = mezo.slotok;
+
+    bool szamozottOltar = false, szamozottRuna = false, szamozottTemplom = false;
+    for (const auto& s : sl) {
+        if (s.kategoria == 7 && ((s.szam >= 1 && s.szam <= 7) || s.szam == 9)) szamozottOltar = true;
+        if (s.kategoria == 9 && s.szam >= 1 && s.szam <= 8) szamozottRuna = true;
+        if (s.kategoria == 13 && s.szam >= 1 && s.szam <= 8) szamozottTemplom = true;
+    }
+
+    for (auto& s : sl) {
+        const bool torol = (s.kategoria == 7 && (s.szam == 0 || s.szam == 8) && szamozottOltar) ||
+                           (s.kategoria == 9 && s.szam == 0 && szamozottRuna) ||
+                           (s.kategoria == 13 && s.szam == 0 && szamozottTemplom) ||
+                           s.kategoria > KategoriakSzama ||
+                           (s.kategoria == 13 && s.szam >= 10);
+        if (torol) mezoUrites(s);
+    }
+
+    for (int i = 0; i < SlotokSzama; ++i) {
+        const std::uint8_t k = sl[i].kategoria;
+        const std::uint16_t n = sl[i].szam;
+        for (int j = 0; j < SlotokSzama; ++j)
+            if (j != i && sl[j].kategoria == k && sl[j].szam == n) mezoUrites(sl[j]);
+    }
+
+    // Only the first ten slots close up; the slots from 11 on stay where they are.
+    for (bool mozdult = true; mozdult;) {
+        mozdult = false;
+        for (int k = 0; k < 9; ++k) {
+            if (sl[k].kategoria == 0 && sl[k + 1].kategoria != 0) {
+                sl[k] = sl[k + 1];
+                mezoUrites(sl[k + 1]);
+                mozdult = true;
+            }
+        }
+    }
+}
+
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
+    KodLista kodLista;
+    {
+        SzovegOlvaso lst(fajlok.vodLst);
+        kodLista = KodListaBeolvasas(lst);
+    }
+    const KodIndex index(kodLista);
+    const std::vector<std::string> nevTabla = nevTablaBeolvasas(fajlok.qorCsv);
+    SzovegOlvaso vh(fajlok.vhTxt);
+
+    // The store itself is only touched once everything has been read and written.
+    TerkepAdat uj(adat);
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            MezoRecord& m = uj.mezo(x, y);
+            m.terep = 0;
+            for (auto& s : m.slotok) mezoUrites(s);
+        }
+
+    detail::KimenetPuffer hiba;
+    while (!vh.vege()) {
+        const std::int32_t x = vh.egesz();
+        const std::int32_t y = vh.egesz();
+        const std::string tipus = vh.karakterek(3);
+        const std::int32_t ertek = vh.egesz();
+        vh.sorMaradek();
+        if (!TerkepenBelul(x, y)) continue;
+        if (tipus.size() != 3 || tipus[0] != ' ' || tipus[2] != ' ') continue;
+        MezoRecord& m = uj.mezo(x, y);
+        switch (tipus[1]) {
+        case 'T': {
+            const std::int32_t kod = kodAtiras(ertek);
+            if (oltarKod(kod)) {
+                felvetel(m, 7, kod);
+                break;
+            }
+            if (auto kategoria = index.keres(kod)) {
+                felvetel(m, *kategoria, kod);
+                break;
+            }
+            const std::string& nev =
+                kod >= 0 && kod < NevTablaMeret ? nevTabla[static_cast<std::size_t>(kod)] : std::string();
+            hiba.hely(32 + nev.size());
+            hiba.jobbra(x, 3);
+            hiba.jobbra(y, 4);
+            hiba.szoveg(tipus);
+            hiba.szam(kod);
+            hiba.betu(' ');
+            hiba.szoveg(nev);
+            hiba.sorveg();
+            break;
+        }
+        case 'E': felvetel(m, 4, ertek); break;
+        case 'S': felvetel(m, 6, ertek); break;
+        case 'L': felvetel(m, 8, ertek); break;
+        case 'K': felvetel(m, 15, ertek); break;
+        case 'O': felvetel(m, 7, OltarSzam(ertek)); break;
+        case 'C': felvetel(m, 13, TemplomSzam(ertek)); break;
+        case 'R': felvetel(m, 9, RunaSzam(ertek)); break;
+        case 'M': m.terep = static_cast<std::uint8_t>(ertek); break;
+        default: break; // other kinds are passed over
+        }
+    }
+
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) MezoTisztitas(uj.mezo(x, y));
+
+    fajlIrasAtomikus(fajlok.vhHiba, std::move(hiba).kesz());
+    adat = uj;
+}
+
+void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar) {
+    VhImport(adat, VhImportFajlok::ProgramKonyvtarban(programKonyvtar));
+}
+
+} // namespace vod

@@ -1,0 +1,70 @@
+#pragma once
+// The import of the game's own map export (vh.txt): rebuilds the terrain and the objects of
+// every cell, resolving the game's object codes through the codes of vod.lst and fixed
+// tables, reporting the codes it cannot place in vh_hiba.txt, and tidying every cell.
+
+#include "model/MezoRecord.h"
+#include "model/SzovegOlvaso.h"
+#include "model/Terkep.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vod {
+
+// The files of one import.
+struct VhImportFajlok {
+    std::filesystem::path vodLst; // codes and numbers; must exist
+    std::filesystem::path qorCsv; // names for the error file; may be missing
+    std::filesystem::path vhTxt;  // the game's map records; must exist
+    std::filesystem::path vhHiba; // error file, replaced by every import that runs to its end
+
+    // vod.lst, _qor.csv, vh.txt and vh_hiba.txt in the program folder.
+    static VhImportFajlok ProgramKonyvtarban(const std::filesystem::path& programKonyvtar);
+};
+
+// The import, all or nothing. Every input is read and the new map is built on a copy of the
+// store; vh_hiba.txt is then replaced atomically and only after that does the result go
+// into the store. On any error (a missing vod.lst or vh.txt, a line whose integers are not
+// numbers, an error file that cannot be written) VodHiba is thrown naming the file and the
+// line, and the store and vh_hiba.txt stay exactly as they were. Dates, marked flags and
+// region ids survive; every cell comes out known. TerkepValtozott is the caller's to set.
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok);
+void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar);
+
+// Tidies one cell after the import: known flag set; altars, rune stones and temples without
+// a number dropped beside a numbered one; categories above 17 and temples numbered 10 or
+// more dropped; duplicates dropped (the lowest slot stays); slots 1..10 closed up.
+void MezoTisztitas(MezoRecord& mezo);
+
+// One line of vod.lst as the import sees it: its first two integers.
+struct KodPar {
+    std::int32_t kod;
+    std::int32_t szam;
+};
+using KodLista = std::vector<KodPar>;
+
+// Every line of vod.lst in file order, whatever its code; a category 11 pair with a number
+// below 100 gets the number 9999, so game codes below 100 never resolve to category 11.
+KodLista KodListaBeolvasas(SzovegOlvaso& be);
+
+// Resolves a game object code as a walk over KodLista from its start would: the pairs of
+// the categories with record kinds of their own (4, 6, 7, 8, 9, 13, 15) and of 16 are
+// passed over, and the first remaining pair whose number is the code decides. Built once
+// per import so that a record costs one hash lookup instead of a walk of the list.
+class KodIndex {
+public:
+    explicit KodIndex(const KodLista& lista);
+    // The code of the deciding pair (the object's category in its low 8 bits); nothing
+    // when no pair has that number or the game code is not above 0.
+    std::optional<std::int32_t> keres(std::int32_t jatekKod) const;
+
+private:
+    std::unordered_map<std::int32_t, std::int32_t> elsoKod_;
+};
+
+} // namespace vod
