@@ -1,1 +1,20 @@
-int main() { return 0; }
+// Program entry: the application, its title, the main window, the message loop.
+
+#include "app/TMain.h"
+
+#include <QApplication>
+#include <QStringDecoder>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
+    QApplication::setApplicationDisplayName(vod::gui::TMain::ProgramCim());
+
+    vod::gui::Inditas inditas;
+    inditas.programKonyvtar = QCoreApplication::applicationDirPath().toStdString();
+    for (int i = 1; i < argc; ++i) inditas.argumentumok.emplace_back(argv[i]);
+
+    vod::gui::TMain ablak(std::move(inditas));
+    ablak.show();
+    return app.exec();
+}

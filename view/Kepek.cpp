@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The pictures live in a static library, whose resources must be registered by hand.
+static void eroforrasok() { Q_INIT_RESOURCE(resources); }
+
 namespace vod::gui {
 
 namespace {
@@ -16,6 +19,7 @@ KepLista csik(const char* nev, int db, int w, int h) {
 }
 
 Kepek betoltes() {
+    eroforrasok();
     Kepek k;
     k.MezokepNew = csik("MezokepNew", 25, 39, 39);
     k.NMezokepNew = csik("NMezokepNew", 25, 39, 39);

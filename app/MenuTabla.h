@@ -1,0 +1,27 @@
+#pragma once
+// The main menu as one table, in menu order (menus left to right, items top to bottom,
+// sub-items right after their parent). The menu, its check marks and the shortcut
+// dispatcher are all built from it.
+
+#include <QString>
+
+namespace vod::gui {
+
+class TMain;
+
+struct MenuElem {
+    const char* nev;        // item name, e.g. "File01"
+    const char* felirat;    // caption (UTF-8)
+    const char* kulcs;      // shortcut as QKeySequence text, "" when none
+    const char* szulo;      // parent menu name, "" for the menu bar
+    void (TMain::*kezelo)(); // nullptr for menus and separators
+    bool jelolheto = false; // carries a check mark
+    bool jelolt = false;    // checked at design
+    bool elvalaszto = false;
+    bool rejtett = false;   // hidden at design
+    bool almenu = false;    // opens a submenu
+};
+
+const MenuElem* menuTabla(int& db);
+
+} // namespace vod::gui

@@ -1,0 +1,39 @@
+#include "app/Parbeszed.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vod::gui {
+
+void Parbeszed::uzenet(QWidget* szulo, const QString& szoveg, Fajta fajta) {
+    QMessageBox box(fajta == Fajta::Hiba ? QMessageBox::Critical : QMessageBox::Information,
+                    QApplication::applicationDisplayName(), szoveg, QMessageBox::Ok, szulo);
+    box.exec();
+}
+
+bool Parbeszed::kerdes(QWidget* szulo, const QString& szoveg) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), szoveg,
+                    QMessageBox::Yes | QMessageBox::No, szulo);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> Parbeszed::bevitel(QWidget* szulo, const QString& cim, const QString& kerdes,
+                                          const QString& alap) {
+    bool ok = false;
+    QString s = QInputDialog::getText(szulo, cim, kerdes, QLineEdit::Normal, alap, &ok);
+    if (!ok) return std::nullopt;
+    return s;
+}
+
+std::optional<QString> Parbeszed::megnyitas(QWidget* szulo, const QString& szuro) {
+    // "Description|pattern" as the filters of the program are written.
+    QString leiras = szuro.section('|', 0, 0), minta = szuro.section('|', 1, 1);
+    QString qtSzuro = leiras.contains('(') ? leiras : leiras + " (" + minta + ")";
+    QString f = QFileDialog::getOpenFileName(szulo, QString(), QString(), qtSzuro);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+} // namespace vod::gui

@@ -1,0 +1,310 @@
+// Start-up, settings, caption and shut-down of the main window.
+
+#include "app/TMain.h"
+
+#include "model/Cp1250.h"
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/Kapcsolo.h"
+#include "model/Kod.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace vod::gui {
+
+namespace {
+
+// The [Icons] keys, key n for category n.
+const char* const IkonKulcsok[17] = {"Novenyek", "Masznivalok", "Vizlelohelyek", "Epuletek", "Godrok",
+                                     "Szornyfeszkek", "Oltarok", "Labirintusok", "Runakovek", "Kohofelek",
+                                     "Minoszkupok", "Tornyok", "Templomok", "Csatamezok", "TK",
+                                     "TKhelyszin", "NPC"};
+
+QString ikonPontNev(int kategoria) {
+    return kategoria == 17 ? QStringLiteral("Ikon17") : QStringLiteral("Ikonok%1").arg(kategoria, 2, 10, QLatin1Char('0'));
+}
+
+// vod.ini is cp1250 text like every file of the program.
+std::string nativ(const QString& s) { return utf8ToCp1250(s.toStdString()); }
+QString qt(const std::string& s) { return QString::fromStdString(cp1250ToUtf8(s)); }
+
+} // namespace
+
+QString TMain::ProgramCim() { return QStringLiteral("VOD térkép"); }
+
+TMain::TMain(Inditas inditas, QWidget* szulo)
+    : QMainWindow(szulo),
+      ProgramKonyvtar(std::move(inditas.programKonyvtar)),
+      argumentumok_(std::move(inditas.argumentumok)),
+      parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()) {
+    setObjectName(QStringLiteral("TMain"));
+    menuKeszites();
+    teruletKeszites();
+    Timer = new QTimer(this);
+    Timer->setInterval(500);
+    connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
+    FormCreate();
+}
+
+TMain::~TMain() = default;
+
+bool TMain::kapcsolo(const std::string& nev) const { return KapcsoloMegadva(argumentumok_, nev); }
+
+bool TMain::parancs(const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const VodHiba& h) {
+        parbeszed_->uzenet(this, QString::fromUtf8(h.what()), Parbeszed::Fajta::Hiba);
+    } catch (const std::exception& h) {
+        parbeszed_->uzenet(this, QString::fromUtf8(h.what()), Parbeszed::Fajta::Hiba);
+    }
+    return false;
+}
+
+void TMain::FormCreate() {
+    // 1. The printer probe belongs to printing; nothing to find out before it exists.
+    // 2. ProgramKonyvtar came with the start-up data.
+    // 3.-4. The switches.
+    if (!kapcsolo("MOD")) {
+        for (const char* nev : {"Modositas01", "Modositas02", "Modositas03"}) {
+            engedelyez(QString::fromLatin1(nev), false);
+            menuPont(QString::fromLatin1(nev))->setVisible(false);
+        }
+    }
+    if (!kapcsolo("FULL"))
+        for (const char* nev : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"})
+            menuPont(QString::fromLatin1(nev))->setVisible(false);
+    // 5. Map flags and the cell clipboard.
+    ElsoAktivalas = true;
+    terkep.TerkepValtozott = false;
+    terkep.ClassicTerkep = false;
+    terkep.TerkepFajlNev = EloTerkepFajl;
+    MezoVagolap = MezoRecord{};
+    MezoVagolapTele = false;
+    // 6.-8. The grid at (0, 0), the ruler labels and the side-panel rows.
+    feliratKeszites();
+    kompSorKeszites();
+    kepkeszletValasztas();
+    // An error skips every later step; the window still opens with what was set up.
+    parancs([this] {
+        BeallitasokBetoltese();                                   // 9
+        felirat();                                                // 10
+        TerkepBetoltese(terkep.adat, terkepUtvonal());            // 11
+        if (fajlLetezik(ProgramKonyvtar / KodFajl))               // 12
+            KodokBetoltese(KodTerkep, ProgramKonyvtar / KodFajl);
+        VonalzoFrissites();                                       // 13
+        NevlistaBetoltese(nevlista, ProgramKonyvtar / "vod.lst"); // 14
+        NagyTerkepRajzolas();                                     // 15
+        inditasKesz_ = true;
+    });
+    TeljesRacsUjrarajzolas();
+}
+
+void TMain::felirat() {
+    setWindowTitle(terkep.ClassicTerkep ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
+}
+
+bool TMain::ikonLathato(int kategoria) const {
+    QAction* a = menuPont(ikonPontNev(kategoria));
+    return a && a->isChecked();
+}
+
+void TMain::BeallitasokBetoltese() {
+    const IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
+    // [Main]
+    int w = static_cast<int>(ini.olvasEgesz("Main", "Width", 600));
+    int h = static_cast<int>(ini.olvasEgesz("Main", "Height", 450));
+    int l = static_cast<int>(ini.olvasEgesz("Main", "Left", 0));
+    int t = static_cast<int>(ini.olvasEgesz("Main", "Top", 0));
+    resize(w, h);
+    move(l, t);
+    if (ini.olvasEgesz("Main", "Maximize", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+    else setWindowState(windowState() & ~Qt::WindowMaximized);
+    // [Vod]: the grid position as read; the grid keeps it within the map.
+    Vod_->setLeftCol(static_cast<int>(ini.olvasEgesz("Vod", "LeftCol", 0)));
+    Vod_->setTopRow(static_cast<int>(ini.olvasEgesz("Vod", "TopRow", 0)));
+    Vod_->setCol(static_cast<int>(ini.olvasEgesz("Vod", "Col", 0)));
+    Vod_->setRow(static_cast<int>(ini.olvasEgesz("Vod", "Row", 0)));
+    NagyTerkepMerete = static_cast<int>(std::clamp<long>(ini.olvasEgesz("Vod", "NagyTerkepMerete", 1), 1, 3));
+    bool nagy = ini.olvasEgesz("Vod", "NagyTerkep", 0) != 0;
+    NagyTerkepPanel->setVisible(nagy);
+    Koordinata->setVisible(nagy);
+    menuPont("Beallit01")->setChecked(ini.olvasLogikai("Vod", "KurzorKovetes", false));
+    menuPont("Beallit03")->setChecked(ini.olvasLogikai("Vod", "KurzorVillogas", false));
+    menuPont("Beallit04")->setChecked(ini.olvasLogikai("Vod", "KeresesnelFeketeTerkep", false));
+    menuPont("Beallit05")->setChecked(ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false));
+    menuPont("Beallit06")->setChecked(ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false));
+    terkep.ClassicTerkep = ini.olvasLogikai("Vod", "Classic", false);
+    if (menuPont("Beallit03")->isChecked()) Timer->start();
+    else Timer->stop();
+    if (terkep.ClassicTerkep) {
+        terkep.TerkepFajlNev = ClassicTerkepFajl;
+        if (!fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
+            parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
+            terkep.ClassicTerkep = false;
+            terkep.TerkepFajlNev = EloTerkepFajl;
+        }
+    }
+    kepkeszletValasztas();
+    // [Koord]
+    long max = ini.olvasEgesz("Koord", "MaxKoord", 0);
+    for (long n = 1; n <= max; ++n) {
+        const std::string sz = std::to_string(n);
+        KoordinatakRecord r;
+        r.Nev = qt(ini.olvasSzoveg("Koord", "Nev" + sz));
+        r.X = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "X" + sz, 0)), 839);
+        r.Y = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "Y" + sz, 0)), 127);
+        KoordinataLista.push_back(r);
+    }
+    AktualisKoord = 0;
+    // [Icons]
+    for (int c = 1; c <= 17; ++c)
+        menuPont(ikonPontNev(c))->setChecked(ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true));
+    for (int s = 1; s <= 3; ++s)
+        menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+}
+
+void TMain::BeallitasokMentese() {
+    // Read the file again, so that what changed in it meanwhile and is not written stays.
+    IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
+    QRect g = (windowState() & Qt::WindowMaximized) ? normalGeometry() : geometry();
+    if (!g.isValid()) g = geometry();
+    ini.irEgesz("Main", "Width", width());
+    ini.irEgesz("Main", "Height", height());
+    ini.irEgesz("Main", "Left", pos().x());
+    ini.irEgesz("Main", "Top", pos().y());
+    ini.irEgesz("Main", "Maximize", isMaximized() ? 1 : 0);
+    ini.irEgesz("Vod", "LeftCol", Vod_->LeftCol());
+    ini.irEgesz("Vod", "TopRow", Vod_->TopRow());
+    ini.irEgesz("Vod", "Col", Vod_->Col());
+    ini.irEgesz("Vod", "Row", Vod_->Row());
+    ini.irEgesz("Vod", "NagyTerkepMerete", NagyTerkepMerete);
+    ini.irEgesz("Vod", "NagyTerkep", NagyTerkepPanel->isVisibleTo(this) ? 1 : 0);
+    ini.irLogikai("Vod", "KurzorKovetes", menuPont("Beallit01")->isChecked());
+    ini.irLogikai("Vod", "KurzorVillogas", menuPont("Beallit03")->isChecked());
+    ini.irLogikai("Vod", "KeresesnelFeketeTerkep", menuPont("Beallit04")->isChecked());
+    ini.irLogikai("Vod", "KeresesnelKisterkepNemVillog", menuPont("Beallit05")->isChecked());
+    ini.irLogikai("Vod", "RegiTipusuMezokepek", menuPont("Beallit06")->isChecked());
+    ini.irLogikai("Vod", "Classic", terkep.ClassicTerkep);
+    if (!KoordinataLista.empty()) {
+        ini.irEgesz("Koord", "MaxKoord", static_cast<long>(KoordinataLista.size()));
+        for (std::size_t i = 0; i < KoordinataLista.size(); ++i) {
+            const std::string sz = std::to_string(i + 1);
+            ini.irSzoveg("Koord", "Nev" + sz, nativ(KoordinataLista[i].Nev));
+            ini.irEgesz("Koord", "X" + sz, KoordinataLista[i].X);
+            ini.irEgesz("Koord", "Y" + sz, KoordinataLista[i].Y);
+        }
+    }
+    for (int c = 1; c <= 17; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
+    ini.mentes(ProgramKonyvtar / "vod.ini");
+}
+
+bool TMain::FormClose() {
+    if (!parancs([this] { BeallitasokMentese(); })) return false;
+    bool igen = false;
+    if (terkep.TerkepValtozott)
+        igen = parbeszed_->kerdes(this, QStringLiteral("A térkép adatai változtak, mented a változásokat?"));
+    if (fajlLetezik(terkepUtvonal()) && !igen) return true;
+    return parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
+}
+
+void TMain::closeEvent(QCloseEvent* e) {
+    if (bezarasEngedve_ || FormClose()) {
+        bezarasEngedve_ = true;
+        Timer->stop();
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TMain::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QMainWindow::changeEvent(e);
+}
+
+void TMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    FormResize();
+}
+
+void TMain::FormActivate() {
+    if (!ElsoAktivalas) return;
+    ElsoAktivalas = false;
+    AllapotFrissites();
+    KompPanelFrissites();
+}
+
+void TMain::File04Click() { close(); }
+
+void TMain::Terkep07Click() {
+    // Unsaved changes are not dropped without asking: the player may save them first.
+    if (terkep.TerkepValtozott &&
+        parbeszed_->kerdes(this, QStringLiteral("A térkép adatai változtak, mented a változásokat?"))) {
+        if (!parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); })) return;
+    }
+    terkep.ClassicTerkep = !terkep.ClassicTerkep;
+    if (terkep.ClassicTerkep) {
+        terkep.TerkepFajlNev = ClassicTerkepFajl;
+        if (!fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
+            parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
+            terkep.ClassicTerkep = false;
+            terkep.TerkepFajlNev = EloTerkepFajl;
+        }
+    } else {
+        terkep.TerkepFajlNev = EloTerkepFajl;
+    }
+    terkep.TerkepValtozott = false;
+    if (!parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); })) return;
+    felirat();
+    NagyTerkepRajzolas();
+    TeljesRacsUjrarajzolas();
+}
+
+void TMain::Beallit01Click() { menuPont("Beallit01")->setChecked(!menuPont("Beallit01")->isChecked()); }
+
+void TMain::Beallit03Click() {
+    QAction* a = menuPont("Beallit03");
+    a->setChecked(!a->isChecked());
+    if (a->isChecked()) Timer->start();
+    else Timer->stop();
+}
+
+void TMain::Beallit04Click() {
+    // A running search is run again with the new base picture once searching exists.
+    menuPont("Beallit04")->setChecked(!menuPont("Beallit04")->isChecked());
+}
+
+void TMain::Beallit05Click() { menuPont("Beallit05")->setChecked(!menuPont("Beallit05")->isChecked()); }
+
+void TMain::Beallit06Click() {
+    menuPont("Beallit06")->setChecked(!menuPont("Beallit06")->isChecked());
+    kepkeszletValasztas();
+    TeljesRacsUjrarajzolas();
+}
+
+void TMain::Beallit07Click() {
+    // Reads the fog file again, so a new one shows without a restart.
+    parancs([this] {
+        const auto f = ProgramKonyvtar / KodFajl;
+        if (fajlLetezik(f)) KodokBetoltese(KodTerkep, f);
+        else KodTerkep.nullazas();
+    });
+    TeljesRacsUjrarajzolas();
+}
+
+void TMain::kepkeszletValasztas() {
+    const Kepek& k = kepek();
+    bool regi = menuPont("Beallit06")->isChecked();
+    Mezokep_ = regi ? &k.MezokepOld : &k.MezokepNew;
+    NMezokep_ = regi ? &k.NMezokepOld : &k.NMezokepNew;
+    KMezoKep_ = regi ? &k.KMezokepOld : &k.KMezokepNew;
+}
+
+} // namespace vod::gui

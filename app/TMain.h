@@ -1,0 +1,234 @@
+#pragma once
+// The main window: owns the map store and every shared store for the whole run, the menu,
+// the grid with its rulers, the status line and the side panel.
+
+#include "app/Parbeszed.h"
+#include "model/IniFajl.h"
+#include "model/MezoRecord.h"
+#include "model/Nevlista.h"
+#include "model/Terkep.h"
+#include "view/MezoRajzolas.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QShortcut;
+class QTimer;
+
+namespace vod::gui {
+
+class Vod;
+class NagyTerkep;
+struct MenuElem;
+
+// A stored view position.
+struct KoordinatakRecord {
+    QString Nev;
+    std::uint16_t X = 0;
+    std::uint16_t Y = 0;
+};
+
+struct Inditas {
+    std::filesystem::path programKonyvtar;  // the folder of the executable
+    std::vector<std::string> argumentumok;  // command-line arguments after the program name
+    std::shared_ptr<Parbeszed> parbeszed;   // message boxes (default: the real ones)
+};
+
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static QString ProgramCim(); // the program title
+
+    explicit TMain(Inditas inditas, QWidget* szulo = nullptr);
+    ~TMain() override;
+
+    // --- Shared stores ------------------------------------------------------------------
+    Terkep terkep;
+    Nevlista nevlista;
+    FlagTerkep KodTerkep;
+    FlagTerkep TalalatTerkep;
+    MezoRecord MezoVagolap{};
+    bool MezoVagolapTele = false;
+    std::filesystem::path ProgramKonyvtar;
+    bool ElsoAktivalas = true;
+    std::vector<KoordinatakRecord> KoordinataLista;
+    int AktualisKoord = 0;
+    int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
+    int NagyTerkepMerete = 1;
+    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0;
+    std::uint16_t EgerOszlop = 0, EgerSor = 0;
+    bool KurzorFazis = false;
+    bool TalalatVillogas = false;
+
+    // --- Menu ---------------------------------------------------------------------------
+    QAction* menuPont(const QString& nev) const; // an item of the main menu by name
+    QMenu* almenu(const QString& nev) const;     // a menu or submenu by name
+    // Whether an item is enabled. Kept apart from QAction's own state, which Qt turns off
+    // for hidden items, while a hidden item here keeps its key.
+    bool engedelyezett(const QString& nev) const;
+    void engedelyez(const QString& nev, bool be);
+    // Runs what a shortcut key runs: the first item in menu order carrying it, unless it or
+    // a parent is disabled. True when some item carries the key.
+    bool gyorsbillentyu(const QKeySequence& kulcs);
+    // Called with the item's name whenever a menu handler runs (for tests and diagnostics).
+    std::function<void(const QString&)> kezeloFigyelo;
+    // The item whose handler runs (shared handlers tell their items apart by it).
+    QString Sender;
+
+    // --- Grid and view ------------------------------------------------------------------
+    Vod* racs() const { return Vod_; }
+    void MezoRajzolas(int x, int y, bool terepIs);
+    void TeljesRacsUjrarajzolas();
+    void FormResize();
+    void VonalzoFrissites();
+    void AllapotFrissites();
+    void KompPanelFrissites();
+    void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
+    void KurzorFrissites();
+    void NezetKorlatAlkalmazas(); // the view clamp
+    bool keresesFut() const;      // the search display runs
+    // Opens the cell edit dialog for the cursor cell (set by the dialog's owner).
+    std::function<void()> cellaSzerkeszto;
+    void NagyTerkepRajzolas();
+    bool ikonLathato(int kategoria) const;
+    void kepkeszletValasztas(); // old or new tile sets by Beallit06
+    const KepLista& Mezokep() const { return *Mezokep_; }
+
+    // Labels of the status line and the side panel (read by tests).
+    QLabel* IsmertFelirat = nullptr;
+    QLabel* Tajfelirat = nullptr;
+    QLabel* Koordinata = nullptr;
+    QLabel* DatumFelirat = nullptr;
+    QLabel* KoordFelirat = nullptr;
+    QLabel* NagyKoord = nullptr;
+    QLabel* NK[4] = {};
+    QLabel* KompKepek[20] = {};
+    QLabel* KompFeliratok[20] = {};
+    std::vector<QLabel*> KoordXFeliratok; // 80
+    std::vector<QLabel*> KoordYFeliratok; // 36
+    QWidget* KompPanel = nullptr;
+    QWidget* NagyTerkepPanel = nullptr;
+    NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
+    void TerkepFedoMouseMove(int x, int y);
+    void TerkepFedoMouseDown();
+    QWidget* TerkepPanel = nullptr;
+    QWidget* TerkepBevel = nullptr;
+    QTimer* Timer = nullptr;
+
+    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
+
+    // --- Handlers (menu items by name) ----------------------------------------------------
+    void File01Click();
+    void File02Click();
+    void File05Click();
+    void File06Click();
+    void File07Click();
+    void File11Click();
+    void File09Click();
+    void File10Click();
+    void File03Click();
+    void File08Click();
+    void File20Click();
+    void File21Click();
+    void File22Click();
+    void File23Click();
+    void File04Click();
+    void Terkep01Click();
+    void Terkep02Click();
+    void Terkep04Click();
+    void Terkep05Click();
+    void Terkep06Click();
+    void Terkep07Click();
+    void Kereses01Click();
+    void Kereses02Click();
+    void Kereses03Click();
+    void Ikonok01Click();
+    void Ikonok20Click();
+    void Modositas0101Click();
+    void Modositas0102Click();
+    void Modositas0201Click();
+    void Modositas0202Click();
+    void Modositas0203Click();
+    void Modositas0204Click();
+    void Modositas0205Click();
+    void Modositas03Click();
+    void Modositas04Click();
+    void Modositas05Click();
+    void Modositas0601Click();
+    void Modositas0602Click();
+    void Modositas07Click();
+    void Beallit01Click();
+    void Beallit0201Click();
+    void Beallit03Click();
+    void Beallit04Click();
+    void Beallit05Click();
+    void Beallit06Click();
+    void Beallit07Click();
+
+    // Grid events.
+    void VodClick();
+    bool VodKeyDown(QKeyEvent* e);
+    void VodKeyUp();
+    void VodMouseMove(int x, int y);
+    void VodDblClick();
+    void TimerTimer();
+    void KijelolesMenuPopup();
+    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
+    QTimer* SearchTimer = nullptr;
+
+    Parbeszed& parbeszed() { return *parbeszed_; }
+    // Runs a command; a core error is shown in a message box and stops the command.
+    bool parancs(const std::function<void()>& f);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent*) override {}
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    bool FormClose(); // false: the window stays open
+    void BeallitasokBetoltese();
+    void BeallitasokMentese();
+    void menuKeszites();
+    void teruletKeszites();
+    void feliratKeszites();
+    void kompSorKeszites();
+    void felirat(); // the window caption
+    bool kapcsolo(const std::string& nev) const;
+    RajzolasiAllapot rajzolasiAllapot();
+    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
+    void kezeloFuttatas(const MenuElem& elem);
+
+    std::vector<std::string> argumentumok_;
+    std::shared_ptr<Parbeszed> parbeszed_;
+    std::map<QString, QAction*> menuPontok_;
+    std::map<QString, QMenu*> menuk_;
+    std::vector<QShortcut*> gyorsbillentyuk_;
+    Vod* Vod_ = nullptr;
+    QWidget* Fopanel = nullptr;
+    QWidget* KoordXPanel = nullptr;
+    QWidget* KoordYPanel = nullptr;
+    QWidget* EmptyPanel = nullptr;
+    QWidget* Alterkep = nullptr;
+    QLabel* Iranytu = nullptr;
+    const KepLista* Mezokep_ = nullptr;
+    const KepLista* NMezokep_ = nullptr;
+    const KepLista* KMezoKep_ = nullptr;
+    bool inditasKesz_ = false;
+    bool bezarasEngedve_ = false;
+};
+
+} // namespace vod::gui

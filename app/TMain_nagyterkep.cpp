@@ -1,0 +1,120 @@
+// The overview map under the grid and the saved view positions.
+
+#include "app/TMain.h"
+
+#include "view/NagyTerkep.h"
+#include "view/Vod.h"
+#include "view/core/NagyTerkepKep.h"
+#include "view/core/Navigacio.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace vod::gui {
+
+void TMain::NagyTerkepRajzolas() {
+    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
+    // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
+    NagyTerkepKepek(terkep.adat, reinterpret_cast<std::uint32_t*>(szines.bits()),
+                    reinterpret_cast<std::uint32_t*>(fekete.bits()));
+    const int s = NagyTerkepMerete;
+    TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
+    NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
+    TerkepFedo->Terkep = szines;
+    TerkepFedo->Terkep_black = fekete;
+    TerkepFedo->TerkepBlackLathato = false;
+    KurzorFrissites();
+    TerkepFedo->Terkep2 = szines.copy();
+    TerkepFedo->update();
+}
+
+void TMain::KurzorFrissites() {
+    const int s = NagyTerkepMerete;
+    TerkepFedo->Kurzor = QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s,
+                               Vod_->lathatoSorok() * s);
+    TerkepFedo->update();
+}
+
+void TMain::Terkep02Click() {
+    const bool lathato = !NagyTerkepPanel->isVisibleTo(this);
+    NagyTerkepPanel->setVisible(lathato);
+    Koordinata->setVisible(lathato);
+    KurzorFrissites();
+    FormResize();
+}
+
+void TMain::File22Click() { NagyTerkepRajzolas(); }
+
+void TMain::Beallit0201Click() {
+    NagyTerkepMerete = Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
+    for (int s = 1; s <= 3; ++s) menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+    NagyTerkepRajzolas();
+    if (keresesFut()) TalalatKepKeszites();
+    FormResize();
+}
+
+void TMain::TerkepFedoMouseMove(int x, int y) {
+    const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
+    Koordinata->setText(QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
+    if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > 839 || c.r < 0 || c.r > 127) return;
+    const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
+    Vod_->setCol(c.c);
+    Vod_->setRow(c.r);
+    if (Vod_->Col() > Vod_->LeftCol() + V - 1) Vod_->setCol(Vod_->LeftCol() + V - 1);
+    if (Vod_->Row() > Vod_->TopRow() + H - 1) Vod_->setRow(Vod_->TopRow() + H - 1);
+    Vod_->setLeftCol(std::max(0, std::min(c.c, Oszlopok - V)));
+    Vod_->setTopRow(std::max(0, std::min(c.r, Sorok - H)));
+    VonalzoFrissites();
+    KurzorFrissites();
+}
+
+void TMain::TerkepFedoMouseDown() {
+    // The cell of the last mouse move, as the label shows it.
+    const QString t = Koordinata->text();
+    const QString belso = t.mid(1, t.size() - 2);
+    const int c = belso.section(QLatin1Char(','), 0, 0).toInt();
+    const int r = belso.section(QLatin1Char(','), 1, 1).toInt();
+    Vod_->setCol(c);
+    Vod_->setRow(r);
+    Vod_->setLeftCol(c);
+    Vod_->setTopRow(r);
+    NezetKorlatAlkalmazas();
+    VonalzoFrissites();
+    KurzorFrissites();
+    if (menuPont("Beallit01")->isChecked()) Terkep02Click();
+}
+
+void TMain::Terkep05Click() {
+    auto nev = parbeszed_->bevitel(this, QStringLiteral("Koordináta tárolás"), QStringLiteral("Azonosító:"), QString());
+    if (!nev || nev->isEmpty()) return;
+    KoordinataLista.push_back({*nev, static_cast<std::uint16_t>(Vod_->LeftCol()),
+                               static_cast<std::uint16_t>(Vod_->TopRow())});
+}
+
+void TMain::Terkep06Click() {
+    if (KoordinataLista.empty()) {
+        parbeszed_->uzenet(this, QStringLiteral("Nincs tárolt koordináta!"), Parbeszed::Fajta::Hiba);
+        return;
+    }
+    if (AktualisKoord == 0) {
+        KiinduloX = Vod_->LeftCol();
+        KiinduloY = Vod_->TopRow();
+    }
+    AktualisKoord = AktualisKoord == static_cast<int>(KoordinataLista.size()) ? 0 : AktualisKoord + 1;
+    int X = KiinduloX, Y = KiinduloY;
+    if (AktualisKoord > 0) {
+        X = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].X;
+        Y = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Y;
+    }
+    Vod_->setLeftCol(X);
+    Vod_->setCol(X);
+    Vod_->setTopRow(Y);
+    Vod_->setRow(Y);
+    NezetKorlatAlkalmazas();
+    VonalzoFrissites();
+    AllapotFrissites();
+    if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();
+}
+
+} // namespace vod::gui

@@ -1,0 +1,67 @@
+#include "edit/core/MezoParancsok.h"
+
+namespace vod {
+
+void TerepNoveles(MezoRecord& m) { m.terep = m.terep == 24 ? 0 : static_cast<std::uint8_t>(m.terep + 1); }
+void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? 24 : static_cast<std::uint8_t>(m.terep - 1); }
+
+void UjIkon(MezoRecord& m) {
+    for (int i = SlotokSzama - 1; i >= 1; --i) m.slotok[i] = m.slotok[i - 1];
+    m.slotok[0].kategoria = 1;
+    m.slotok[0].szam = 0;
+}
+
+void FelsoIkonTorles(MezoRecord& m) {
+    for (int i = 0; i < SlotokSzama - 1; ++i) m.slotok[i] = m.slotok[i + 1];
+    m.slotok[SlotokSzama - 1].kategoria = 0;
+    m.slotok[SlotokSzama - 1].szam = 0;
+}
+
+bool FelsoTipusNoveles(MezoRecord& m) {
+    auto& c = m.slotok[0].kategoria;
+    if (c == 0) return false;
+    c = c == 17 ? 1 : static_cast<std::uint8_t>(c + 1);
+    return true;
+}
+
+bool FelsoTipusCsokkentes(MezoRecord& m) {
+    auto& c = m.slotok[0].kategoria;
+    if (c == 0) return false;
+    c = c == 1 ? 17 : static_cast<std::uint8_t>(c - 1);
+    return true;
+}
+
+void IkonCsere(MezoRecord& m) {
+    int n = 0;
+    for (int i = SlotokSzama; i >= 1; --i)
+        if (m.slotok[i - 1].kategoria != 0) {
+            n = i;
+            break;
+        }
+    if (n < 2) return;
+    ObjektumSlot elso = m.slotok[0];
+    for (int i = 0; i < n - 1; ++i) m.slotok[i] = m.slotok[i + 1];
+    m.slotok[n - 1] = elso;
+}
+
+void MezoTorles(MezoRecord& m) {
+    m.terep = 0;
+    for (auto& s : m.slotok) {
+        s.kategoria = 0;
+        s.szam = 0;
+    }
+    m.taj = 0;
+    m.datum = 0;
+}
+
+void IsmertValtas(MezoRecord& m) { m.ismert = m.ismert != 0 ? 0 : 1; }
+void JeloltValtas(MezoRecord& m) { m.jelolt = m.jelolt != 0 ? 0 : 1; }
+void TajNoveles(MezoRecord& m) { m.taj = m.taj == 999 ? 1 : static_cast<std::uint16_t>(m.taj + 1); }
+void TajCsokkentes(MezoRecord& m) { m.taj = m.taj <= 1 ? 999 : static_cast<std::uint16_t>(m.taj - 1); }
+
+void JelolesekTorlese(TerkepAdat& adat) {
+    MezoRecord* c = adat.cellak();
+    for (int i = 0; i < Oszlopok * Sorok; ++i) c[i].jelolt = 0;
+}
+
+} // namespace vod

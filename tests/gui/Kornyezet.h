@@ -1,0 +1,60 @@
+#pragma once
+// A program folder of its own for each test, and message boxes that answer as told.
+
+#include "app/TMain.h"
+#include "model/Fajl.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vod::gui::teszt {
+
+struct FelvettParbeszed : Parbeszed {
+    std::vector<QString> uzenetek;
+    std::vector<QString> kerdesek;
+    bool valasz = false;                 // answer to the Yes/No question
+    std::optional<QString> bevitelValasz; // answer to the input box
+    std::optional<QString> megnyitasValasz;
+    void uzenet(QWidget*, const QString& s, Fajta) override { uzenetek.push_back(s); }
+    bool kerdes(QWidget*, const QString& s) override {
+        kerdesek.push_back(s);
+        return valasz;
+    }
+    std::optional<QString> bevitel(QWidget*, const QString&, const QString&, const QString&) override {
+        return bevitelValasz;
+    }
+    std::optional<QString> megnyitas(QWidget*, const QString&) override { return megnyitasValasz; }
+};
+
+struct ProgramMappa {
+    std::filesystem::path ut;
+    ProgramMappa() {
+        static int szamlalo = 0;
+        ut = std::filesystem::temp_directory_path() /
+             ("vod_gui_" + std::to_string(QCoreApplication::applicationPid()) + "_" + std::to_string(++szamlalo));
+        std::filesystem::remove_all(ut);
+        std::filesystem::create_directories(ut);
+    }
+    ~ProgramMappa() { std::filesystem::remove_all(ut); }
+    void ir(const std::string& nev, const std::string& tartalom) const {
+        std::ofstream(ut / nev, std::ios::binary) << tartalom;
+    }
+    std::string olvas(const std::string& nev) const { return fajlBeolvasas(ut / nev); }
+    bool van(const std::string& nev) const { return fajlLetezik(ut / nev); }
+};
+
+inline std::unique_ptr<TMain> ablak(const ProgramMappa& m, std::shared_ptr<FelvettParbeszed> p,
+                                    std::vector<std::string> args = {}) {
+    Inditas i;
+    i.programKonyvtar = m.ut;
+    i.argumentumok = std::move(args);
+    i.parbeszed = std::move(p);
+    return std::make_unique<TMain>(std::move(i));
+}
+
+} // namespace vod::gui::teszt

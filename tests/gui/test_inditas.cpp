@@ -1,0 +1,236 @@
+// Start-up, settings and shut-down of the main window.
+
+#include "Kornyezet.h"
+
+#include "model/Terkep.h"
+#include "view/NagyTerkep.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+std::string terkepFajl(std::uint8_t terep) {
+    TerkepAdat a;
+    a.mezo(3, 4).terep = terep;
+    return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok);
+}
+
+const char* const IkonPontok[17] = {"Ikonok01", "Ikonok02", "Ikonok03", "Ikonok04", "Ikonok05", "Ikonok06",
+                                    "Ikonok07", "Ikonok08", "Ikonok09", "Ikonok10", "Ikonok11", "Ikonok12",
+                                    "Ikonok13", "Ikonok14", "Ikonok15", "Ikonok16", "Ikon17"};
+
+} // namespace
+
+TEST(Inditas, WithoutSettingsFileGivesTheDefaults) {
+    ProgramMappa m;
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    EXPECT_EQ(w->size(), QSize(600, 450));
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->racs()->Col(), 0);
+    EXPECT_EQ(w->racs()->Row(), 0);
+    EXPECT_FALSE(w->NagyTerkepPanel->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Koordinata->isVisibleTo(w.get()));
+    for (const char* nev : IkonPontok) EXPECT_TRUE(w->menuPont(nev)->isChecked()) << nev;
+    EXPECT_FALSE(w->Timer->isActive());
+    EXPECT_TRUE(w->menuPont("Beallit0201")->isChecked());
+    EXPECT_EQ(w->windowTitle(), TMain::ProgramCim());
+    EXPECT_TRUE(p->uzenetek.empty());
+    EXPECT_TRUE(w->fajlBetoltesVolt());
+}
+
+TEST(Inditas, SettingsAreReadAndClamped) {
+    struct Eset {
+        const char* ini;
+        int merete;
+        std::vector<std::tuple<std::string, int, int>> koord;
+    } esetek[] = {
+        {"[Vod]\r\nNagyTerkepMerete=7\r\n", 3, {}},
+        {"[Vod]\r\nNagyTerkepMerete=0\r\n", 1, {}},
+        {"[Vod]\r\nNagyTerkepMerete=2\r\n[Koord]\r\nMaxKoord=1\r\nNev1=A\r\nX1=900\r\nY1=200\r\n", 2, {{"A", 839, 127}}},
+        {"[Koord]\r\nMaxKoord=1\r\nNev1=B\r\nX1=-1\r\nY1=5\r\n", 1, {{"B", 839, 5}}},
+        {"[Koord]\r\nMaxKoord=3\r\nNev1=A\r\nX1=1\r\nY1=2\r\nNev2=B\r\nX2=3\r\nY2=4\r\n", 1,
+         {{"A", 1, 2}, {"B", 3, 4}, {"", 0, 0}}},
+    };
+    for (const auto& e : esetek) {
+        ProgramMappa m;
+        m.ir("vod.ini", e.ini);
+        auto w = ablak(m, std::make_shared<FelvettParbeszed>());
+        EXPECT_EQ(w->NagyTerkepMerete, e.merete) << e.ini;
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(w->menuPont(QStringLiteral("Beallit020%1").arg(s))->isChecked(), s == e.merete) << e.ini;
+        ASSERT_EQ(w->KoordinataLista.size(), e.koord.size()) << e.ini;
+        for (std::size_t i = 0; i < e.koord.size(); ++i) {
+            EXPECT_EQ(w->KoordinataLista[i].Nev.toStdString(), std::get<0>(e.koord[i]));
+            EXPECT_EQ(w->KoordinataLista[i].X, std::get<1>(e.koord[i]));
+            EXPECT_EQ(w->KoordinataLista[i].Y, std::get<2>(e.koord[i]));
+        }
+    }
+}
+
+TEST(Inditas, SettingsRoundTripThroughClose) {
+    ProgramMappa m;
+    m.ir("vod.ini", "; my notes\r\n[Vod]\r\nLeftCol=5\r\nTopRow=3\r\nCol=6\r\nRow=4\r\nKurzorVillogas=1\r\n"
+                    "RegiTipusuMezokepek=1\r\n[Koord]\r\nMaxKoord=1\r\nNev1=H\xE1z\r\nX1=10\r\nY1=20\r\n"
+                    "[Sajat]\r\nKulcs=\xF5rz\xF6tt\r\n");
+    {
+        auto w = ablak(m, std::make_shared<FelvettParbeszed>());
+        EXPECT_TRUE(w->Timer->isActive());
+        EXPECT_TRUE(w->menuPont("Beallit06")->isChecked());
+        EXPECT_EQ(w->KoordinataLista.at(0).Nev, QStringLiteral("Ház"));
+        EXPECT_EQ(w->racs()->LeftCol(), 5);
+        EXPECT_EQ(w->racs()->Col(), 6);
+        w->menuPont("Ikonok03")->setChecked(false);
+        w->menuPont("Ikon17")->setChecked(false);
+        w->Sender = "Ikonok05";
+        w->Ikonok01Click();
+        w->close();
+    }
+    const std::string ini = m.olvas("vod.ini");
+    EXPECT_EQ(ini.rfind("; my notes\r\n", 0), 0u) << ini;
+    EXPECT_NE(ini.find("[Sajat]\r\nKulcs=\xF5rz\xF6tt\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Nev1=H\xE1z\r\n"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('\n', 0) - 1, ini.find('\r', 0)); // CR LF kept
+    auto w = ablak(m, std::make_shared<FelvettParbeszed>());
+    for (int c = 1; c <= 17; ++c)
+        EXPECT_EQ(w->menuPont(IkonPontok[c - 1])->isChecked(), c != 3 && c != 5 && c != 17) << c;
+    EXPECT_TRUE(w->Timer->isActive());
+    EXPECT_EQ(w->KoordinataLista.size(), 1u);
+}
+
+TEST(Inditas, EmptyPositionListLeavesTheKoordSectionAlone) {
+    ProgramMappa m;
+    m.ir("vod.ini", "[Koord]\r\nMaxKoord=0\r\nNev1=old\r\n");
+    ablak(m, std::make_shared<FelvettParbeszed>())->close();
+    EXPECT_NE(m.olvas("vod.ini").find("[Koord]\r\nMaxKoord=0\r\nNev1=old\r\n"), std::string::npos);
+}
+
+TEST(Inditas, ShortMapFileStopsStartUpWithAMessage) {
+    ProgramMappa m;
+    m.ir("vod.dat", std::string(1000, '\x05'));
+    m.ir("vod.lst", "4 12 Abc\r\n");
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains("vod.dat"));
+    EXPECT_FALSE(w->fajlBetoltesVolt());
+    EXPECT_TRUE(w->nevlista.ObjektumNevek.empty()); // later steps skipped
+    EXPECT_EQ(w->terkep.adat.mezo(0, 0).terep, 5);
+}
+
+TEST(Inditas, ClassicWithoutItsFileFallsBackToTheLiveMap) {
+    ProgramMappa m;
+    m.ir("vod.ini", "[Vod]\r\nClassic=1\r\n");
+    m.ir("vod.dat", terkepFajl(7));
+    auto p = std::make_shared<FelvettParbeszed>();
+    {
+        auto w = ablak(m, p);
+        ASSERT_EQ(p->uzenetek.size(), 1u);
+        EXPECT_EQ(p->uzenetek[0], QStringLiteral("Nem találtam vod_classic.dat file-t!"));
+        EXPECT_FALSE(w->terkep.ClassicTerkep);
+        EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 7);
+        w->close();
+    }
+    EXPECT_NE(m.olvas("vod.ini").find("Classic=0\r\n"), std::string::npos);
+}
+
+TEST(Inditas, SwitchingToAMissingClassicReloadsTheLiveMap) {
+    ProgramMappa m;
+    m.ir("vod.dat", terkepFajl(7));
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->terkep.adat.mezo(3, 4).terep = 9;
+    w->terkep.TerkepValtozott = true;
+    p->valasz = false; // do not save
+    w->Terkep07Click();
+    EXPECT_EQ(p->kerdesek.size(), 1u);
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_EQ(p->uzenetek[0], QStringLiteral("Nem találtam vod_classic.dat file-t!"));
+    EXPECT_FALSE(w->terkep.ClassicTerkep);
+    EXPECT_EQ(w->terkep.TerkepFajlNev, "vod.dat");
+    EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 7);
+    EXPECT_FALSE(w->terkep.TerkepValtozott);
+}
+
+TEST(Inditas, SwitchingAsksAndSavesBeforeLeavingAChangedMap) {
+    ProgramMappa m;
+    m.ir("vod.dat", terkepFajl(7));
+    m.ir("vod_classic.dat", terkepFajl(2));
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->terkep.adat.mezo(3, 4).terep = 9;
+    w->terkep.TerkepValtozott = true;
+    p->valasz = true;
+    w->Terkep07Click();
+    EXPECT_TRUE(w->terkep.ClassicTerkep);
+    EXPECT_EQ(w->windowTitle(), TMain::ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP"));
+    EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 2);
+    EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
+}
+
+TEST(Bezaras, SaveRules) {
+    struct Eset {
+        const char* nev;
+        bool vanFajl, valtozott, valasz;
+        bool kerdez;
+        int vartTerep; // terrain of cell (3,4) in vod.dat after close, -1: no file
+    } esetek[] = {
+        {"no file: written without asking", false, false, false, false, 9},
+        {"no file, changed, No: still written", false, true, false, true, 9},
+        {"unchanged: only vod.ini", true, false, false, false, 7},
+        {"changed + No: file unchanged", true, true, false, true, 7},
+        {"changed + Yes: saved", true, true, true, true, 9},
+    };
+    for (const auto& e : esetek) {
+        ProgramMappa m;
+        if (e.vanFajl) m.ir("vod.dat", terkepFajl(7));
+        auto p = std::make_shared<FelvettParbeszed>();
+        p->valasz = e.valasz;
+        auto w = ablak(m, p);
+        w->terkep.adat.mezo(3, 4).terep = 9;
+        w->terkep.TerkepValtozott = e.valtozott;
+        EXPECT_TRUE(w->close()) << e.nev;
+        EXPECT_EQ(p->kerdesek.size(), e.kerdez ? 1u : 0u) << e.nev;
+        if (e.kerdez) {
+            EXPECT_EQ(p->kerdesek[0], QStringLiteral("A térkép adatai változtak, mented a változásokat?"));
+        }
+        ASSERT_TRUE(m.van("vod.dat")) << e.nev;
+        const std::string dat = m.olvas("vod.dat");
+        EXPECT_EQ(dat.size(), TerkepBajtok) << e.nev;
+        EXPECT_EQ(static_cast<unsigned char>(dat[3 * 11264 + 4 * 88]), e.vartTerep) << e.nev;
+        EXPECT_TRUE(m.van("vod.ini")) << e.nev;
+    }
+}
+
+TEST(Bezaras, FailedWriteKeepsTheWindowOpenAndTheFileIntact) {
+    ProgramMappa m;
+    const std::string eredeti = terkepFajl(7);
+    m.ir("vod.dat", eredeti);
+    // A folder where the temporary map file would go makes the write fail even for root.
+    std::filesystem::create_directory(m.ut / "vod.dat.tmp");
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasz = true;
+    auto w = ablak(m, p);
+    w->show();
+    w->terkep.adat.mezo(3, 4).terep = 9;
+    w->terkep.TerkepValtozott = true;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains("vod.dat")) << p->uzenetek[0].toStdString();
+    EXPECT_EQ(m.olvas("vod.dat"), eredeti);
+    EXPECT_TRUE(m.van("vod.ini"));
+    // Once the obstacle is gone the same close succeeds.
+    std::filesystem::remove(m.ut / "vod.dat.tmp");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
+}

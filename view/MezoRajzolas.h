@@ -1,0 +1,36 @@
+#pragma once
+// Paints one cell of the grid: tile (hit, marked, fogged or plain set), unknown mark, up to
+// two icons with their numbers, and on the cursor cell the frame, which can blink.
+
+#include "model/Terkep.h"
+#include "view/Kepek.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace vod::gui {
+
+struct RajzolasiAllapot {
+    const TerkepAdat* adat = nullptr;
+    const FlagTerkep* KodTerkep = nullptr;
+    const FlagTerkep* TalalatTerkep = nullptr;
+    bool keresesFut = false;      // the search display runs
+    bool TalalatVillogas = false; // its blink phase
+    std::array<bool, 18> ikonLathato{}; // category item ticks, index = category
+    bool villogasFut = false;     // the cursor blink timer runs
+    bool KurzorFazis = false;
+    int kurzorX = 0, kurzorY = 0;
+    const KepLista* Mezokep = nullptr;
+    const KepLista* NMezokep = nullptr;
+    const KepLista* KMezoKep = nullptr;
+};
+
+// Draws cell (x, y) into the painter with its top-left corner at (L, T). Flips KurzorFazis
+// on a blink redraw of the cursor cell.
+void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a);
+
+// Draws the digits of an object number with the digit pictures, first place at x0.
+void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam);
+
+} // namespace vod::gui

@@ -1,0 +1,175 @@
+#include "view/Vod.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vod::gui {
+
+Vod::Vod(QWidget* szulo) : QWidget(szulo) {
+    setObjectName(QStringLiteral("Vod"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
+    int dx = x - leftCol_, dy = y - topRow_;
+    if (dx < 0 || dy < 0) return false;
+    int l = dx * Racs, t = dy * Racs;
+    if (l + CellaMeret > width() || t + CellaMeret > height()) return false;
+    r = QRect(l, t, CellaMeret, CellaMeret);
+    return true;
+}
+
+void Vod::racsRajzolas() {
+    hatter_.fill(Qt::black);
+    QPainter p(&hatter_);
+    p.setPen(QColor(192, 192, 192));
+    for (int x = CellaMeret; x < hatter_.width(); x += Racs) p.drawLine(x, 0, x, hatter_.height() - 1);
+    for (int y = CellaMeret; y < hatter_.height(); y += Racs) p.drawLine(0, y, hatter_.width() - 1, y);
+}
+
+void Vod::teljesUjrarajzolas() {
+    if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    racsRajzolas();
+    if (cellaRajzolo) {
+        int v = lathatoOszlopok(), h = lathatoSorok();
+        for (int x = leftCol_; x < std::min(OszlopDb, leftCol_ + v); ++x)
+            for (int y = topRow_; y < std::min(SorDb, topRow_ + h); ++y) cellaRajzolo(x, y, true);
+    }
+    update();
+}
+
+void Vod::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), hatter_, e->rect());
+}
+
+void Vod::resizeEvent(QResizeEvent*) { teljesUjrarajzolas(); }
+
+void Vod::kurzorAthelyezes(int c, int r) {
+    c = std::clamp(c, 0, OszlopDb - 1);
+    r = std::clamp(r, 0, SorDb - 1);
+    if (c == col_ && r == row_) return;
+    int regiC = col_, regiR = row_;
+    col_ = c;
+    row_ = r;
+    if (cellaRajzolo) {
+        cellaRajzolo(regiC, regiR, true);
+        cellaRajzolo(col_, row_, true);
+    }
+    if (kattintas) kattintas();
+}
+
+void Vod::setCol(int c) { kurzorAthelyezes(c, row_); }
+void Vod::setRow(int r) { kurzorAthelyezes(col_, r); }
+
+void Vod::setLeftCol(int c) {
+    c = std::clamp(c, 0, OszlopDb - 1);
+    if (c == leftCol_) return;
+    leftCol_ = c;
+    teljesUjrarajzolas();
+}
+
+void Vod::setTopRow(int r) {
+    r = std::clamp(r, 0, SorDb - 1);
+    if (r == topRow_) return;
+    topRow_ = r;
+    teljesUjrarajzolas();
+}
+
+void Vod::kurzorKovetessel(int c, int r) {
+    c = std::clamp(c, 0, OszlopDb - 1);
+    r = std::clamp(r, 0, SorDb - 1);
+    int v = std::max(1, lathatoOszlopok()), h = std::max(1, lathatoSorok());
+    int ujLeft = leftCol_, ujTop = topRow_;
+    if (c < ujLeft) ujLeft = c;
+    else if (c > ujLeft + v - 1) ujLeft = c - v + 1;
+    if (r < ujTop) ujTop = r;
+    else if (r > ujTop + h - 1) ujTop = r - h + 1;
+    if (ujLeft != leftCol_ || ujTop != topRow_) {
+        leftCol_ = ujLeft;
+        topRow_ = ujTop;
+        // The cursor moves before the view is redrawn, so the new view shows the frame.
+        int regiC = col_, regiR = row_;
+        col_ = c;
+        row_ = r;
+        teljesUjrarajzolas();
+        if ((regiC != c || regiR != r) && kattintas) kattintas();
+        return;
+    }
+    kurzorAthelyezes(c, r);
+}
+
+void Vod::keyPressEvent(QKeyEvent* e) {
+    if (billentyuLe && billentyuLe(e)) return;
+    int h = std::max(1, lathatoSorok());
+    switch (e->key()) {
+    case Qt::Key_Left: kurzorKovetessel(col_ - 1, row_); break;
+    case Qt::Key_Right: kurzorKovetessel(col_ + 1, row_); break;
+    case Qt::Key_Up: kurzorKovetessel(col_, row_ - 1); break;
+    case Qt::Key_Down: kurzorKovetessel(col_, row_ + 1); break;
+    case Qt::Key_PageUp: {
+        int ujTop = std::max(0, topRow_ - h);
+        int ujRow = std::max(0, row_ - h);
+        if (ujTop != topRow_) {
+            topRow_ = ujTop;
+            row_ = ujRow;
+            teljesUjrarajzolas();
+            if (kattintas) kattintas();
+        } else {
+            kurzorKovetessel(col_, ujRow);
+        }
+        break;
+    }
+    case Qt::Key_PageDown: {
+        int ujTop = std::min(std::max(0, SorDb - h), topRow_ + h);
+        int ujRow = std::min(SorDb - 1, row_ + h);
+        if (ujTop != topRow_) {
+            topRow_ = ujTop;
+            row_ = ujRow;
+            teljesUjrarajzolas();
+            if (kattintas) kattintas();
+        } else {
+            kurzorKovetessel(col_, ujRow);
+        }
+        break;
+    }
+    default: QWidget::keyPressEvent(e); return;
+    }
+}
+
+void Vod::keyReleaseEvent(QKeyEvent* e) {
+    if (billentyuFel) billentyuFel(e);
+    QWidget::keyReleaseEvent(e);
+}
+
+void Vod::mousePressEvent(QMouseEvent* e) {
+    setFocus();
+    int c = leftCol_ + static_cast<int>(e->position().x()) / Racs;
+    int r = topRow_ + static_cast<int>(e->position().y()) / Racs;
+    if (e->button() == Qt::RightButton) {
+        if (jobbKattintas) jobbKattintas();
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    if (c >= OszlopDb || r >= SorDb) return;
+    if (c == col_ && r == row_) {
+        if (kattintas) kattintas();
+        return;
+    }
+    kurzorKovetessel(c, r);
+}
+
+void Vod::mouseMoveEvent(QMouseEvent* e) {
+    if (egerMozgas) egerMozgas(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+}
+
+void Vod::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && duplaKattintas) duplaKattintas();
+}
+
+} // namespace vod::gui

@@ -1,0 +1,66 @@
+#include "view/core/Navigacio.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vod {
+
+namespace {
+constexpr int C = 840; // columns
+constexpr int R = 128; // rows
+} // namespace
+
+NezetAllapot NezetKorlat(NezetAllapot n, int V, int H) {
+    if (n.LeftCol > C - V) n.LeftCol = C - V;
+    if (n.Col > n.LeftCol + V - 1) n.Col = n.LeftCol + V - 1;
+    if (n.TopRow > R - H) n.TopRow = R - H;
+    if (n.Row > n.TopRow + H - 1) n.Row = n.TopRow + H - 1;
+    n.LeftCol = std::max(0, n.LeftCol);
+    n.Col = std::max(0, n.Col);
+    n.TopRow = std::max(0, n.TopRow);
+    n.Row = std::max(0, n.Row);
+    return n;
+}
+
+NezetAllapot HomeLapozas(NezetAllapot n, int W) {
+    const int L = n.LeftCol, K = n.Col;
+    if (L > 0) {
+        n.LeftCol = L - W < 0 ? 0 : L - W;
+        n.Col = K - W < 0 ? 0 : K - W;
+    } else {
+        n.Col = 0;
+    }
+    return n;
+}
+
+NezetAllapot EndLapozas(NezetAllapot n, int W) {
+    const int L = n.LeftCol, K = n.Col;
+    auto kurzor = [&] { n.Col = K + W > C - W ? C - 1 : K + W; };
+    if (L + W <= C - W && L + W < C - 1) {
+        n.LeftCol = L + W;
+        kurzor();
+    } else if (L + W > C - W && L + W <= C - 1) {
+        n.LeftCol = C - W;
+        kurzor();
+    } else if (L == C - W) {
+        n.Col = C - 1;
+    }
+    return n;
+}
+
+std::optional<std::uint16_t> SzamGepeles(std::uint8_t kategoria, std::uint16_t szam, int jegy) {
+    std::string s = std::to_string(szam);
+    if (jegy < 0) {
+        if (kategoria == 0 || szam == 0) return std::nullopt;
+        if (s.size() == 1) return 0;
+        s.pop_back();
+        return static_cast<std::uint16_t>(std::stoi(s));
+    }
+    if (kategoria == 0) return std::nullopt;
+    if (szam == 0) return static_cast<std::uint16_t>(jegy);
+    if (s.size() < 4) return static_cast<std::uint16_t>(szam * 10 + jegy);
+    if (s.size() == 4) return static_cast<std::uint16_t>((szam % 1000) * 10 + jegy);
+    return std::nullopt;
+}
+
+} // namespace vod

@@ -1,0 +1,32 @@
+#pragma once
+// The rules of moving around the grid, as pure functions of the view state.
+
+#include <cstdint>
+#include <optional>
+
+namespace vod {
+
+struct NezetAllapot {
+    int Col = 0, Row = 0;        // the cursor cell
+    int LeftCol = 0, TopRow = 0; // the top-left visible cell
+    bool operator==(const NezetAllapot&) const = default;
+};
+
+// The view stays on the map with V x H visible cells, the cursor inside the view.
+NezetAllapot NezetKorlat(NezetAllapot n, int V, int H);
+
+// Home: pages the view left by W columns. End: right by W columns.
+NezetAllapot HomeLapozas(NezetAllapot n, int W);
+NezetAllapot EndLapozas(NezetAllapot n, int W);
+
+// Typing into the top object's number: a digit 0..9, or -1 for Backspace. Gives the new
+// number, or nothing when it stays. kategoria is the top slot's category.
+std::optional<std::uint16_t> SzamGepeles(std::uint8_t kategoria, std::uint16_t szam, int jegy);
+
+// The cell under overview pixel (px, py) at the given scale.
+struct OverviewCella {
+    int c, r;
+};
+inline OverviewCella NagyTerkepCella(int px, int py, int scale) { return {px / scale, py / scale}; }
+
+} // namespace vod
