@@ -26,32 +26,32 @@ void sugo(std::ostream& ki) {
     auto lista = parancsok();
     std::sort(lista.begin(), lista.end(),
               [](const Parancs& a, const Parancs& b) { return a.sorrend < b.sorrend; });
-    ki << "Használat: vodtool [-d DIR] [--classic] PARANCS [ARG...]\n"
+    ki << "Usage: vodtool [-d DIR] [--classic] COMMAND [ARG...]\n"
           "\n"
-          "A térkép fájlműveletei ablak nélkül. DIR a program mappája, amelynek fájljaival\n"
-          "dolgozik (alapértelmezés: az aktuális mappa); a térkép DIR/vod.dat, a --classic\n"
-          "kapcsolóval DIR/vod_classic.dat. A térkép betöltése az induláséval azonos (hiányzó\n"
-          "fájl: üres térkép); a térképet módosító parancs a végén egyben visszaírja.\n"
+          "Runs the map's file routines without a window. DIR is the program folder whose files\n"
+          "are used (default: the current folder); the map is DIR/vod.dat, or DIR/vod_classic.dat\n"
+          "with --classic. The map is loaded as at start (a missing file gives the empty map); a\n"
+          "command that changes the map writes it back atomically when it has run to its end.\n"
           "\n"
-          "  -d DIR       a program mappája\n"
-          "  --classic    a Classic térkép (vod_classic.dat)\n"
-          "  -h, --help   ez a súgó\n"
+          "  -d DIR       the program folder\n"
+          "  --classic    use the Classic map (vod_classic.dat)\n"
+          "  -h, --help   this help\n"
           "\n"
-          "Parancsok:\n";
+          "Commands:\n";
     std::size_t szel = 0;
     for (const auto& p : lista)
         szel = std::max(szel, p.nev.size() + (p.argumentumok.empty() ? 0 : p.argumentumok.size() + 1));
     for (const auto& p : lista) {
         std::string fej = p.nev + (p.argumentumok.empty() ? "" : " " + p.argumentumok);
         ki << "  " << fej << std::string(szel - fej.size() + 2, ' ') << p.leiras << "\n"
-           << "  " << std::string(szel + 2, ' ') << "ír: " << p.ir << "\n";
+           << "  " << std::string(szel + 2, ' ') << "writes: " << p.ir << "\n";
     }
-    ki << "\nKilépési kód: 0 siker esetén; hibánál üzenet a hibakimeneten, kód 1, a térképfájl\n"
-          "változatlan.\n";
+    ki << "\nExit status 0 on success; on any error a message on standard error, exit status 1,\n"
+          "and the map file untouched.\n";
 }
 
 int hasznalatiHiba(const std::string& uzenet) {
-    std::cerr << "vodtool: " << uzenet << "\n(vodtool --help: a parancsok listája)\n";
+    std::cerr << "vodtool: " << uzenet << "\n(vodtool --help lists the commands)\n";
     return 1;
 }
 
@@ -68,28 +68,28 @@ int main(int argc, char** argv) {
             sugo(std::cout);
             return 0;
         } else if (a == "-d") {
-            if (i + 1 >= args.size()) return hasznalatiHiba("a -d után hiányzik a mappa");
+            if (i + 1 >= args.size()) return hasznalatiHiba("-d needs a folder");
             konyvtar = args[++i];
         } else if (a == "--classic") {
             classic = true;
         } else if (!a.empty() && a[0] == '-') {
-            return hasznalatiHiba("ismeretlen kapcsoló: " + a);
+            return hasznalatiHiba("unknown option: " + a);
         } else {
             break;
         }
     }
-    if (i >= args.size()) return hasznalatiHiba("nincs megadva parancs");
+    if (i >= args.size()) return hasznalatiHiba("no command given");
     const std::string nev = args[i++];
     std::vector<std::string> parancsArg(args.begin() + static_cast<long>(i), args.end());
 
     const auto& lista = parancsok();
     auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
-    if (it == lista.end()) return hasznalatiHiba("ismeretlen parancs: " + nev);
+    if (it == lista.end()) return hasznalatiHiba("unknown command: " + nev);
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
-        return hasznalatiHiba("a(z) " + nev + " parancs argumentumai: " +
-                              (it->argumentumok.empty() ? "nincs" : it->argumentumok));
+        return hasznalatiHiba("usage: vodtool " + nev +
+                              (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
     if (!std::filesystem::is_directory(konyvtar))
-        return hasznalatiHiba("a mappa nem létezik: " + konyvtar.string());
+        return hasznalatiHiba("no such folder: " + konyvtar.string());
 
     try {
         Kornyezet k;
