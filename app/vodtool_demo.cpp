@@ -1,0 +1,28 @@
+// vodtool demo: a first start gets a demo world to look at. Files already there are never
+// touched, so a user's own map, name list or fog survives every run.
+
+#include "app/vodtool.h"
+
+#include "io/Demo.h"
+#include "model/Fajl.h"
+#include "model/Kod.h"
+
+namespace {
+
+using namespace vod;
+using namespace vod::tool;
+
+const VodtoolRegisztracio demoParancs(Parancs{
+    90, "demo", "", "a bemutató térkép és névlista megírása, ha még nincsenek",
+    "a térkép, DIR/vod.lst, DIR/vod_eletsik_kod.dat (csak ami hiányzik)",
+    0, 0, false,
+    [](Kornyezet& k, const std::vector<std::string>&) {
+        if (!fajlLetezik(k.terkepFajl)) {
+            DemoTerkep(k.terkep.adat);
+            TerkepMentese(k.terkep.adat, k.terkepFajl);
+        }
+        if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
+        if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
+    }});
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "io/Demo.h"
+
+#include "model/Kod.h"
+#include "model/Nevlista.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace vod;
+
+// The demo name list as the program reads it: from a vod.lst file.
+Nevlista demoNevlistaBeolvasva() {
+    const auto fajl = std::filesystem::temp_directory_path() /
+                      ("vod_demo_" + std::to_string(::getpid()) + ".lst");
+    {
+        const std::string s = DemoNevlista();
+        std::ofstream ki(fajl, std::ios::binary);
+        ki.write(s.data(), static_cast<std::streamsize>(s.size()));
+    }
+    Nevlista lista;
+    NevlistaBetoltese(lista, fajl);
+    std::filesystem::remove(fajl);
+    return lista;
+}
+
+TEST(Demo, EveryCategoryIsOnTheMapAndEveryObjectAndRegionHasAName) {
+    TerkepAdat adat;
+    DemoTerkep(adat);
+    const Nevlista nevek = demoNevlistaBeolvasva();
+
+    std::array<int, KategoriakSzama + 1> darab{};
+    int ismeretlen = 0, jelolt = 0, datumos = 0;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            const MezoRecord& m = adat.mezo(x, y);
+            ASSERT_LT(m.terep, TerepTipusokSzama) << x << "," << y;
+            for (const ObjektumSlot& s : m.slotok) {
+                if (s.kategoria == 0) continue;
+                ASSERT_LE(s.kategoria, KategoriakSzama) << x << "," << y;
+                ++darab[s.kategoria];
+                EXPECT_FALSE(ObjektumNev(nevek, s.kategoria, s.szam).empty())
+                    << "category " << int(s.kategoria) << " number " << s.szam << " at " << x << "," << y;
+            }
+            if (m.taj != 0) {
+                EXPECT_EQ(TajSzoveg(nevek, m.taj).rfind("ISMERETLEN", 0), std::string::npos) << m.taj;
+            }
+            if (m.ismert == 0 && m.terep != 0) ++ismeretlen;
+            if (m.jelolt) ++jelolt;
+            if (m.datum) ++datumos;
+        }
+    for (int c = 1; c <= KategoriakSzama; ++c) EXPECT_GT(darab[c], 0) << "category " << c;
+    EXPECT_GT(ismeretlen, 0);
+    EXPECT_GT(jelolt, 0);
+    EXPECT_GT(datumos, Oszlopok * Sorok / 2);
+}
+
+TEST(Demo, NameListIsCrLfCp1250WithOneEntryPerLine) {
+    const std::string s = DemoNevlista();
+    const Nevlista nevek = demoNevlistaBeolvasva();
+    std::size_t sorok = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\n') {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(s[i - 1], '\r') << "line " << sorok + 1;
+            ++sorok;
+        }
+    EXPECT_EQ(s.substr(s.size() - 2), "\r\n");
+    // Every line is one entry, and no name is cut by the 30 or 40 character limit.
+    EXPECT_EQ(nevek.ObjektumNevek.size() + nevek.Tajegysegek.size(), sorok);
+    for (const auto& n : nevek.ObjektumNevek) {
+        EXPECT_FALSE(n.nev.empty());
+        EXPECT_NE(s.find(" " + n.nev + "\r\n"), std::string::npos) << n.nev;
+    }
+    for (const auto& t : nevek.Tajegysegek) EXPECT_NE(s.find(" " + t.nev + "\r\n"), std::string::npos) << t.nev;
+    // The accents are single cp1250 bytes, not UTF-8 pairs.
+    EXPECT_EQ(s.find("\xC3"), std::string::npos);
+    EXPECT_NE(s.find("\xE1"), std::string::npos); // á
+}
+
+TEST(Demo, SameBytesOnEveryRunAndAFogBlob) {
+    TerkepAdat a, b;
+    DemoTerkep(a);
+    b.mezo(3, 3).terep = 99; // whatever the store held before is replaced
+    DemoTerkep(b);
+    EXPECT_EQ(std::memcmp(a.bajtok(), b.bajtok(), TerkepBajtok), 0);
+
+    const std::string kod = DemoKodok();
+    ASSERT_EQ(kod.size(), 1600u);
+    int kodos = 0;
+    for (char c : kod) {
+        ASSERT_TRUE(c == 0 || c == 1);
+        kodos += c;
+    }
+    EXPECT_GT(kodos, 100);
+    EXPECT_LT(kodos, 1600);
+}
+
+} // namespace
