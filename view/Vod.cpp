@@ -64,8 +64,16 @@ void Vod::kurzorAthelyezes(int c, int r) {
     if (kattintas) kattintas();
 }
 
-void Vod::setCol(int c) { kurzorAthelyezes(c, row_); }
-void Vod::setRow(int r) { kurzorAthelyezes(col_, r); }
+// Once the grid is on screen, a cursor set from outside brings its cell into view; before
+// that (while the settings are applied at start) the view is left as it is.
+void Vod::setCol(int c) {
+    if (isVisible()) kurzorKovetessel(c, row_);
+    else kurzorAthelyezes(c, row_);
+}
+void Vod::setRow(int r) {
+    if (isVisible()) kurzorKovetessel(col_, r);
+    else kurzorAthelyezes(col_, r);
+}
 
 void Vod::setLeftCol(int c) {
     c = std::clamp(c, 0, OszlopDb - 1);

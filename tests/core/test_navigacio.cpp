@@ -1,0 +1,93 @@
+// Paging with Home and End, the view clamp, and typing the top object's number.
+
+#include "view/core/Navigacio.h"
+#include "view/core/Szamjegyek.h"
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+
+TEST(Navigacio, HomeAndEndPageByTheVisibleColumns) {
+    struct Eset {
+        const char* nev;
+        bool end;
+        int W;
+        NezetAllapot elotte, utana;
+    } esetek[] = {
+        {"Home at column 0 puts the cursor on 0", false, 11, {5, 3, 0, 0}, {0, 3, 0, 0}},
+        {"Home near the left edge", false, 11, {8, 3, 4, 0}, {0, 3, 0, 0}},
+        {"Home pages left", false, 11, {116, 3, 111, 0}, {105, 3, 100, 0}},
+        {"End pages right", true, 11, {105, 3, 100, 0}, {116, 3, 111, 0}},
+        {"End to the last full page", true, 11, {825, 3, 820, 0}, {839, 3, 829, 0}},
+        {"End on the last page", true, 11, {839, 3, 829, 0}, {839, 3, 829, 0}},
+        {"End on the last page moves the cursor to 839", true, 11, {830, 3, 829, 0}, {839, 3, 829, 0}},
+        {"End, cursor rule on the last page", true, 11, {815, 3, 810, 0}, {826, 3, 821, 0}},
+        {"End where the moved cursor lands on the last page", true, 11, {820, 3, 815, 0}, {839, 3, 826, 0}},
+    };
+    for (const auto& e : esetek) {
+        NezetAllapot u = e.end ? EndLapozas(e.elotte, e.W) : HomeLapozas(e.elotte, e.W);
+        EXPECT_EQ(u.Col, e.utana.Col) << e.nev;
+        EXPECT_EQ(u.LeftCol, e.utana.LeftCol) << e.nev;
+        EXPECT_EQ(u.Row, e.utana.Row) << e.nev;
+    }
+    // End, then Home, comes back.
+    NezetAllapot n{105, 0, 100, 0};
+    EXPECT_EQ(HomeLapozas(EndLapozas(n, 11), 11), n);
+}
+
+TEST(Navigacio, ViewClampKeepsTheViewOnTheMap) {
+    struct Eset {
+        NezetAllapot elotte;
+        int V, H;
+        NezetAllapot utana;
+    } esetek[] = {
+        {{835, 60, 835, 60}, 11, 9, {835, 60, 829, 60}},
+        {{835, 125, 835, 125}, 11, 9, {835, 125, 829, 119}},
+        {{50, 20, 10, 0}, 11, 9, {20, 8, 10, 0}},   // cursor beyond the view: last visible cell
+        {{0, 0, 0, 0}, 900, 200, {0, 0, 0, 0}},     // negative results count as 0
+        {{839, 127, 839, 127}, 11, 9, {839, 127, 829, 119}},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(NezetKorlat(e.elotte, e.V, e.H), e.utana);
+}
+
+TEST(Navigacio, TypingTheTopObjectsNumber) {
+    struct Lepes {
+        int jegy; // -1 Backspace
+        int vart; // number after it
+    };
+    struct Eset {
+        std::uint8_t kategoria;
+        std::uint16_t kezdo;
+        std::vector<Lepes> lepesek;
+    } esetek[] = {
+        {3, 0, {{4, 4}, {0, 40}, {7, 407}, {-1, 40}, {-1, 4}, {-1, 0}, {-1, 0}}},
+        {3, 9876, {{5, 8765}}},
+        {3, 1234, {{5, 2345}}},
+        {3, 1034, {{5, 345}}},
+        {3, 12345, {{6, 12345}, {-1, 1234}}},
+        {3, 0, {{0, 0}}},
+        {0, 0, {{5, 0}, {-1, 0}}},
+        {0, 17, {{5, 17}, {-1, 17}}},
+    };
+    for (const auto& e : esetek) {
+        std::uint16_t szam = e.kezdo;
+        for (const auto& l : e.lepesek) {
+            if (auto u = SzamGepeles(e.kategoria, szam, l.jegy)) szam = *u;
+            EXPECT_EQ(szam, l.vart) << "start " << e.kezdo << " key " << l.jegy;
+        }
+    }
+}
+
+TEST(Navigacio, DigitPlacesOfANumber) {
+    struct Eset {
+        std::uint16_t szam;
+        int elso;
+        std::array<int, 4> jegy;
+    } esetek[] = {{7, 4, {0, 0, 0, 7}}, {305, 2, {0, 3, 0, 5}}, {0, 4, {0, 0, 0, 0}},
+                  {12345, 1, {1, 2, 3, 4}}, {65535, 1, {6, 5, 5, 3}}, {1000, 1, {1, 0, 0, 0}}};
+    for (const auto& e : esetek) {
+        Szamjegyek s = SzamjegyekSzamra(e.szam);
+        EXPECT_EQ(s.elso, e.elso) << e.szam;
+        EXPECT_EQ(s.jegy, e.jegy) << e.szam;
+    }
+}

@@ -1,0 +1,343 @@
+// Navigation, status line, side panel, overview and saved positions in a shown window.
+
+#include "Kornyezet.h"
+
+#include "model/Datum.h"
+#include "view/NagyTerkep.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+struct Nyitott {
+    ProgramMappa m;
+    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
+    std::unique_ptr<TMain> w;
+    explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {}) {
+        if (!lst.empty()) m.ir("vod.lst", lst);
+        w = ablak(m, p, std::move(args));
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    // Sizes the window so that the grid shows V x H whole cells.
+    void meret(int V, int H) {
+        for (int i = 0; i < 3; ++i) {
+            QSize kell(40 * V + 10, 40 * H + 10);
+            QSize d = kell - w->TerkepPanel->size();
+            if (d.isNull()) break;
+            w->resize(w->size() + d);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->LathatoOszlopok, V);
+        ASSERT_EQ(w->LathatoSorok, H);
+    }
+    Vod* g() { return w->racs(); }
+    // The cursor first: once shown, the grid brings a new cursor cell into view.
+    void nezet(int col, int row, int left, int top) {
+        g()->setCol(col);
+        g()->setRow(row);
+        g()->setLeftCol(left);
+        g()->setTopRow(top);
+    }
+    void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
+};
+
+} // namespace
+
+TEST(Nezet, HomeAndEndKeysPageTheView) {
+    Nyitott n;
+    n.meret(11, 9);
+    struct Eset {
+        Qt::Key k;
+        int col, left;
+    };
+    n.nezet(825, 0, 820, 0);
+    for (Eset e : {Eset{Qt::Key_End, 839, 829}, {Qt::Key_End, 839, 829}, {Qt::Key_Home, 828, 818}}) {
+        n.kulcs(e.k);
+        EXPECT_EQ(n.g()->Col(), e.col);
+        EXPECT_EQ(n.g()->LeftCol(), e.left);
+    }
+    n.nezet(105, 0, 100, 0);
+    n.kulcs(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(n.g()->Col(), 116);
+    EXPECT_EQ(n.g()->LeftCol(), 111);
+    EXPECT_EQ(n.w->KoordXFeliratok[0]->text(), "111");
+    EXPECT_EQ(n.w->NagyKoord->text(), "116;0");
+    n.kulcs(Qt::Key_Home);
+    EXPECT_EQ(n.g()->Col(), 105);
+    EXPECT_EQ(n.g()->LeftCol(), 100);
+}
+
+TEST(Nezet, ArrowKeysMoveTheCursorAndTheViewFollows) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(10, 8, 0, 0);
+    n.kulcs(Qt::Key_Right);
+    EXPECT_EQ(n.g()->Col(), 11);
+    EXPECT_EQ(n.g()->LeftCol(), 1);
+    n.kulcs(Qt::Key_Down);
+    EXPECT_EQ(n.g()->Row(), 9);
+    EXPECT_EQ(n.g()->TopRow(), 1);
+    EXPECT_EQ(n.w->KoordYFeliratok[0]->text(), "1");
+    n.nezet(0, 0, 0, 0);
+    n.kulcs(Qt::Key_Left);
+    n.kulcs(Qt::Key_Up);
+    EXPECT_EQ(n.g()->Col(), 0);
+    EXPECT_EQ(n.g()->Row(), 0);
+    n.kulcs(Qt::Key_PageDown);
+    EXPECT_EQ(n.g()->Row(), 9);
+}
+
+TEST(Nezet, DigitsTypeTheTopNumberOnlyInEditMode) {
+    maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
+    for (bool szerk : {true, false}) {
+        Nyitott n(szerk ? std::vector<std::string>{"MOD"} : std::vector<std::string>{});
+        MezoRecord& m = n.w->terkep.adat.mezo(0, 0);
+        m.slotok[0] = {3, 0, 0};
+        n.kulcs(Qt::Key_4, Qt::KeypadModifier);
+        n.kulcs(Qt::Key_0);
+        n.kulcs(Qt::Key_7);
+        EXPECT_EQ(m.slotok[0].szam, szerk ? 407 : 0);
+        n.kulcs(Qt::Key_Backspace);
+        EXPECT_EQ(m.slotok[0].szam, szerk ? 40 : 0);
+        EXPECT_EQ(m.datum, szerk ? 10586 : 0);
+        EXPECT_EQ(n.w->terkep.TerkepValtozott, szerk);
+    }
+    // An empty slot changes no number but is still stamped.
+    Nyitott n({"MOD"});
+    n.kulcs(Qt::Key_5);
+    EXPECT_EQ(n.w->terkep.adat.mezo(0, 0).slotok[0].szam, 0);
+    EXPECT_EQ(n.w->terkep.adat.mezo(0, 0).datum, 10586);
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    maiNapBeallitasa(std::nullopt);
+}
+
+TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(10, 8, 0, 0);
+    n.meret(8, 6);
+    EXPECT_EQ(n.g()->Col(), 7);
+    EXPECT_EQ(n.g()->Row(), 5);
+    EXPECT_FALSE(n.w->KoordXFeliratok[8]->isVisible());
+    EXPECT_TRUE(n.w->KoordXFeliratok[7]->isVisible());
+    EXPECT_FALSE(n.w->KoordYFeliratok[6]->isVisible());
+    // Without the side panel 190 more pixels: four more whole columns.
+    n.w->Terkep01Click();
+    EXPECT_EQ(n.w->LathatoOszlopok, 13);
+    n.nezet(11, 0, 0, 0);
+    n.w->Terkep01Click();
+    EXPECT_EQ(n.w->LathatoOszlopok, 8);
+    EXPECT_EQ(n.g()->Col(), 7);
+    // Growing at the right edge moves the view left.
+    n.nezet(839, 0, 832, 0);
+    n.meret(11, 6);
+    EXPECT_EQ(n.g()->LeftCol(), 829);
+    EXPECT_EQ(n.g()->Col(), 839);
+}
+
+TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
+    Nyitott n;
+    n.w->Terkep02Click();
+    ASSERT_TRUE(n.w->NagyTerkepPanel->isVisible());
+    EXPECT_TRUE(n.w->Koordinata->isVisible());
+    n.meret(11, 9);
+    struct Eset {
+        int c, r, left, top;
+    };
+    for (Eset e : {Eset{835, 60, 829, 60}, {835, 125, 829, 119}}) {
+        n.w->TerkepFedoMouseMove(e.c, e.r);
+        n.w->TerkepFedoMouseDown();
+        EXPECT_EQ(n.g()->LeftCol(), e.left);
+        EXPECT_EQ(n.g()->TopRow(), e.top);
+        EXPECT_EQ(n.g()->Col(), e.c);
+        EXPECT_EQ(n.g()->Row(), e.r);
+        EXPECT_EQ(n.w->TerkepFedo->Kurzor, QRect(e.left, e.top, 11, 9));
+    }
+    EXPECT_TRUE(n.w->NagyTerkepPanel->isVisible()); // mouse following off: it stays
+}
+
+TEST(Nezet, OverviewScaleAndMouseFollowing) {
+    Nyitott n;
+    n.w->Terkep02Click();
+    n.w->Sender = "Beallit0202";
+    n.w->Beallit0201Click();
+    EXPECT_TRUE(n.w->menuPont("Beallit0202")->isChecked());
+    EXPECT_FALSE(n.w->menuPont("Beallit0201")->isChecked());
+    EXPECT_EQ(n.w->TerkepFedo->size(), QSize(1680, 256));
+    EXPECT_EQ(n.w->NagyTerkepPanel->height(), 271);
+    n.w->TerkepFedoMouseMove(11, 5);
+    EXPECT_EQ(n.w->Koordinata->text(), "(5,2)");
+    n.meret(11, 6);
+    EXPECT_EQ(n.w->TerkepFedo->Kurzor, QRect(0, 0, 22, 12));
+
+    n.w->menuPont("Beallit01")->trigger();
+    ASSERT_TRUE(n.w->menuPont("Beallit01")->isChecked());
+    n.w->TerkepFedoMouseMove(2 * 400, 2 * 50);
+    EXPECT_EQ(n.g()->Col(), 400);
+    EXPECT_EQ(n.g()->Row(), 50);
+    EXPECT_EQ(n.g()->LeftCol(), 400);
+    EXPECT_EQ(n.g()->TopRow(), 50);
+    EXPECT_EQ(n.w->NagyKoord->text(), "400;50");
+    n.w->TerkepFedoMouseMove(2 * 900, 2 * 50); // off the map: only the label
+    EXPECT_EQ(n.w->Koordinata->text(), "(900,50)");
+    EXPECT_EQ(n.g()->Col(), 400);
+    n.w->TerkepFedoMouseMove(2 * 830, 2 * 126);
+    EXPECT_EQ(n.g()->LeftCol(), 829);
+    EXPECT_EQ(n.g()->TopRow(), 122);
+    n.w->TerkepFedoMouseDown();
+    EXPECT_FALSE(n.w->NagyTerkepPanel->isVisible());
+    EXPECT_FALSE(n.w->Koordinata->isVisible());
+}
+
+TEST(Nezet, OverviewPicturesFollowTheTerrainColours) {
+    Nyitott n;
+    n.w->terkep.adat.mezo(10, 20).terep = 6;
+    n.w->terkep.adat.mezo(11, 20).terep = 5;
+    n.w->File22Click();
+    const auto& f = *n.w->TerkepFedo;
+    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.Terkep_black.pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.Terkep.pixel(11, 20), 0xFF00FF00u);
+    EXPECT_EQ(f.Terkep_black.pixel(11, 20), 0xFF000000u);
+    EXPECT_EQ(f.Terkep.pixel(0, 0), 0xFF000060u);
+    EXPECT_EQ(f.Terkep2, f.Terkep);
+    // An edit does not show until the next rebuild.
+    n.w->terkep.adat.mezo(10, 20).terep = 1;
+    n.w->VodClick();
+    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
+}
+
+TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.w->Terkep06Click();
+    ASSERT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_EQ(n.p->uzenetek[0], QStringLiteral("Nincs tárolt koordináta!"));
+
+    struct Hely {
+        const char* nev;
+        int left, top;
+    };
+    for (Hely h : {Hely{"A", 100, 20}, {"B", 835, 0}, {"A", 5, 5}}) {
+        n.nezet(h.left + 5, h.top + 5, h.left, h.top);
+        n.p->bevitelValasz = QString::fromLatin1(h.nev);
+        n.w->Terkep05Click();
+    }
+    n.p->bevitelValasz = QString(); // an empty name stores nothing
+    n.w->Terkep05Click();
+    n.p->bevitelValasz.reset();
+    n.w->Terkep05Click();
+    ASSERT_EQ(n.w->KoordinataLista.size(), 3u);
+    EXPECT_EQ(n.w->KoordinataLista[1].X, 835);
+
+    n.nezet(300, 40, 295, 35);
+    struct Vart {
+        int left, top, col, row;
+        const char* felirat;
+    } vart[] = {{100, 20, 100, 20, "Koordináta: A"}, {829, 0, 835, 0, "Koordináta: B"},
+                {5, 5, 5, 5, "Koordináta: A"},    {295, 35, 295, 35, ""},
+                {100, 20, 100, 20, "Koordináta: A"}};
+    for (const auto& v : vart) {
+        n.w->Terkep06Click();
+        EXPECT_EQ(n.g()->LeftCol(), v.left);
+        EXPECT_EQ(n.g()->TopRow(), v.top);
+        EXPECT_EQ(n.g()->Col(), v.col);
+        EXPECT_EQ(n.g()->Row(), v.row);
+        EXPECT_EQ(n.w->KoordFelirat->text(), QString::fromUtf8(v.felirat));
+    }
+    // The name stays while the cursor moves away.
+    n.kulcs(Qt::Key_Right);
+    EXPECT_EQ(n.w->KoordFelirat->text(), QStringLiteral("Koordináta: A"));
+}
+
+TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.w->KoordinataLista.push_back({QStringLiteral("C"), 835, 10});
+    n.w->Terkep06Click();
+    EXPECT_EQ(n.g()->LeftCol(), 829);
+    EXPECT_EQ(n.g()->Col(), 835);
+}
+
+TEST(Nezet, StatusLineTexts) {
+    maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
+    Nyitott n({}, "999 7 \r\n999 9 V\xF6r\xF6s-hegys\xE9g\r\n");
+    MezoRecord& m = n.w->terkep.adat.mezo(1, 0);
+    m.terep = 5;
+    m.datum = 10572;
+    m.taj = 7;
+    n.g()->setCol(1);
+    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral(" (#7)"));
+    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 2024.2.16."));
+    m.ismert = 1;
+    m.taj = 9;
+    n.g()->setCol(0);
+    n.g()->setCol(1);
+    EXPECT_EQ(n.w->IsmertFelirat->text(), QString());
+    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
+    m.taj = 8;
+    m.datum = 0;
+    n.w->AllapotFrissites();
+    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral("ISMERETLEN TÁJ (#8)"));
+    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: ismeretlen"));
+    m.taj = 0;
+    n.w->AllapotFrissites();
+    EXPECT_EQ(n.w->Tajfelirat->text(), QString());
+    maiNapBeallitasa(std::nullopt);
+}
+
+TEST(Nezet, SidePanelRows) {
+    Nyitott n({}, "4 12 Kov\xE1" "csm\xFBhely\r\n");
+    MezoRecord& m = n.w->terkep.adat.mezo(0, 0);
+    m.slotok[0] = {4, 0, 12};
+    m.slotok[1] = {4, 0, 0};
+    m.slotok[3] = {18, 0, 7};
+    n.w->KompPanelFrissites();
+    const Kepek& k = kepek();
+    auto kep = [&](int i) { return n.w->KompKepek[i]->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto varhato = [&](int c, std::vector<std::pair<int, int>> jegyek) {
+        QImage v(33, 15, QImage::Format_RGB32);
+        v.fill(Qt::black);
+        QPainter p(&v);
+        p.drawImage(0, 0, *k.GyKompkep.kep(0));
+        if (const QImage* i = k.GyKompkep.kep(c)) p.drawImage(0, 0, *i);
+        for (auto [x, d] : jegyek) p.drawImage(x, 4, *k.Szamkep.kep(d));
+        return v;
+    };
+    EXPECT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
+    EXPECT_EQ(kep(0), varhato(4, {{22, 1}, {27, 2}}));
+    EXPECT_EQ(n.w->KompFeliratok[1]->text(), QString());
+    EXPECT_EQ(kep(1), varhato(4, {{27, 0}}));   // number 0: one "0"
+    EXPECT_EQ(kep(2), varhato(0, {}));          // empty slot: no digits
+    EXPECT_EQ(kep(3), varhato(18, {{27, 7}}));  // above 17: empty picture with digits
+    EXPECT_EQ(n.w->KompFeliratok[3]->text(), QString());
+    EXPECT_EQ(n.w->KompFeliratok[0]->font().family(), QStringLiteral("Arial"));
+}
+
+TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
+    Nyitott n;
+    n.w->VodDblClick();
+    ASSERT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_EQ(n.p->uzenetek[0],
+              QStringLiteral("Nincs a térképhez listafile!\r\nHa módosítani akarod a térképet, manuálisan megteheted "
+                             "ha \"vod.exe /mod\" paranccsal indítod a programot.\r\nEkkor megjelenik egy "
+                             "\"Mező módosítása\" menüpont a felső menüben."));
+    Nyitott l({}, "4 1 A\r\n");
+    int nyitva = 0;
+    l.w->cellaSzerkeszto = [&] { ++nyitva; };
+    l.w->VodDblClick();
+    EXPECT_EQ(nyitva, 1);
+    EXPECT_TRUE(l.p->uzenetek.empty());
+}
