@@ -58,16 +58,26 @@ IniFajl IniFajl::szovegbol(std::string t) {
     while (pos < t.size()) {
         auto vege = t.find('\n', pos);
         if (vege == std::string::npos) {
-            ini.sorok_.push_back({t.substr(pos)});
-            ini.utolsoSorvegNelkul_ = true;
+            ini.sorok_.push_back({t.substr(pos), {}});
             break;
         }
         std::size_t hossz = vege - pos;
         if (hossz > 0 && t[vege - 1] == '\r') --hossz;
-        ini.sorok_.push_back({t.substr(pos, hossz)});
+        ini.sorok_.push_back({t.substr(pos, hossz), t.substr(pos + hossz, vege + 1 - pos - hossz)});
         pos = vege + 1;
     }
     return ini;
+}
+
+// A new line at hely. Appended behind a last line without a line end, it takes over that
+// missing end, so the file keeps ending the way it did.
+void IniFajl::beszuras(std::size_t hely, std::string szoveg) {
+    Sor uj{std::move(szoveg), sorveg_};
+    if (hely == sorok_.size() && hely > 0 && sorok_.back().vege.empty()) {
+        sorok_.back().vege = sorveg_;
+        uj.vege.clear();
+    }
+    sorok_.insert(sorok_.begin() + static_cast<std::ptrdiff_t>(hely), std::move(uj));
 }
 
 std::optional<std::string> IniFajl::ertek(const std::string& szakasz, const std::string& kulcs) const {
@@ -107,13 +117,13 @@ bool IniFajl::olvasLogikai(const std::string& szakasz, const std::string& kulcs,
 void IniFajl::irSzoveg(const std::string& szakasz, const std::string& kulcs, const std::string& ertek) {
     std::string uj = kulcs + "=" + ertek;
     bool benne = false;
-    std::optional<std::size_t> beszuras; // after the last key line of the section
+    std::optional<std::size_t> ide; // after the last key line of the section
     for (std::size_t i = 0; i < sorok_.size(); ++i) {
         const std::string& s = sorok_[i].szoveg;
         if (auto nev = szakaszNev(s)) {
             if (benne) break;
             benne = egyenlo(*nev, szakasz);
-            if (benne) beszuras = i + 1;
+            if (benne) ide = i + 1;
             continue;
         }
         if (!benne) continue;
@@ -123,18 +133,17 @@ void IniFajl::irSzoveg(const std::string& szakasz, const std::string& kulcs, con
                 sorok_[i].szoveg = std::string(*k) + "=" + ertek;
                 return;
             }
-            beszuras = i + 1;
+            ide = i + 1;
         } else if (!vagas(s).empty()) {
-            beszuras = i + 1;
+            ide = i + 1;
         }
     }
-    if (beszuras) {
-        sorok_.insert(sorok_.begin() + static_cast<long>(*beszuras), Sor{uj});
+    if (ide) {
+        beszuras(*ide, std::move(uj));
         return;
     }
-    if (utolsoSorvegNelkul_) utolsoSorvegNelkul_ = false;
-    sorok_.push_back({"[" + szakasz + "]"});
-    sorok_.push_back({uj});
+    beszuras(sorok_.size(), "[" + szakasz + "]");
+    beszuras(sorok_.size(), std::move(uj));
 }
 
 void IniFajl::irEgesz(const std::string& szakasz, const std::string& kulcs, long ertek) {
@@ -147,9 +156,9 @@ void IniFajl::irLogikai(const std::string& szakasz, const std::string& kulcs, bo
 
 std::string IniFajl::szoveg() const {
     std::string ki;
-    for (std::size_t i = 0; i < sorok_.size(); ++i) {
-        ki += sorok_[i].szoveg;
-        if (i + 1 < sorok_.size() || !utolsoSorvegNelkul_) ki += sorveg_;
+    for (const auto& s : sorok_) {
+        ki += s.szoveg;
+        ki += s.vege;
     }
     return ki;
 }

@@ -37,10 +37,11 @@ public:
 private:
     struct Sor {
         std::string szoveg; // without the line end
+        std::string vege;   // the line's own line end; empty only for a last line without one
     };
+    void beszuras(std::size_t hely, std::string szoveg);
     std::vector<Sor> sorok_;
-    std::string sorveg_ = "\r\n";
-    bool utolsoSorvegNelkul_ = false;
+    std::string sorveg_ = "\r\n"; // for new lines: the file's first line end
 };
 
 } // namespace vod

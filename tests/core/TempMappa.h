@@ -1,0 +1,55 @@
+#pragma once
+// A fresh folder per test under the system's temp folder, removed again at the end.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace vodteszt {
+
+class TempMappa {
+public:
+    TempMappa() {
+        static std::atomic<int> sorszam{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string nev = "vod_teszt_" + std::to_string(::getpid()) + "_" +
+                          std::to_string(sorszam++);
+        if (info) nev += std::string("_") + info->name();
+        for (char& c : nev)
+            if (c == '/') c = '_';
+        utvonal_ = std::filesystem::temp_directory_path() / nev;
+        std::filesystem::remove_all(utvonal_);
+        std::filesystem::create_directories(utvonal_);
+    }
+    ~TempMappa() {
+        std::error_code ec;
+        std::filesystem::remove_all(utvonal_, ec);
+    }
+    TempMappa(const TempMappa&) = delete;
+    TempMappa& operator=(const TempMappa&) = delete;
+
+    const std::filesystem::path& utvonal() const { return utvonal_; }
+    std::filesystem::path operator/(const std::string& nev) const { return utvonal_ / nev; }
+
+private:
+    std::filesystem::path utvonal_;
+};
+
+inline void irFajl(const std::filesystem::path& fajl, std::string_view bajtok) {
+    std::ofstream ki(fajl, std::ios::binary | std::ios::trunc);
+    ki.write(bajtok.data(), static_cast<std::streamsize>(bajtok.size()));
+    ASSERT_TRUE(ki.good()) << fajl;
+}
+
+inline std::string olvasFajl(const std::filesystem::path& fajl) {
+    std::ifstream be(fajl, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(be), {});
+}
+
+} // namespace vodteszt
