@@ -207,6 +207,7 @@ struct Folt {
 // square is columns 672..711, rows 44..83.
 constexpr Folt Foldek[] = {
     {118, 62, 108, 50, 0},   // the western continent
+    {18, 24, 30, 15, 0},     // its north-western cape, where the first screen looks
     {335, 40, 78, 30, 0},    // the northern highlands
     {405, 98, 112, 22, 0},   // the southern coast
     {548, 60, 78, 40, 0},    // the fire lands and their plains
@@ -355,23 +356,23 @@ struct Elofordulas {
 
 const std::vector<Elofordulas>& elofordulasok() {
     static const std::vector<Elofordulas> lista = {
-        {1, 60, {Fu, Erdo, Ret, Fenyves, Lap, Varazsfold}},
-        {2, 30, {Hegy, Szikla, Erdo, Fenyves, Szakadek}},
-        {3, 35, {Fu, Ret, Dombsag, Szanto, Sivatag, Ho}},
-        {4, 25, {Fu, Szanto, Ret, Szavanna, Homok}},
-        {5, 35, {Dombsag, Hegy, Szikla, Sivatag, Kopar}},
-        {6, 40, {Erdo, Fenyves, Hegy, Szikla, Lap, Obszidian, Lava, Kopar}},
-        {7, 20, {}},
-        {8, 12, {Hegy, Szikla, Kristaly, Erdo}},
-        {9, 25, {Szikla, Ho, Kristaly, Varazsfold, Fu}},
-        {10, 15, {Hegy, Szikla, Dombsag, Lava, Obszidian}},
-        {11, 25, {Hegy, Szikla, Ho, Dombsag}},
-        {12, 15, {}},
-        {13, 12, {Fu, Ret, Szanto, Varazsfold, Homok}},
-        {14, 20, {Fu, Szanto, Szavanna, Sivatag, Kopar}},
-        {15, 10, {}},
-        {16, 20, {}},
-        {17, 25, {}},
+        {1, 240, {Fu, Erdo, Ret, Fenyves, Lap, Varazsfold}},
+        {2, 120, {Hegy, Szikla, Erdo, Fenyves, Szakadek}},
+        {3, 140, {Fu, Ret, Dombsag, Szanto, Sivatag, Ho}},
+        {4, 100, {Fu, Szanto, Ret, Szavanna, Homok}},
+        {5, 140, {Dombsag, Hegy, Szikla, Sivatag, Kopar}},
+        {6, 160, {Erdo, Fenyves, Hegy, Szikla, Lap, Obszidian, Lava, Kopar}},
+        {7, 80, {}},
+        {8, 48, {Hegy, Szikla, Kristaly, Erdo}},
+        {9, 100, {Szikla, Ho, Kristaly, Varazsfold, Fu}},
+        {10, 60, {Hegy, Szikla, Dombsag, Lava, Obszidian}},
+        {11, 100, {Hegy, Szikla, Ho, Dombsag}},
+        {12, 60, {}},
+        {13, 48, {Fu, Ret, Szanto, Varazsfold, Homok}},
+        {14, 80, {Fu, Szanto, Szavanna, Sivatag, Kopar}},
+        {15, 40, {}},
+        {16, 80, {}},
+        {17, 100, {}},
     };
     return lista;
 }
@@ -395,7 +396,7 @@ void DemoTerkep(TerkepAdat& adat) {
             m.taj = vilag.r(x, y);
             if (m.terep == Semmi) continue; // uncharted: unknown, no date
             // Patches seen only from afar: terrain recorded, the cell itself unknown.
-            const bool ismeretlen = fbm(x, y, 9, 601) > 0.70;
+            const bool ismeretlen = fbm(x, y, 9, 601) > 0.72;
             m.ismert = ismeretlen ? 0 : 1;
             if (!ismeretlen) {
                 // Areas were charted trip by trip: neighbouring cells share roughly one date.
@@ -421,7 +422,7 @@ void DemoTerkep(TerkepAdat& adat) {
 
     // Villages: a building with its people, now and then a quest giver or a temple.
     std::vector<Pont> falvak;
-    for (int i = 0; i < 45; ++i) {
+    for (int i = 0; i < 140; ++i) {
         Pont p = hely([](const MezoRecord& m) {
             return m.ismert && (m.terep == Fu || m.terep == Szanto || m.terep == Ret || m.terep == Homok);
         });
@@ -453,6 +454,16 @@ void DemoTerkep(TerkepAdat& adat) {
             });
             if (p.x >= 0) felvesz(p, e.kategoria);
         }
+
+    // The Plane of Life keeps its secrets under the fog: altars, rune stones, a portal, a quest.
+    for (int kategoria : {7, 9, 12, 16, 1, 3, 9, 7, 16, 1}) {
+        Pont p = hely([&](const MezoRecord& m) {
+            const auto i = static_cast<std::size_t>(&m - adat.cellak());
+            const int x = static_cast<int>(i / Sorok), y = static_cast<int>(i % Sorok);
+            return std::hypot(x - 692.0, y - 64.0) < 16 && foldon(m.terep);
+        });
+        if (p.x >= 0) felvesz(p, kategoria);
+    }
 
     // A marked road between two villages, and a few marked finds.
     if (falvak.size() >= 2) {

@@ -62,19 +62,17 @@ std::string JatekKodosListazas(const TerkepAdat& adat) {
                 if (!s.kategoria) continue;
                 auto jk = JatekKodja(s.kategoria, s.szam);
                 if (!jk) continue;
-                ki.hely(32);
-                ki.jobbra(x, 3);
-                ki.betu(' ');
-                ki.jobbra(y, 3);
-                ki.betu(' ');
-                ki.betu(jk->tipus);
-                ki.betu(' ');
-                ki.szam(jk->kod);
-                ki.sorveg();
+                char* p = detail::jobbra(ki.hely(32), x, 3);
+                *p++ = ' ';
+                p = detail::jobbra(p, y, 3);
+                *p++ = ' ';
+                *p++ = jk->tipus;
+                *p++ = ' ';
+                ki.kesz(detail::sorveg(detail::szam(p, jk->kod)));
             }
         }
     }
-    return std::move(ki).kesz();
+    return ki.szovegkent();
 }
 
 void JatekKodosListazasMentese(const TerkepAdat& adat,
@@ -97,14 +95,12 @@ std::string HianyzoNevek(const TerkepAdat& adat, const Nevlista& nevek) {
                     it = nincsNeve.emplace(kulcs, ObjektumNev(nevek, s.kategoria, s.szam).empty())
                              .first;
                 if (!it->second) continue;
-                ki.hely(16);
-                ki.jobbra(s.kategoria, 3);
-                ki.jobbra(s.szam, 5);
-                ki.sorveg();
+                char* p = detail::jobbra(ki.hely(16), s.kategoria, 3);
+                ki.kesz(detail::sorveg(detail::jobbra(p, s.szam, 5)));
             }
         }
     }
-    return std::move(ki).kesz();
+    return ki.szovegkent();
 }
 
 void HianyzoNevekMentese(const TerkepAdat& adat, const Nevlista& nevek,

@@ -4,6 +4,8 @@
 #include "model/Hiba.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,8 +19,8 @@ constexpr std::uint8_t KatOltar = 7;
 constexpr std::uint8_t KatRunako = 9;
 constexpr std::uint8_t KatTemplom = 13;
 
-// The altar sites of the three temple groups and the lone temple: an altar reported
-// there by another player is the temple itself.
+// The cells where an altar from another map (numbered below 10, on terrain 6) is merged
+// as a temple.
 constexpr std::array<std::pair<int, int>, 22> TemplomHelyek{{
     {100, 79},
     {184, 29}, {183, 30}, {185, 30}, {185, 31}, {184, 31}, {182, 32}, {184, 32},
@@ -39,6 +41,97 @@ std::unique_ptr<MezoRecord[]> forrasBeolvasasa(const std::filesystem::path& fajl
     return forras;
 }
 
+// The 20 slots of one map cell while the objects of a source cell are merged into it.
+// Each slot is held as its 4 file bytes in one word (category, spare, number), so a
+// presence check is one masked compare per slot that the compiler can run side by side;
+// a dense cell meets 20 source objects and checks 20 slots for each.
+class CellaSlotjai {
+public:
+    explicit CellaSlotjai(const MezoRecord& d) {
+        std::memcpy(w_, d.slotok, sizeof d.slotok);
+        w_[SlotokSzama] = 0;
+        // (category - 1) has its top bit set exactly for category 0: no branch per slot
+        for (int i = 0; i < SlotokSzama; ++i) ures_ |= (((w_[i] & 0xFFu) - 1u) >> 31) << i;
+    }
+    void visszairas(MezoRecord& d) const { std::memcpy(d.slotok, w_, sizeof d.slotok); }
+
+    // One source object; d gives the cell's terrain (after the terrain step) and its date
+    // (before this cell's merge raises it). Returns whether a slot was cleared or written.
+    bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint8_t kat,
+                     std::uint16_t szam, std::uint16_t forrasDatum) {
+        bool valtozott = false;
+        std::uint16_t ujSzam = szam; // the number the source object ends up with
+
+        if (kat == KatOltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor)) {
+            kat = KatTemplom; // a temple site: no altar rules, straight to the presence check
+        } else if ((kat == KatEpulet || kat == KatOltar || kat == KatRunako ||
+                    kat == KatTemplom) && !vanKategoria(kat)) {
+            // nothing of the category here to compare with
+        } else if (kat == KatEpulet) {
+            // A numbered building replaces an unnumbered one; an unnumbered one from the
+            // source is the numbered one already here.
+            for (int i = 0; i < SlotokSzama; ++i) {
+                if (kategoria(i) != kat) continue;
+                if (szam == 0 && szama(i) != 0) ujSzam = szama(i);
+                else if (szam != 0 && szama(i) == 0) valtozott = urites(i);
+            }
+        } else if (kat == KatOltar || kat == KatRunako || kat == KatTemplom) {
+            // A numbered one replaces an unnumbered one; of two numbers the newer map's stays.
+            for (int i = 0; i < SlotokSzama; ++i) {
+                if (kategoria(i) != kat) continue;
+                const std::uint16_t itt = szama(i);
+                if (itt == 0 && szam != 0) valtozott = urites(i);
+                else if (itt != 0 && szam == 0) ujSzam = itt;
+                else if (itt != 0 && itt != szam) {
+                    if (d.datum < forrasDatum) valtozott = urites(i);
+                    else ujSzam = itt;
+                }
+            }
+        }
+
+        // Present already, or into the first empty slot, or over slot 20 of a full cell.
+        // Written without a branch on the outcome, which the data makes unpredictable:
+        // a present object is written into the scratch word behind the slots.
+        const std::uint32_t kulcs = kat | static_cast<std::uint32_t>(ujSzam) << 16;
+        const bool megvan = megvanMar(kulcs);
+        const int hova =
+            megvan ? SlotokSzama : std::countr_zero(ures_ | 1u << (SlotokSzama - 1));
+        w_[hova] = (w_[hova] & TartalekMaszk) | kulcs;
+        ures_ &= ~(1u << hova);
+        return valtozott || !megvan;
+    }
+
+private:
+    static constexpr std::uint32_t TartalekMaszk = 0x0000FF00u; // the slot's spare byte stays
+
+    std::uint8_t kategoria(int i) const { return static_cast<std::uint8_t>(w_[i]); }
+    std::uint16_t szama(int i) const { return static_cast<std::uint16_t>(w_[i] >> 16); }
+    bool urites(int i) {
+        w_[i] &= TartalekMaszk;
+        ures_ |= 1u << i;
+        return true;
+    }
+    bool vanKategoria(std::uint8_t kat) const {
+        unsigned van = 0;
+        for (int i = 0; i < SlotokSzama; ++i) van |= (w_[i] & 0xFFu) == kat;
+        return van != 0;
+    }
+    bool megvanMar(std::uint32_t kulcs) const {
+        unsigned van = 0;
+        for (int i = 0; i < SlotokSzama; ++i) van |= (w_[i] & ~TartalekMaszk) == kulcs;
+        return van != 0;
+    }
+    std::uint32_t w_[SlotokSzama + 1];
+    std::uint32_t ures_ = 0; // bit i: slot i + 1 is empty
+};
+static_assert(sizeof(ObjektumSlot) == sizeof(std::uint32_t));
+
+bool vanObjektum(const MezoRecord& m) {
+    unsigned van = 0;
+    for (const auto& slot : m.slotok) van |= slot.kategoria;
+    return van != 0;
+}
+
 } // namespace
 
 bool BeolvasztasSzelesseg(int W) { return W == 840 || W == 628 || W == 500 || W == 428; }
@@ -52,55 +145,10 @@ bool TemplomHely(int oszlop, int sor) {
 bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kategoria,
                          std::uint16_t szam, std::uint16_t forrasDatum) {
     MezoRecord& d = adat.mezo(oszlop, sor);
-    bool valtozott = false;
-    std::uint8_t kat = kategoria;
-    std::uint16_t ujSzam = szam; // the number the source object ends up with
-
-    if (kat == KatOltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor)) {
-        kat = KatTemplom; // a temple site: no altar rules, straight to the presence check
-    } else if (kat == KatEpulet) {
-        // A numbered building replaces an unnumbered one; an unnumbered one from the
-        // source is the numbered one already here.
-        for (auto& s : d.slotok) {
-            if (s.kategoria != kat) continue;
-            if (szam == 0 && s.szam != 0) {
-                ujSzam = s.szam;
-            } else if (szam != 0 && s.szam == 0) {
-                s.kategoria = 0;
-                s.szam = 0;
-                valtozott = true;
-            }
-        }
-    } else if (kat == KatOltar || kat == KatRunako || kat == KatTemplom) {
-        // One of each per cell: the numbered or, between two numbers, the newer one wins.
-        for (auto& s : d.slotok) {
-            if (s.kategoria != kat) continue;
-            bool torol = false;
-            if (s.szam == 0 && szam != 0) {
-                torol = true;
-            } else if (s.szam != 0 && szam == 0) {
-                ujSzam = s.szam;
-            } else if (s.szam != 0 && s.szam != szam) {
-                if (d.datum < forrasDatum) torol = true;
-                else ujSzam = s.szam;
-            }
-            if (torol) {
-                s.kategoria = 0;
-                s.szam = 0;
-                valtozott = true;
-            }
-        }
-    }
-
-    ObjektumSlot* szabad = nullptr;
-    for (auto& s : d.slotok) {
-        if (s.kategoria == kat && s.szam == ujSzam) return valtozott;
-        if (!szabad && s.kategoria == 0) szabad = &s;
-    }
-    if (!szabad) szabad = &d.slotok[SlotokSzama - 1]; // a full cell gives up its last object
-    szabad->kategoria = kat;
-    szabad->szam = ujSzam;
-    return true;
+    CellaSlotjai slotok(d);
+    bool valtozott = slotok.beolvasztas(d, oszlop, sor, kategoria, szam, forrasDatum);
+    if (valtozott) slotok.visszairas(d);
+    return valtozott;
 }
 
 void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W) {
@@ -112,33 +160,39 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
     const bool ures15 = W == 840;
 
     TerkepAdat& adat = terkep.adat;
+    bool osszesValtozott = false;
     for (int c = 0; c < W; ++c) {
         for (int r = 0; r < Sorok; ++r) {
             const MezoRecord& s = forras[static_cast<std::size_t>(c) * Sorok + r];
             MezoRecord& d = adat.mezo(c, r);
-            bool valtozott = false;
 
-            if (s.terep != 0 && ((s.terep != d.terep && d.datum < s.datum) || d.terep == 0 ||
-                                 (ures15 && d.terep == 15))) {
-                d.terep = s.terep;
-                valtozott = true;
-            }
+            // Written as selections rather than branches: on a dense map which way a cell
+            // goes is close to random.
+            const bool terepUj = s.terep != 0 && ((s.terep != d.terep && d.datum < s.datum) ||
+                                                  d.terep == 0 || (ures15 && d.terep == 15));
+            d.terep = terepUj ? s.terep : d.terep;
             // Known flags and region ids fill gaps; they do not make the cell newer.
-            if (s.ismert != 0 && d.ismert == 0) d.ismert = 1;
-            if (s.taj != 0 && d.taj == 0) d.taj = s.taj;
+            d.ismert = d.ismert != 0 ? d.ismert : static_cast<std::uint8_t>(s.ismert != 0);
+            d.taj = d.taj != 0 ? d.taj : s.taj;
 
-            for (const auto& slot : s.slotok) {
-                if (slot.kategoria != 0 &&
-                    ObjektumBeolvasztas(adat, c, r, slot.kategoria, slot.szam, s.datum))
-                    valtozott = true;
+            bool valtozott = terepUj;
+            if (vanObjektum(s)) {
+                CellaSlotjai slotok(d);
+                bool slotValtozott = false;
+                for (const auto& slot : s.slotok) {
+                    if (slot.kategoria != 0)
+                        slotValtozott |= slotok.beolvasztas(d, c, r, slot.kategoria, slot.szam,
+                                                            s.datum);
+                }
+                slotok.visszairas(d);
+                valtozott |= slotValtozott;
             }
 
-            if (valtozott) {
-                if (d.datum < s.datum) d.datum = s.datum;
-                terkep.TerkepValtozott = true;
-            }
+            d.datum = valtozott && d.datum < s.datum ? s.datum : d.datum;
+            osszesValtozott |= valtozott;
         }
     }
+    if (osszesValtozott) terkep.TerkepValtozott = true;
 }
 
 void JeloltBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl) {

@@ -11,27 +11,28 @@ constexpr std::size_t LegHosszabbSor = 11 + SlotokSzama * 10 + 2;
 } // namespace
 
 std::string TerkepListazas(const TerkepAdat& adat) {
-    detail::KimenetPuffer ki;
+    using namespace detail;
+    KimenetPuffer ki;
     for (int x = 0; x < Oszlopok; ++x) {
         for (int y = 0; y < Sorok; ++y) {
             const MezoRecord& m = adat.mezo(x, y);
-            ki.hely(LegHosszabbSor);
-            ki.szam(x);
-            ki.betu(',');
-            ki.szam(y);
-            ki.betu(':');
-            ki.szam(m.terep);
+            char* p = ki.hely(LegHosszabbSor);
+            p = szam16(p, static_cast<unsigned>(x));
+            *p++ = ',';
+            p = szam16(p, static_cast<unsigned>(y));
+            *p++ = ':';
+            p = szam16(p, m.terep);
             for (const auto& s : m.slotok) {
                 if (!s.kategoria) continue;
-                ki.betu(';');
-                ki.szam(s.kategoria);
-                ki.betu(' ');
-                ki.szam(s.szam);
+                *p++ = ';';
+                p = szam16(p, s.kategoria);
+                *p++ = ' ';
+                p = szam16(p, s.szam);
             }
-            ki.sorveg();
+            ki.kesz(sorveg(p));
         }
     }
-    return std::move(ki).kesz();
+    return ki.szovegkent();
 }
 
 void TerkepListazasMentese(const TerkepAdat& adat, const std::filesystem::path& fajl) {

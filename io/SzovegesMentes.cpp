@@ -3,14 +3,19 @@
 #include "io/KimenetPuffer.h"
 #include "model/Fajl.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace vod {
 
 namespace {
 
-// The longest line: 7 characters of position, " OBJEKTUM 255 65535", CR LF.
-constexpr std::size_t LegHosszabbSor = 7 + 19 + 2;
+// Every line starts with the column in 3 and the row in 4 characters.
+constexpr std::size_t PozicioHossz = 7;
+// The longest line: the position, " OBJEKTUM 255 65535", CR LF.
+constexpr std::size_t LegHosszabbSor = PozicioHossz + 19 + 2;
 constexpr std::size_t CellaLegfeljebb = (5 + SlotokSzama) * LegHosszabbSor;
 
 bool uresCella(const MezoRecord& m) {
@@ -29,79 +34,83 @@ std::string_view elsoUresUtan(std::string_view s) {
 // A value after a keyword: 0 when it is not a valid integer (empty, trailing blanks, ...).
 std::int32_t ertekVagyNulla(std::string_view s) { return egeszSzovegbol(s).value_or(0); }
 
-bool tartalmaz(std::string_view s, std::string_view kulcsszo) {
-    return s.find(kulcsszo) != std::string_view::npos;
+enum class Kulcsszo { Nincs, Terep, Datum, Ismert, Jelolt, Taj, Objektum };
+
+// The keywords in the order they are looked for; the first one found anywhere in the text
+// decides.
+constexpr std::pair<std::string_view, Kulcsszo> Kulcsszavak[] = {
+    {"TEREP", Kulcsszo::Terep},   {"DATUM", Kulcsszo::Datum}, {"ISMERT", Kulcsszo::Ismert},
+    {"JELOLT", Kulcsszo::Jelolt}, {"TAJ", Kulcsszo::Taj},     {"OBJEKTUM", Kulcsszo::Objektum}};
+
+Kulcsszo kulcsszo(std::string_view s) {
+    // The writer's lines: a keyword at the start and nothing but digits and blanks after it.
+    // No keyword holds another one or a digit or a blank, so no other keyword can be in such
+    // a line, and the search in order would find this one.
+    for (const auto& [szo, k] : Kulcsszavak) {
+        if (s.starts_with(szo)) {
+            if (std::all_of(s.begin() + static_cast<long>(szo.size()), s.end(),
+                            [](char c) { return c == ' ' || (c >= '0' && c <= '9'); }))
+                return k;
+            break;
+        }
+    }
+    for (const auto& [szo, k] : Kulcsszavak)
+        if (s.find(szo) != std::string_view::npos) return k;
+    return Kulcsszo::Nincs;
+}
+
+} // namespace
+
+namespace {
+
+void kiiras(const TerkepAdat& adat, detail::KimenetPuffer& ki) {
+    using namespace detail;
+    // Room for the longest dump of the cells there are, taken once: pages that stay unused
+    // are never touched, and the block never has to move.
+    std::size_t nemUres = 0;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) nemUres += !uresCella(adat.mezo(x, y));
+    ki.hely(nemUres * CellaLegfeljebb);
+    for (int x = 0; x < Oszlopok; ++x) {
+        for (int y = 0; y < Sorok; ++y) {
+            const MezoRecord& m = adat.mezo(x, y);
+            if (uresCella(m)) continue;
+            // Column in 3 characters, row in 4: the row field always starts with a blank.
+            char pozicio[PozicioHossz];
+            jobbra(jobbra(pozicio, x, 3), y, 4);
+            auto fej = [&](char* p) {
+                std::memcpy(p, pozicio, PozicioHossz);
+                return p + PozicioHossz;
+            };
+            char* p = ki.hely(CellaLegfeljebb);
+            if (m.terep) p = sorveg(szam16(szoveg(fej(p), " TEREP "), m.terep));
+            if (m.datum) p = sorveg(szam16(szoveg(fej(p), " DATUM "), m.datum));
+            if (m.taj) p = sorveg(szam16(szoveg(fej(p), " TAJ "), m.taj));
+            if (m.ismert) p = sorveg(szoveg(fej(p), " ISMERT"));
+            if (m.jelolt) p = sorveg(szoveg(fej(p), " JELOLT"));
+            for (const auto& s : m.slotok) {
+                if (!s.kategoria) continue;
+                p = szam16(szoveg(fej(p), " OBJEKTUM "), s.kategoria);
+                *p++ = ' ';
+                p = sorveg(szam16(p, s.szam));
+            }
+            ki.kesz(p);
+        }
+    }
 }
 
 } // namespace
 
 std::string SzovegesKiiras(const TerkepAdat& adat) {
     detail::KimenetPuffer ki;
-    for (int x = 0; x < Oszlopok; ++x) {
-        for (int y = 0; y < Sorok; ++y) {
-            const MezoRecord& m = adat.mezo(x, y);
-            if (uresCella(m)) continue;
-            ki.hely(CellaLegfeljebb);
-            // Column in 3 characters, row in 4: the row field always starts with a blank.
-            char fej[16];
-            int n = 0;
-            auto jobbra = [&](int v, int szel) {
-                char d[4];
-                int k = 0;
-                do {
-                    d[k++] = static_cast<char>('0' + v % 10);
-                    v /= 10;
-                } while (v);
-                for (int i = k; i < szel; ++i) fej[n++] = ' ';
-                while (k) fej[n++] = d[--k];
-            };
-            jobbra(x, 3);
-            jobbra(y, 4);
-            const std::string_view pozicio(fej, static_cast<std::size_t>(n));
-            if (m.terep) {
-                ki.szoveg(pozicio);
-                ki.szoveg(" TEREP ");
-                ki.szam(m.terep);
-                ki.sorveg();
-            }
-            if (m.datum) {
-                ki.szoveg(pozicio);
-                ki.szoveg(" DATUM ");
-                ki.szam(m.datum);
-                ki.sorveg();
-            }
-            if (m.taj) {
-                ki.szoveg(pozicio);
-                ki.szoveg(" TAJ ");
-                ki.szam(m.taj);
-                ki.sorveg();
-            }
-            if (m.ismert) {
-                ki.szoveg(pozicio);
-                ki.szoveg(" ISMERT");
-                ki.sorveg();
-            }
-            if (m.jelolt) {
-                ki.szoveg(pozicio);
-                ki.szoveg(" JELOLT");
-                ki.sorveg();
-            }
-            for (const auto& s : m.slotok) {
-                if (!s.kategoria) continue;
-                ki.szoveg(pozicio);
-                ki.szoveg(" OBJEKTUM ");
-                ki.szam(s.kategoria);
-                ki.betu(' ');
-                ki.szam(s.szam);
-                ki.sorveg();
-            }
-        }
-    }
-    return std::move(ki).kesz();
+    kiiras(adat, ki);
+    return ki.szovegkent();
 }
 
 void SzovegesMentes(const TerkepAdat& adat, const std::filesystem::path& fajl) {
-    fajlIrasAtomikus(fajl, SzovegesKiiras(adat));
+    detail::KimenetPuffer ki;
+    kiiras(adat, ki);
+    fajlIrasAtomikus(fajl, ki.nezet());
 }
 
 void SzovegesBeolvasas(Terkep& terkep, const std::filesystem::path& fajl) {
@@ -119,24 +128,28 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
         std::string_view s(maradek);
         if (!s.empty()) s.remove_prefix(1); // the blank in front of the keyword
         MezoRecord& m = terkep.adat.mezo(x, y);
-        // The first keyword found decides, in this order.
-        if (tartalmaz(s, "TEREP")) {
+        switch (kulcsszo(s)) {
+        case Kulcsszo::Terep:
             m.terep = static_cast<std::uint8_t>(ertekVagyNulla(elsoUresUtan(s)));
-        } else if (tartalmaz(s, "DATUM")) {
+            break;
+        case Kulcsszo::Datum:
             m.datum = static_cast<std::uint16_t>(ertekVagyNulla(elsoUresUtan(s)));
-        } else if (tartalmaz(s, "ISMERT")) {
-            m.ismert = 1;
-        } else if (tartalmaz(s, "JELOLT")) {
-            m.jelolt = 1;
-        } else if (tartalmaz(s, "TAJ")) {
+            break;
+        case Kulcsszo::Ismert: m.ismert = 1; break;
+        case Kulcsszo::Jelolt: m.jelolt = 1; break;
+        case Kulcsszo::Taj:
             m.taj = static_cast<std::uint16_t>(ertekVagyNulla(elsoUresUtan(s)));
-        } else if (tartalmaz(s, "OBJEKTUM")) {
+            break;
+        case Kulcsszo::Objektum: {
             std::string_view r = elsoUresUtan(s);
             auto p = r.find(' ');
             std::string_view kategoria = r.substr(0, p);
             std::string_view szam = p == std::string_view::npos ? std::string_view{} : r.substr(p + 1);
             ObjektumFelvetel(terkep, x, y, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
                              static_cast<std::uint16_t>(ertekVagyNulla(szam)));
+            break;
+        }
+        case Kulcsszo::Nincs: break; // a line without a keyword is ignored
         }
     }
 }

@@ -220,14 +220,10 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
             }
             const std::string& nev =
                 kod >= 0 && kod < NevTablaMeret ? nevTabla[static_cast<std::size_t>(kod)] : std::string();
-            hiba.hely(32 + nev.size());
-            hiba.jobbra(x, 3);
-            hiba.jobbra(y, 4);
-            hiba.szoveg(tipus);
-            hiba.szam(kod);
-            hiba.betu(' ');
-            hiba.szoveg(nev);
-            hiba.sorveg();
+            char* p = detail::jobbra(detail::jobbra(hiba.hely(32 + nev.size()), x, 3), y, 4);
+            p = detail::szam(detail::szoveg(p, tipus), kod);
+            *p++ = ' ';
+            hiba.kesz(detail::sorveg(detail::szoveg(p, nev)));
             break;
         }
         case 'E': felvetel(m, 4, ertek); break;
@@ -245,7 +241,7 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y) MezoTisztitas(uj.mezo(x, y));
 
-    fajlIrasAtomikus(fajlok.vhHiba, std::move(hiba).kesz());
+    fajlIrasAtomikus(fajlok.vhHiba, hiba.nezet());
     adat = uj;
 }
 
