@@ -232,6 +232,9 @@ void TMain::changeEvent(QEvent* e) {
 void TMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     FormResize();
+    // Without a window manager the window may never be activated; the first showing then
+    // stands for the first activation, so the status line and the side panel are filled.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TMain::FormActivate() {

@@ -87,16 +87,20 @@ void TMain::teruletKeszites() {
     Vod_->setFocus();
 
     // Status line.
-    IsmertFelirat = ujFelirat(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("MS Sans Serif"));
-    Tajfelirat = ujFelirat(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("MS Sans Serif"));
-    Koordinata = ujFelirat(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("MS Sans Serif"));
-    DatumFelirat = ujFelirat(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("MS Sans Serif"));
-    KoordFelirat = ujFelirat(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("MS Sans Serif"));
-    struct { QLabel* l; int x, y, w; } allapot[] = {
-        {IsmertFelirat, 9, 0, 110}, {Tajfelirat, 121, 0, 118}, {Koordinata, 241, 1, 68},
-        {DatumFelirat, 310, 0, 126}, {KoordFelirat, 438, 0, 400}};
-    for (auto& a : allapot) a.l->setGeometry(a.x, a.y, a.w, 16);
+    IsmertFelirat = ujFelirat(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
+    Tajfelirat = ujFelirat(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
+    Koordinata = ujFelirat(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
+    DatumFelirat = ujFelirat(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("Arial"));
+    KoordFelirat = ujFelirat(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("Arial"));
+    struct { QLabel* l; int x, y; } allapot[] = {
+        {IsmertFelirat, 9, 0}, {Tajfelirat, 121, 0}, {Koordinata, 241, 1}, {DatumFelirat, 310, 0}, {KoordFelirat, 438, 0}};
+    // Sized to their text, as the status line's labels grow with it.
+    for (auto& a : allapot) {
+        a.l->move(a.x, a.y);
+        a.l->setMinimumHeight(14);
+    }
     Koordinata->setText(QStringLiteral("(0,0)"));
+    Koordinata->adjustSize();
     Koordinata->hide();
 
     // Side panel.
@@ -104,7 +108,7 @@ void TMain::teruletKeszites() {
     Iranytu->setObjectName(QStringLiteral("Iranytu"));
     Iranytu->setGeometry(4, -3, 94, 92);
     Iranytu->setPixmap(QPixmap::fromImage(kepek().Iranytu));
-    NagyKoord = ujFelirat(KompPanel, "NagyKoord", Qt::white, QStringLiteral("MS Sans Serif"));
+    NagyKoord = ujFelirat(KompPanel, "NagyKoord", Qt::white, QStringLiteral("Arial"));
     NagyKoord->setGeometry(111, 1, 63, 16);
     NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);
     const QPoint nkHely[4] = {{97, 17}, {136, 17}, {136, 56}, {97, 56}};
@@ -256,6 +260,7 @@ void TMain::AllapotFrissites() {
     KoordFelirat->setText(AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
                               ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
                               : QString());
+    for (QLabel* l : {DatumFelirat, IsmertFelirat, Tajfelirat, KoordFelirat}) l->adjustSize();
 }
 
 void TMain::KompPanelFrissites() {
