@@ -211,6 +211,7 @@ private:
     RajzolasiAllapot rajzolasiAllapot();
     std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
     void kezeloFuttatas(const MenuElem& elem);
+    void beolvasztas(int W); // the merge commands; 0: the marked flags only
 
     std::vector<std::string> argumentumok_;
     std::shared_ptr<Parbeszed> parbeszed_;

@@ -20,6 +20,7 @@ struct FelvettParbeszed : Parbeszed {
     bool valasz = false;                 // answer to the Yes/No question
     std::optional<QString> bevitelValasz; // answer to the input box
     std::optional<QString> megnyitasValasz;
+    std::vector<QString> szurok; // the filters the open dialog was shown with
     void uzenet(QWidget*, const QString& s, Fajta) override { uzenetek.push_back(s); }
     bool kerdes(QWidget*, const QString& s) override {
         kerdesek.push_back(s);
@@ -28,7 +29,10 @@ struct FelvettParbeszed : Parbeszed {
     std::optional<QString> bevitel(QWidget*, const QString&, const QString&, const QString&) override {
         return bevitelValasz;
     }
-    std::optional<QString> megnyitas(QWidget*, const QString&) override { return megnyitasValasz; }
+    std::optional<QString> megnyitas(QWidget*, const QString& szuro) override {
+        szurok.push_back(szuro);
+        return megnyitasValasz;
+    }
 };
 
 struct ProgramMappa {
