@@ -88,6 +88,7 @@ public:
     Vod* racs() const { return Vod_; }
     void MezoRajzolas(int x, int y, bool terepIs);
     void TeljesRacsUjrarajzolas();
+    void cellakRajzolasa(int x0, int x1, int y0, int y1); // the visible cells of a full repaint
     void FormResize();
     void VonalzoFrissites();
     void AllapotFrissites();

@@ -79,6 +79,7 @@ void TMain::teruletKeszites() {
     }
     Vod_ = new Vod(TerkepPanel);
     Vod_->cellaRajzolo = [this](int x, int y, bool terepIs) { MezoRajzolas(x, y, terepIs); };
+    Vod_->cellakRajzolo = [this](int x0, int x1, int y0, int y1) { cellakRajzolasa(x0, x1, y0, y1); };
     Vod_->kattintas = [this] { VodClick(); };
     Vod_->billentyuLe = [this](QKeyEvent* e) { return VodKeyDown(e); };
     Vod_->billentyuFel = [this](QKeyEvent*) { VodKeyUp(); };
@@ -236,6 +237,25 @@ void TMain::MezoRajzolas(int x, int y, bool terepIs) {
     gui::MezoRajzolas(p, r.left(), r.top(), x, y, terepIs, a);
     KurzorFazis = a.KurzorFazis;
     Vod_->frissit(r);
+}
+
+// A full repaint: one painter and one look at the settings for all visible cells, which
+// would otherwise cost more than the cells' pictures themselves. The grid leaves the cells
+// themselves unpainted, so a cell without a tile picture gets its black background here.
+void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1) {
+    QImage& hatter = Vod_->hatter();
+    QPainter p(&hatter);
+    RajzolasiAllapot a = rajzolasiAllapot();
+    QRect r;
+    // Row by row, so that the image is written in the order it lies in memory.
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!Vod_->cellaTeglalap(x, y, r)) continue;
+            if (!TerepKep(x, y, a)) p.fillRect(r, Qt::black);
+            gui::MezoRajzolas(p, r.left(), r.top(), x, y, true, a);
+        }
+    }
+    KurzorFazis = a.KurzorFazis;
 }
 
 void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }

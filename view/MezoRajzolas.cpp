@@ -2,33 +2,103 @@
 
 #include "view/core/Szamjegyek.h"
 
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vod::gui {
+
+namespace {
+
+// One row of W pixels. Written out in 16-byte moves: for rows this short the compiler's own
+// choice for a copy of known size (a string move) costs more to start than the copy.
+template <int W>
+inline void sor(uchar* ide, const uchar* innen) {
+#ifdef __SSE2__
+    constexpr int B = W * 4;
+    int i = 0;
+    for (; i + 16 <= B; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ide + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(innen + i)));
+    if constexpr (B % 16 != 0) std::memcpy(ide + i, innen + i, B % 16);
+#else
+    std::memcpy(ide, innen, W * 4);
+#endif
+}
+
+template <int W>
+void sorok(uchar* ide, const uchar* innen, qsizetype celSor, qsizetype kepSor, int db) {
+    for (int i = 0; i < db; ++i, ide += celSor, innen += kepSor) sor<W>(ide, innen);
+}
+
+// Puts a picture at (x, y). All pictures of the grid are opaque RGB32, like the grid's own
+// image, so on that image with a plain painter this is a copy of rows: a full repaint puts
+// some fourteen thousand small pictures, and the painter's own path costs more per picture
+// than the pixels do.
+void kep(QPainter& p, int x, int y, const QImage& k) {
+    QPaintDevice* eszkoz = p.device();
+    if (eszkoz && eszkoz->devType() == QInternal::Image && !p.hasClipping() &&
+        p.transform().isIdentity() && k.format() == QImage::Format_RGB32) {
+        QImage& cel = *static_cast<QImage*>(eszkoz);
+        if (cel.format() == QImage::Format_RGB32) {
+            const int x0 = std::max(x, 0), x1 = std::min(x + k.width(), cel.width());
+            const int y0 = std::max(y, 0), y1 = std::min(y + k.height(), cel.height());
+            if (x0 >= x1 || y0 >= y1) return;
+            const std::size_t bajt = static_cast<std::size_t>(x1 - x0) * 4;
+            const qsizetype celSor = cel.bytesPerLine(), kepSor = k.bytesPerLine();
+            uchar* ide = cel.bits() + y0 * celSor + x0 * 4;
+            const uchar* innen = k.constBits() + (y0 - y) * kepSor + (x0 - x) * 4;
+            // The widths of the grid's pictures, unclipped, as copies of a known size.
+            const bool egesz = x0 == x && x1 == x + k.width();
+            switch (egesz ? k.width() : 0) {
+            case 39: sorok<39>(ide, innen, celSor, kepSor, y1 - y0); break;
+            case 33: sorok<33>(ide, innen, celSor, kepSor, y1 - y0); break;
+            case 19: sorok<19>(ide, innen, celSor, kepSor, y1 - y0); break;
+            case 4: sorok<4>(ide, innen, celSor, kepSor, y1 - y0); break;
+            default:
+                for (int sor = y0; sor < y1; ++sor, ide += celSor, innen += kepSor)
+                    std::memcpy(ide, innen, bajt);
+            }
+            return;
+        }
+    }
+    p.drawImage(x, y, k);
+}
+
+} // namespace
 
 void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam) {
     const KepLista& szamkep = kepek().Szamkep;
     Szamjegyek sj = SzamjegyekSzamra(szam);
     for (int hely = sj.elso; hely <= 4; ++hely)
         if (const QImage* k = szamkep.kep(sj.jegy[static_cast<std::size_t>(hely - 1)]))
-            p.drawImage(x0 + 5 * (hely - 1), y, *k);
+            kep(p, x0 + 5 * (hely - 1), y, *k);
+}
+
+const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
+    const MezoRecord& m = a.adat->mezo(x, y);
+    const KepLista* keszlet = a.Mezokep;
+    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) keszlet = a.TalalatVillogas ? a.NMezokep : a.Mezokep;
+    else if (m.jelolt != 0) keszlet = a.NMezokep;
+    else if ((*a.KodTerkep)(x, y) != 0) keszlet = a.KMezoKep;
+    return keszlet ? keszlet->kep(m.terep) : nullptr;
 }
 
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
-    if (terepIs) {
-        const KepLista* keszlet = a.Mezokep;
-        if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) keszlet = a.TalalatVillogas ? a.NMezokep : a.Mezokep;
-        else if (m.jelolt != 0) keszlet = a.NMezokep;
-        else if ((*a.KodTerkep)(x, y) != 0) keszlet = a.KMezoKep;
-        if (keszlet)
-            if (const QImage* k = keszlet->kep(m.terep)) p.drawImage(L, T, *k);
-    }
+    if (terepIs)
+        if (const QImage* k = TerepKep(x, y, a)) kep(p, L, T, *k);
     if (m.ismert == 0 && m.terep != 0)
-        if (const QImage* k = kepek().Egyebkep.kep(0)) p.drawImage(L + 11, T + 11, *k);
+        if (const QImage* k = kepek().Egyebkep.kep(0)) kep(p, L + 11, T + 11, *k);
 
     IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
     for (int n = 0; n < ik.db; ++n) {
         const ObjektumSlot& s = m.slotok[ik.slot[static_cast<std::size_t>(n)]];
-        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) p.drawImage(L + 3, T + 4 + 17 * n, *k);
+        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) kep(p, L + 3, T + 4 + 17 * n, *k);
         SzamRajzolas(p, L + 14, T + 8 + 17 * n, s.szam);
     }
 

@@ -26,6 +26,10 @@ struct RajzolasiAllapot {
     const KepLista* KMezoKep = nullptr;
 };
 
+// The tile picture of cell (x, y): from the hit, marked, fogged or plain set; nothing when
+// the set has no picture for its terrain.
+const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a);
+
 // Draws cell (x, y) into the painter with its top-left corner at (L, T). Flips KurzorFazis
 // on a blink redraw of the cursor cell.
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a);

@@ -1,5 +1,8 @@
 #include "view/Vod.h"
 
+#include <cstring>
+#include <vector>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,21 +27,41 @@ bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
     return true;
 }
 
-void Vod::racsRajzolas() {
-    hatter_.fill(Qt::black);
-    QPainter p(&hatter_);
-    p.setPen(QColor(192, 192, 192));
-    for (int x = CellaMeret; x < hatter_.width(); x += Racs) p.drawLine(x, 0, x, hatter_.height() - 1);
-    for (int y = CellaMeret; y < hatter_.height(); y += Racs) p.drawLine(0, y, hatter_.width() - 1, y);
+void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
+    // Black cells and light-grey 1-pixel lines after every cell, written row by row: a row is
+    // either a line row (all grey) or black with grey at the line columns. Within the band of
+    // the cells left to the painter only the line columns and the margin are written.
+    const QRgb vonal = qRgb(192, 192, 192), fekete = qRgb(0, 0, 0);
+    const int w = hatter_.width(), h = hatter_.height();
+    std::vector<QRgb> minta(static_cast<std::size_t>(w), fekete);
+    for (int x = CellaMeret; x < w; x += Racs) minta[static_cast<std::size_t>(x)] = vonal;
+    const std::vector<QRgb> teli(static_cast<std::size_t>(w), vonal);
+    const int szel = std::min(w, cellaOszlopok * Racs);
+    for (int y = 0; y < h; ++y) {
+        auto* sor = reinterpret_cast<QRgb*>(hatter_.scanLine(y));
+        if (y % Racs == CellaMeret) {
+            std::memcpy(sor, teli.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
+        } else if (y / Racs < cellaSorok && szel > 0) {
+            for (int x = CellaMeret; x < szel; x += Racs) sor[x] = vonal;
+            std::memcpy(sor + szel, minta.data() + szel, static_cast<std::size_t>(w - szel) * sizeof(QRgb));
+        } else {
+            std::memcpy(sor, minta.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
+        }
+    }
 }
 
 void Vod::teljesUjrarajzolas() {
     if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    racsRajzolas();
-    if (cellaRajzolo) {
-        int v = lathatoOszlopok(), h = lathatoSorok();
-        for (int x = leftCol_; x < std::min(OszlopDb, leftCol_ + v); ++x)
-            for (int y = topRow_; y < std::min(SorDb, topRow_ + h); ++y) cellaRajzolo(x, y, true);
+    const int x1 = std::min(OszlopDb, leftCol_ + lathatoOszlopok());
+    const int y1 = std::min(SorDb, topRow_ + lathatoSorok());
+    if (cellakRajzolo) {
+        racsRajzolas(x1 - leftCol_, y1 - topRow_);
+        cellakRajzolo(leftCol_, x1, topRow_, y1);
+    } else {
+        racsRajzolas(0, 0);
+        if (cellaRajzolo)
+            for (int x = leftCol_; x < x1; ++x)
+                for (int y = topRow_; y < y1; ++y) cellaRajzolo(x, y, true);
     }
     update();
 }

@@ -22,6 +22,11 @@ public:
 
     // Paints cell (x, y) with its tile into the given painter at the cell's top-left corner.
     std::function<void(int x, int y, bool terepIs)> cellaRajzolo;
+    // Paints all visible cells, columns x0..x1-1 and rows y0..y1-1, with their tiles in one go
+    // (a full repaint), each cell's whole 39 x 39 square; the grid paints only the lines and
+    // the margin. Without it the grid paints everything black and calls cellaRajzolo cell by
+    // cell.
+    std::function<void(int x0, int x1, int y0, int y1)> cellakRajzolo;
     // Runs before the grid's own key handling; true when the key was consumed.
     std::function<bool(QKeyEvent*)> billentyuLe;
     std::function<void(QKeyEvent*)> billentyuFel;
@@ -68,7 +73,7 @@ protected:
 
 private:
     void kurzorAthelyezes(int c, int r);
-    void racsRajzolas();
+    void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
     QImage hatter_;
 };

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -340,4 +341,42 @@ TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
     l.w->VodDblClick();
     EXPECT_EQ(nyitva, 1);
     EXPECT_TRUE(l.p->uzenetek.empty());
+}
+
+TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.w->Beallit06Click(); // the old sets: a fogged cell of terrain 24 has no tile
+    TerkepAdat& a = n.w->terkep.adat;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 10; ++y) {
+            MezoRecord& m = a.mezo(x, y);
+            m.terep = static_cast<std::uint8_t>((x * 5 + y) % 25);
+            m.ismert = (x + y) % 3 != 0;
+            m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0, static_cast<std::uint16_t>(x * 1000 + y)};
+            if (y % 2) m.slotok[3] = {7, 0, 42};
+        }
+    a.mezo(2, 3).terep = 24;
+    n.w->KodTerkep(2, 3) = 1;
+    n.nezet(1, 1, 0, 0);
+    n.w->TeljesRacsUjrarajzolas();
+    const QImage kep = n.g()->hatter().copy();
+    EXPECT_EQ(kep.pixelColor(2 * 40 + 2, 3 * 40 + 30), QColor(Qt::black)); // no tile: background
+
+    // Cell by cell over a black grid gives the same picture.
+    n.g()->cellakRajzolo = nullptr;
+    n.w->TeljesRacsUjrarajzolas();
+    EXPECT_EQ(n.g()->hatter(), kep);
+
+    // And the grid alone is black with the grey lines the painter would draw.
+    n.g()->cellaRajzolo = nullptr;
+    n.w->TeljesRacsUjrarajzolas();
+    QImage racs(kep.size(), QImage::Format_ARGB32_Premultiplied);
+    racs.fill(Qt::black);
+    QPainter p(&racs);
+    p.setPen(QColor(192, 192, 192));
+    for (int x = 39; x < racs.width(); x += 40) p.drawLine(x, 0, x, racs.height() - 1);
+    for (int y = 39; y < racs.height(); y += 40) p.drawLine(0, y, racs.width() - 1, y);
+    p.end();
+    EXPECT_EQ(n.g()->hatter(), racs.convertToFormat(QImage::Format_RGB32));
 }

@@ -220,3 +220,22 @@ TEST(MezoRajzolas, RedrawWithoutTileKeepsMarksIconsAndNumbers) {
     }
     EXPECT_EQ(k, egesz);
 }
+
+TEST(MezoRajzolas, PicturesCutAtTheImageEdgeLikeThePainterCutsThem) {
+    Rajz r;
+    MezoRecord& m = r.adat.mezo(1, 1);
+    m.terep = 9;
+    m.slotok[0] = {5, 0, 4321};
+    for (auto [L0, T0] : {std::pair{100, 100}, {-20, -7}, {90, 30}}) {
+        QImage kep(120, 120, QImage::Format_RGB32), vart(120, 120, QImage::Format_ARGB32_Premultiplied);
+        kep.fill(QColor(1, 2, 3));
+        vart.fill(QColor(1, 2, 3));
+        {
+            QPainter p(&kep);
+            MezoRajzolas(p, L0, T0, 1, 1, true, r.a);
+            QPainter q(&vart); // another format: the painter's own way
+            MezoRajzolas(q, L0, T0, 1, 1, true, r.a);
+        }
+        EXPECT_EQ(kep, vart.convertToFormat(QImage::Format_RGB32)) << L0 << "," << T0;
+    }
+}

@@ -1,0 +1,120 @@
+// Full-width merge of a dense map into another dense map, beside its floor: reading the
+// source file and one pass over both stores. The merge should stay within 3x of the floor.
+
+#include "io/JoinmapUnit.h"
+#include "model/Fajl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace vod;
+
+// Two maps with every cell surveyed (terrain, date, region) and the first n slots of every
+// cell used; the source is the same world seen by another player: half its cells newer,
+// a quarter of its objects not in the map (with n = 20 the full cells give up slot 20),
+// some numbers differing on altars, rune stones and buildings.
+struct Suru {
+    Terkep jelenlegi;
+    std::filesystem::path fajl;
+
+    explicit Suru(int n) {
+        std::mt19937 rnd(12345);
+        auto veletlen = [&](int tol, int ig) {
+            return std::uniform_int_distribution<int>(tol, ig)(rnd);
+        };
+        TerkepAdat forras;
+        for (int x = 0; x < Oszlopok; ++x) {
+            for (int y = 0; y < Sorok; ++y) {
+                MezoRecord& d = jelenlegi.adat.mezo(x, y);
+                d.terep = static_cast<std::uint8_t>(veletlen(1, 24));
+                d.datum = static_cast<std::uint16_t>(veletlen(9000, 10000));
+                d.ismert = static_cast<std::uint8_t>(veletlen(0, 1));
+                d.taj = static_cast<std::uint16_t>(veletlen(0, 999));
+                for (int i = 0; i < n; ++i) {
+                    auto& s = d.slotok[i];
+                    s.kategoria = static_cast<std::uint8_t>(veletlen(1, 17));
+                    s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
+                }
+                MezoRecord& f = forras.mezo(x, y);
+                f = d;
+                f.datum = static_cast<std::uint16_t>(d.datum + veletlen(-300, 300));
+                f.ismert = 1;
+                f.taj = static_cast<std::uint16_t>(veletlen(1, 999));
+                if (veletlen(0, 3) == 0) f.terep = static_cast<std::uint8_t>(veletlen(1, 24));
+                for (int i = 0; i < n; ++i) {
+                    auto& s = f.slotok[i];
+                    int mi = veletlen(0, 7);
+                    if (mi < 2) {
+                        s.kategoria = static_cast<std::uint8_t>(veletlen(1, 17));
+                        s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
+                    } else if (mi == 2) {
+                        s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
+                    }
+                }
+            }
+        }
+        fajl = std::filesystem::temp_directory_path() /
+               ("vod_bench_merge_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".dat");
+        fajlIrasAtomikus(fajl, forras.bajtok(), TerkepBajtok);
+    }
+    ~Suru() { std::filesystem::remove(fajl); }
+};
+
+Suru& suru(int n) {
+    static std::map<int, std::unique_ptr<Suru>> tarolo;
+    auto& s = tarolo[n];
+    if (!s) s = std::make_unique<Suru>(n);
+    return *s;
+}
+
+void BM_Merge840Dense(benchmark::State& state) {
+    Suru& s = suru(static_cast<int>(state.range(0)));
+    Terkep t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.adat = s.jelenlegi.adat;
+        t.TerkepValtozott = false;
+        state.ResumeTiming();
+        TerkepBeolvasztas(t, s.fajl, 840);
+        benchmark::DoNotOptimize(t.adat.bajtok());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
+}
+BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The floor: the same read of the source file, then every word of both stores once.
+void BM_ReadAndOnePass840(benchmark::State& state) {
+    Suru& s = suru(static_cast<int>(state.range(0)));
+    Terkep t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.adat = s.jelenlegi.adat;
+        state.ResumeTiming();
+        std::unique_ptr<MezoRecord[]> forras(new MezoRecord[Oszlopok * Sorok]);
+        fajlElejeOlvasas(s.fajl, forras.get(), TerkepBajtok);
+        const auto* a = reinterpret_cast<const unsigned char*>(forras.get());
+        const unsigned char* b = t.adat.bajtok();
+        std::uint64_t osszeg = 0;
+        for (std::size_t i = 0; i < TerkepBajtok; i += 8) {
+            std::uint64_t u, v;
+            std::memcpy(&u, a + i, 8);
+            std::memcpy(&v, b + i, 8);
+            osszeg += u ^ v;
+        }
+        benchmark::DoNotOptimize(osszeg);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
+}
+BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
