@@ -6,6 +6,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,77 +53,104 @@ public:
     explicit CellaSlotjai(const MezoRecord& d) {
         std::memcpy(w_, d.slotok, sizeof d.slotok);
         w_[SlotokSzama] = 0;
-        // (category - 1) has its top bit set exactly for category 0: no branch per slot
-        for (int i = 0; i < SlotokSzama; ++i) ures_ |= (((w_[i] & 0xFFu) - 1u) >> 31) << i;
+        std::uint32_t nullas, mas;
+        maszkok(0, 0, ures_, nullas, mas); // the slots of category 0
     }
     void visszairas(MezoRecord& d) const { std::memcpy(d.slotok, w_, sizeof d.slotok); }
 
     // One source object; d gives the cell's terrain (after the terrain step) and its date
     // (before this cell's merge raises it). Returns whether a slot was cleared or written.
+    //
+    // The rules are worked out on bit masks over the 20 slots (bit i: slot i + 1) instead of
+    // branches per slot: which rule applies and how a comparison comes out is close to random
+    // on a dense map, and a wrong guess costs more than the whole mask arithmetic.
     bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint8_t kat,
                      std::uint16_t szam, std::uint16_t forrasDatum) {
-        bool valtozott = false;
-        std::uint16_t ujSzam = szam; // the number the source object ends up with
+        // A temple site: no altar rules, straight to the presence check.
+        const bool templom = kat == KatOltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor);
+        const bool epulet = kat == KatEpulet;
+        const bool egyediek = !templom && (kat == KatOltar || kat == KatRunako || kat == KatTemplom);
+        kat = templom ? KatTemplom : kat;
 
-        if (kat == KatOltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor)) {
-            kat = KatTemplom; // a temple site: no altar rules, straight to the presence check
-        } else if ((kat == KatEpulet || kat == KatOltar || kat == KatRunako ||
-                    kat == KatTemplom) && !vanKategoria(kat)) {
-            // nothing of the category here to compare with
-        } else if (kat == KatEpulet) {
+        std::uint32_t azonos, nullas, mas; // same category; number 0; another number
+        maszkok(kat, szam, azonos, nullas, mas);
+        const std::uint32_t szamos = azonos & ~nullas; // same category with a number
+        std::uint32_t torles = 0, atvevo = 0; // slots to clear; slots whose number is taken over
+        if (epulet) {
             // A numbered building replaces an unnumbered one; an unnumbered one from the
             // source is the numbered one already here.
-            for (int i = 0; i < SlotokSzama; ++i) {
-                if (kategoria(i) != kat) continue;
-                if (szam == 0 && szama(i) != 0) ujSzam = szama(i);
-                else if (szam != 0 && szama(i) == 0) valtozott = urites(i);
-            }
-        } else if (kat == KatOltar || kat == KatRunako || kat == KatTemplom) {
+            torles = szam != 0 ? azonos & nullas : 0;
+            atvevo = szam == 0 ? szamos : 0;
+        } else if (egyediek) {
             // A numbered one replaces an unnumbered one; of two numbers the newer map's stays.
-            for (int i = 0; i < SlotokSzama; ++i) {
-                if (kategoria(i) != kat) continue;
-                const std::uint16_t itt = szama(i);
-                if (itt == 0 && szam != 0) valtozott = urites(i);
-                else if (itt != 0 && szam == 0) ujSzam = itt;
-                else if (itt != 0 && itt != szam) {
-                    if (d.datum < forrasDatum) valtozott = urites(i);
-                    else ujSzam = itt;
-                }
-            }
+            const std::uint32_t ketSzam = szam != 0 ? szamos & mas : 0;
+            const bool ujabb = d.datum < forrasDatum;
+            torles = (szam != 0 ? azonos & nullas : 0) | (ujabb ? ketSzam : 0);
+            atvevo = (szam == 0 ? szamos : 0) | (ujabb ? 0 : ketSzam);
+        }
+        // Every comparison used the number passed in; of several slots taken over the last wins.
+        const std::uint16_t ujSzam =
+            atvevo ? static_cast<std::uint16_t>(w_[31 - std::countl_zero(atvevo)] >> 16) : szam;
+        if (torles) {
+            for (int i = 0; i < SlotokSzama; ++i)
+                w_[i] &= ((torles >> i) & 1u) ? TartalekMaszk : ~0u;
+            ures_ |= torles;
         }
 
         // Present already, or into the first empty slot, or over slot 20 of a full cell.
-        // Written without a branch on the outcome, which the data makes unpredictable:
-        // a present object is written into the scratch word behind the slots.
+        // A present object is written into the scratch word behind the slots.
         const std::uint32_t kulcs = kat | static_cast<std::uint32_t>(ujSzam) << 16;
         const bool megvan = megvanMar(kulcs);
         const int hova =
             megvan ? SlotokSzama : std::countr_zero(ures_ | 1u << (SlotokSzama - 1));
         w_[hova] = (w_[hova] & TartalekMaszk) | kulcs;
         ures_ &= ~(1u << hova);
-        return valtozott || !megvan;
+        return torles != 0 || !megvan;
     }
 
 private:
     static constexpr std::uint32_t TartalekMaszk = 0x0000FF00u; // the slot's spare byte stays
 
-    std::uint8_t kategoria(int i) const { return static_cast<std::uint8_t>(w_[i]); }
-    std::uint16_t szama(int i) const { return static_cast<std::uint16_t>(w_[i] >> 16); }
-    bool urites(int i) {
-        w_[i] &= TartalekMaszk;
-        ures_ |= 1u << i;
-        return true;
+#ifdef __SSE2__
+    // The 20 slots as five vectors of four: one compare gives four bits of a mask.
+    template <typename F>
+    std::uint32_t maszk(F f) const {
+        std::uint32_t m = 0;
+        for (int j = 0; j < SlotokSzama / 4; ++j) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w_ + 4 * j));
+            m |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(f(x)))) << (4 * j);
+        }
+        return m;
     }
-    bool vanKategoria(std::uint8_t kat) const {
-        unsigned van = 0;
-        for (int i = 0; i < SlotokSzama; ++i) van |= (w_[i] & 0xFFu) == kat;
-        return van != 0;
+    void maszkok(std::uint8_t kat, std::uint16_t szam, std::uint32_t& azonos, std::uint32_t& nullas,
+                 std::uint32_t& mas) const {
+        const __m128i k = _mm_set1_epi32(kat), sz = _mm_set1_epi32(szam), also = _mm_set1_epi32(0xFF);
+        azonos = maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_and_si128(x, also), k); });
+        nullas = maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_srli_epi32(x, 16), _mm_setzero_si128()); });
+        mas = ~maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_srli_epi32(x, 16), sz); }) & TeliMaszk;
+    }
+    bool megvanMar(std::uint32_t kulcs) const {
+        const __m128i k = _mm_set1_epi32(static_cast<int>(kulcs)), m = _mm_set1_epi32(~TartalekMaszk);
+        return maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_and_si128(x, m), k); }) != 0;
+    }
+#else
+    void maszkok(std::uint8_t kat, std::uint16_t szam, std::uint32_t& azonos, std::uint32_t& nullas,
+                 std::uint32_t& mas) const {
+        azonos = nullas = mas = 0;
+        for (int i = 0; i < SlotokSzama; ++i) {
+            const std::uint32_t w = w_[i];
+            azonos |= static_cast<std::uint32_t>((w & 0xFFu) == kat) << i;
+            nullas |= static_cast<std::uint32_t>((w >> 16) == 0) << i;
+            mas |= static_cast<std::uint32_t>((w >> 16) != szam) << i;
+        }
     }
     bool megvanMar(std::uint32_t kulcs) const {
         unsigned van = 0;
         for (int i = 0; i < SlotokSzama; ++i) van |= (w_[i] & ~TartalekMaszk) == kulcs;
         return van != 0;
     }
+#endif
+    static constexpr std::uint32_t TeliMaszk = (1u << SlotokSzama) - 1;
     std::uint32_t w_[SlotokSzama + 1];
     std::uint32_t ures_ = 0; // bit i: slot i + 1 is empty
 };

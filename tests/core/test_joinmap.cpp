@@ -329,3 +329,82 @@ TEST(TemplomHely, AHuszonketMezo) {
 }
 
 } // namespace
+
+namespace {
+
+// The object rules as written step by step, slot by slot: the fast merge must agree with it
+// on every cell, odd ones included (empty slots with a number, duplicates, full cells).
+bool lepesrolLepesre(MezoRecord& d, int oszlop, int sor, std::uint8_t kat, std::uint16_t szam,
+                     std::uint16_t forrasDatum) {
+    bool valtozott = false;
+    std::uint16_t uj = szam;
+    if (kat == 7 && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor)) {
+        kat = 13;
+    } else if (kat == 4 || kat == 7 || kat == 9 || kat == 13) {
+        for (auto& s : d.slotok) {
+            if (s.kategoria != kat) continue;
+            bool torol = false;
+            if (kat == 4) {
+                if (szam == 0 && s.szam != 0) uj = s.szam;
+                else if (szam != 0 && s.szam == 0) torol = true;
+            } else if (s.szam == 0 && szam != 0) {
+                torol = true;
+            } else if (s.szam != 0 && szam == 0) {
+                uj = s.szam;
+            } else if (s.szam != 0 && s.szam != szam) {
+                if (d.datum < forrasDatum) torol = true;
+                else uj = s.szam;
+            }
+            if (torol) {
+                s.kategoria = 0;
+                s.szam = 0;
+                valtozott = true;
+            }
+        }
+    }
+    for (const auto& s : d.slotok)
+        if (s.kategoria == kat && s.szam == uj) return valtozott;
+    ObjektumSlot* hova = &d.slotok[SlotokSzama - 1];
+    for (auto& s : d.slotok)
+        if (s.kategoria == 0) {
+            hova = &s;
+            break;
+        }
+    hova->kategoria = kat;
+    hova->szam = uj;
+    return true;
+}
+
+} // namespace
+
+TEST(ObjektumBeolvasztas, AgreesWithTheStepByStepRulesOnRandomCells) {
+    std::uint32_t mag = 12345;
+    auto veletlen = [&](std::uint32_t n) {
+        mag = mag * 1103515245u + 12345u;
+        return (mag >> 16) % n;
+    };
+    const std::uint8_t kategoriak[] = {0, 4, 4, 7, 7, 9, 13, 13, 1, 2, 17, 200};
+    TerkepAdat adat;
+    for (int proba = 0; proba < 20000; ++proba) {
+        // Half of the tries on the temple site (100, 79), the rest on an ordinary cell.
+        const int x = proba % 2 ? 100 : 5, y = proba % 2 ? 79 : 5;
+        MezoRecord& m = adat.mezo(x, y);
+        m.terep = static_cast<std::uint8_t>(veletlen(3) == 0 ? 6 : veletlen(25));
+        m.datum = static_cast<std::uint16_t>(veletlen(4));
+        const std::uint32_t tele = veletlen(21);
+        for (std::uint32_t i = 0; i < SlotokSzama; ++i) {
+            auto& s = m.slotok[i];
+            const bool van = i < tele || veletlen(6) == 0;
+            s.kategoria = van ? kategoriak[veletlen(std::size(kategoriak))] : 0;
+            s.szam = static_cast<std::uint16_t>(van || veletlen(4) == 0 ? veletlen(4) : 0);
+            s.tartalek = static_cast<std::uint8_t>(veletlen(256));
+        }
+        MezoRecord vart = m;
+        const auto kat = kategoriak[veletlen(std::size(kategoriak))];
+        const auto szam = static_cast<std::uint16_t>(veletlen(12));
+        const auto datum = static_cast<std::uint16_t>(veletlen(4));
+        const bool v = lepesrolLepesre(vart, x, y, kat, szam, datum);
+        ASSERT_EQ(ObjektumBeolvasztas(adat, x, y, kat, szam, datum), v) << "try " << proba;
+        ASSERT_EQ(std::memcmp(&m, &vart, sizeof m), 0) << "try " << proba;
+    }
+}
