@@ -144,7 +144,8 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
             std::string_view r = elsoUresUtan(s);
             auto p = r.find(' ');
             std::string_view kategoria = r.substr(0, p);
-            std::string_view szam = p == std::string_view::npos ? std::string_view{} : r.substr(p + 1);
+            // Without a blank after the category nothing is cut: the same text is the number too.
+            std::string_view szam = p == std::string_view::npos ? r : r.substr(p + 1);
             ObjektumFelvetel(terkep, x, y, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
                              static_cast<std::uint16_t>(ertekVagyNulla(szam)));
             break;

@@ -9,8 +9,8 @@ void NevlistaBetoltese(Nevlista& lista, const std::filesystem::path& fajl) {
     if (!fajlLetezik(fajl)) return;
     SzovegOlvaso be(fajl);
     while (!be.vege()) {
-        std::int32_t kod = be.egesz();
-        std::int32_t szam = be.egesz();
+        std::int32_t kod = be.egesz(32);
+        std::int32_t szam = be.egesz(32);
         std::string nev = be.sorMaradek();
         if (!nev.empty()) nev.erase(0, 1);
         if (kod >= 1 && kod <= 17) {

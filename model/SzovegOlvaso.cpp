@@ -34,10 +34,14 @@ bool SzovegOlvaso::ureskihagyas() {
     return false;
 }
 
-std::int32_t SzovegOlvaso::egesz() {
+std::int32_t SzovegOlvaso::egesz() { return egesz(adat_.size()); }
+
+std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     if (!ureskihagyas()) return 0;
     std::size_t eleje = pos_;
-    while (pos_ < adat_.size() && static_cast<unsigned char>(adat_[pos_]) > ' ') ++pos_;
+    while (pos_ < adat_.size() && pos_ - eleje < legfeljebb &&
+           static_cast<unsigned char>(adat_[pos_]) > ' ')
+        ++pos_;
     std::string_view token(adat_.data() + eleje, pos_ - eleje);
     auto ertek = egeszSzovegbol(token);
     if (!ertek)

@@ -27,6 +27,9 @@ public:
     // An integer as above. At the end of the file the value is 0. A token that is not a
     // decimal integer in the 32-bit range throws VodHiba naming the file and the line.
     std::int32_t egesz();
+    // The same with the number's text cut after at most legfeljebb characters; the rest of a
+    // longer text is where the next read starts (the name list reads its numbers so).
+    std::int32_t egesz(std::size_t legfeljebb);
 
     // The rest of the current line without its line end; then the start of the next line.
     std::string sorMaradek();

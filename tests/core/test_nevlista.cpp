@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         SorEset{"file order and duplicates kept",
                 "4 12 B\r\n999 7 X\r\n4 12 A\r\n2 3 C\r\n999 7 Y\r\n",
                 {{4, 12, "B"}, {4, 12, "A"}, {2, 3, "C"}}, {{7, "X"}, {7, "Y"}}},
+        SorEset{"a number's text ends after 32 characters, the rest is the next number",
+                std::string(35, '0') + "4 12 Abc\r\n" + std::string(31, '0') + "4 13 Def\r\n",
+                {{4, 13, "Def"}}, {}},
         SorEset{"empty file", "", {}, {}}));
 
 struct HibasEset {

@@ -128,6 +128,8 @@ TEST(SzovegesBeolvasas, Lines) {
          [](MezoRecord& m) { m.slotok[0] = {2, 0, 2}; }, true},
         {"an invalid object number is 0", "  3   4 OBJEKTUM 5 x\r\n", semmi,
          [](MezoRecord& m) { m.slotok[0] = {5, 0, 0}; }, true},
+        {"no blank after the category: nothing is cut, the text is the number too",
+         "  3   4 OBJEKTUM 7\r\n", semmi, [](MezoRecord& m) { m.slotok[0] = {7, 0, 7}; }, true},
         {"object line on a full cell: cell unchanged, map changed", "  3   4 OBJEKTUM 5 5\r\n",
          [](MezoRecord& m) {
              for (auto& s : m.slotok) s = {9, 0, 9};
