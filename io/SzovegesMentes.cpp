@@ -32,7 +32,10 @@ std::string_view elsoUresUtan(std::string_view s) {
 }
 
 // A value after a keyword: 0 when it is not a valid integer (empty, trailing blanks, ...).
-std::int32_t ertekVagyNulla(std::string_view s) { return egeszSzovegbol(s).value_or(0); }
+std::int32_t ertekVagyNulla(std::string_view s) {
+    std::int32_t v;
+    return egeszSzovegbol(s, v) ? v : 0;
+}
 
 enum class Kulcsszo { Nincs, Terep, Datum, Ismert, Jelolt, Taj, Objektum };
 
@@ -122,10 +125,9 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
     while (!be.vege()) {
         const std::int32_t x = be.egesz();
         const std::int32_t y = be.egesz();
-        const std::string maradek = be.sorMaradek();
+        std::string_view s = be.sorMaradekNezet();
         // Such lines never come from the writer; they must not reach outside the store.
         if (!TerkepenBelul(x, y)) continue;
-        std::string_view s(maradek);
         if (!s.empty()) s.remove_prefix(1); // the blank in front of the keyword
         MezoRecord& m = terkep.adat.mezo(x, y);
         switch (kulcsszo(s)) {

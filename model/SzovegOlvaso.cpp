@@ -39,20 +39,31 @@ std::int32_t SzovegOlvaso::egesz() { return egesz(adat_.size()); }
 std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     if (!ureskihagyas()) return 0;
     std::size_t eleje = pos_;
-    while (pos_ < adat_.size() && pos_ - eleje < legfeljebb &&
-           static_cast<unsigned char>(adat_[pos_]) > ' ')
+    // Plain digits are added up on the way; anything else is left to the full conversion.
+    std::uint32_t ertek = 0;
+    bool csakSzamjegy = true;
+    while (pos_ < adat_.size() && pos_ - eleje < legfeljebb) {
+        const auto c = static_cast<unsigned char>(adat_[pos_]);
+        if (c <= ' ') break;
+        const unsigned jegy = c - '0';
+        csakSzamjegy &= jegy <= 9;
+        ertek = ertek * 10 + jegy;
         ++pos_;
+    }
+    if (csakSzamjegy && pos_ > eleje && pos_ - eleje <= 9) return static_cast<std::int32_t>(ertek);
     std::string_view token(adat_.data() + eleje, pos_ - eleje);
-    auto ertek = egeszSzovegbol(token);
-    if (!ertek)
+    std::int32_t teljes;
+    if (!egeszSzovegbol(token, teljes))
         sorHiba(fajl_, sor_, "\u201E" + cp1250ToUtf8(token) + "\u201D nem érvényes egész szám");
-    return *ertek;
+    return teljes;
 }
 
-std::string SzovegOlvaso::sorMaradek() {
+std::string SzovegOlvaso::sorMaradek() { return std::string(sorMaradekNezet()); }
+
+std::string_view SzovegOlvaso::sorMaradekNezet() {
     std::size_t eleje = pos_;
     while (pos_ < adat_.size() && adat_[pos_] != '\r' && adat_[pos_] != '\n') ++pos_;
-    std::string sor(adat_, eleje, pos_ - eleje);
+    std::string_view sor(adat_.data() + eleje, pos_ - eleje);
     if (pos_ < adat_.size()) sorvegAtlepes();
     return sor;
 }
@@ -64,24 +75,31 @@ std::string SzovegOlvaso::karakterek(std::size_t n) {
     return std::string(adat_, eleje, pos_ - eleje);
 }
 
-std::optional<std::int32_t> egeszSzovegbol(std::string_view s) {
-    if (s.empty()) return std::nullopt;
+bool egeszSzovegbol(std::string_view s, std::int32_t& ki) {
+    if (s.empty()) return false;
     std::size_t i = 0;
     bool negativ = false;
     if (s[0] == '+' || s[0] == '-') {
         negativ = s[0] == '-';
         i = 1;
     }
-    if (i == s.size()) return std::nullopt;
+    if (i == s.size()) return false;
     long long ertek = 0;
     for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        if (s[i] < '0' || s[i] > '9') return false;
         ertek = ertek * 10 + (s[i] - '0');
-        if (ertek > 2147483648LL) return std::nullopt;
+        if (ertek > 2147483648LL) return false;
     }
     if (negativ) ertek = -ertek;
-    if (ertek > 2147483647LL || ertek < -2147483648LL) return std::nullopt;
-    return static_cast<std::int32_t>(ertek);
+    if (ertek > 2147483647LL) return false;
+    ki = static_cast<std::int32_t>(ertek);
+    return true;
+}
+
+std::optional<std::int32_t> egeszSzovegbol(std::string_view s) {
+    std::int32_t ertek;
+    if (!egeszSzovegbol(s, ertek)) return std::nullopt;
+    return ertek;
 }
 
 } // namespace vod

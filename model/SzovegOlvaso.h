@@ -33,6 +33,8 @@ public:
 
     // The rest of the current line without its line end; then the start of the next line.
     std::string sorMaradek();
+    // The same as a view into the reader's text, valid as long as the reader.
+    std::string_view sorMaradekNezet();
 
     // Up to n characters of the current line (fewer when the line ends first).
     std::string karakterek(std::size_t n);
@@ -52,5 +54,8 @@ private:
 // A whole text as a decimal integer (optional sign, 32-bit range); nothing for anything else,
 // an empty text or blanks around the digits included.
 std::optional<std::int32_t> egeszSzovegbol(std::string_view szoveg);
+// The same for the readers' hot loops: true and the value in ki, or false. (An optional
+// returned through memory and read back at once stalls the processor on every number.)
+bool egeszSzovegbol(std::string_view szoveg, std::int32_t& ki);
 
 } // namespace vod

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EgeszEset{"-5 +7 -0", {-5, 7, 0}, "", 1},
                       EgeszEset{"2147483647 -2147483648", {2147483647, -2147483647 - 1}, "", 1},
                       EgeszEset{"007\r\n", {7}, "", 2},
+                      EgeszEset{"0000000042 1234567890 999999999", {42, 1234567890, 999999999}, "", 1},
                       // blanks, tabs and line ends in front are skipped, in any number
                       EgeszEset{"\r\n\r\n  \t 42 x", {42}, " x", 3},
                       EgeszEset{"1\n\n2\r\r3\r\n", {1, 2, 3}, "", 6},
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(SzovegOlvaso, HibasEgesz,
                                            HibaEset{"2147483648", 0, 1, "2147483648"},
                                            HibaEset{"-2147483649", 0, 1, "-2147483649"},
                                            HibaEset{"1,5", 0, 1, "1,5"},
+                                           // a control character where the number begins
+                                           HibaEset{"7 \x01" "5", 1, 1, "\u201E\u201D nem"},
                                            // cp1250 text shows readably in the message
                                            HibaEset{"\r\n\xE1rok", 0, 2, "\xC3\xA1rok"}));
 
