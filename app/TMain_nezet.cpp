@@ -85,6 +85,7 @@ void TMain::teruletKeszites() {
     Vod_->billentyuFel = [this](QKeyEvent*) { VodKeyUp(); };
     Vod_->egerMozgas = [this](int x, int y) { VodMouseMove(x, y); };
     Vod_->duplaKattintas = [this] { VodDblClick(); };
+    Vod_->jobbKattintas = [this] { KijelolesMenuPopup(); };
     Vod_->setFocus();
 
     // Status line.

@@ -56,6 +56,7 @@ void TMain::Modositas04Click() {
     MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
     // Only the known label: the date label keeps the date from before the stamp.
     IsmertFelirat->setText(m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
+    IsmertFelirat->adjustSize();
 }
 
 void TMain::Modositas0601Click() {

@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
-    QApplication::setApplicationDisplayName(vod::gui::TMain::ProgramCim());
 
     vod::gui::Inditas inditas;
     inditas.programKonyvtar = QCoreApplication::applicationDirPath().toStdString();

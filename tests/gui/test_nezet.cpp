@@ -380,3 +380,31 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     p.end();
     EXPECT_EQ(n.g()->hatter(), racs.convertToFormat(QImage::Format_RGB32));
 }
+
+TEST(Nezet, RightClickMovesTheCursorThereAndFlipsTheMark) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(0, 0, 0, 0);
+    n.w->terkep.TerkepValtozott = false;
+    const QPoint hely(2 * 40 + 20, 1 * 40 + 20);
+    QTest::mouseMove(n.g(), hely);
+    QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
+    EXPECT_EQ(n.g()->Col(), 2);
+    EXPECT_EQ(n.g()->Row(), 1);
+    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).jelolt, 1);
+    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).datum, 0);
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
+    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).jelolt, 0);
+}
+
+TEST(Nezet, KnownToggleShowsTheUnknownLabel) {
+    Nyitott n({"MOD"});
+    n.meret(11, 9);
+    n.nezet(0, 0, 0, 0);
+    n.w->terkep.adat.mezo(0, 0).ismert = 1;
+    n.w->VodClick(); // a known cell: the label is empty
+    n.w->Modositas04Click();
+    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_GE(n.w->IsmertFelirat->width(), n.w->IsmertFelirat->sizeHint().width());
+}
