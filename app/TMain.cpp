@@ -48,6 +48,7 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     Timer = new QTimer(this);
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
+    qApp->installEventFilter(this);
     FormCreate();
 }
 

@@ -21,7 +21,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QShortcut;
 class QTimer;
 
 namespace vod::gui {
@@ -196,6 +195,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent*) override {}
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
 
 private:
     void FormCreate();
@@ -218,7 +218,6 @@ private:
     std::shared_ptr<Parbeszed> parbeszed_;
     std::map<QString, QAction*> menuPontok_;
     std::map<QString, QMenu*> menuk_;
-    std::vector<QShortcut*> gyorsbillentyuk_;
     Vod* Vod_ = nullptr;
     QWidget* Fopanel = nullptr;
     QWidget* KoordXPanel = nullptr;

@@ -5,7 +5,8 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace vod::gui {
 
@@ -74,26 +75,21 @@ void TMain::menuKeszites() {
         menuPontok_[nev] = a;
     }
 
-    // One shortcut per key: the first item in menu order that carries it.
-    std::map<QString, const MenuElem*> elsok;
-    std::vector<QString> sorrend;
-    for (int i = 0; i < db; ++i) {
-        const MenuElem& e = tabla[i];
-        if (!*e.kulcs || !e.kezelo) continue;
-        QString k = QKeySequence(QString::fromLatin1(e.kulcs)).toString(QKeySequence::PortableText);
-        if (elsok.count(k)) continue;
-        elsok[k] = &e;
-        sorrend.push_back(k);
+}
+
+// Every key pressed in the window is offered to the dispatcher before the widget that has
+// the focus sees it, so the menu's keys come before the grid's own key handling. This works
+// whether or not the window system has made the window active, which Qt's own shortcuts
+// need (and a key from a test driver or a bare X server does not bring).
+bool TMain::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w && w->window() == this) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (gyorsbillentyu(QKeySequence(k->keyCombination()))) return true;
+        }
     }
-    for (const QString& k : sorrend) {
-        const MenuElem* e = elsok[k];
-        auto* s = new QShortcut(QKeySequence(k), this);
-        s->setContext(Qt::WindowShortcut);
-        s->setAutoRepeat(true);
-        connect(s, &QShortcut::activated, this, [this, k] { gyorsbillentyu(QKeySequence(k)); });
-        (void)e;
-        gyorsbillentyuk_.push_back(s);
-    }
+    return QMainWindow::eventFilter(obj, e);
 }
 
 bool TMain::gyorsbillentyu(const QKeySequence& kulcs) {
