@@ -80,8 +80,8 @@ void felvetel(MezoRecord& m, std::int32_t kategoria, std::int32_t szam) {
 // Leading and trailing blanks and control characters removed.
 std::string vagas(const std::string& s) {
     std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
+    while (a < b && vezerloVagyUres(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && vezerloVagyUres(static_cast<unsigned char>(s[b - 1]))) --b;
     return s.substr(a, b - a);
 }
 

@@ -44,7 +44,7 @@ std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     bool csakSzamjegy = true;
     while (pos_ < adat_.size() && pos_ - eleje < legfeljebb) {
         const auto c = static_cast<unsigned char>(adat_[pos_]);
-        if (c <= ' ') break;
+        if (vezerloVagyUres(c)) break;
         const unsigned jegy = c - '0';
         csakSzamjegy &= jegy <= 9;
         ertek = ertek * 10 + jegy;

@@ -12,6 +12,9 @@
 
 namespace vod {
 
+// Blanks and the control characters (0..31 and DEL) end a number and are cut from names.
+inline bool vezerloVagyUres(unsigned char c) { return c <= ' ' || c == 0x7F; }
+
 class SzovegOlvaso {
 public:
     // Reads the whole file; throws VodHiba when it cannot be opened.

@@ -35,48 +35,67 @@ void sorok(uchar* ide, const uchar* innen, qsizetype celSor, qsizetype kepSor, i
     for (int i = 0; i < db; ++i, ide += celSor, innen += kepSor) sor<W>(ide, innen);
 }
 
-// Puts a picture at (x, y). All pictures of the grid are opaque RGB32, like the grid's own
-// image, so on that image with a plain painter this is a copy of rows: a full repaint puts
-// some fourteen thousand small pictures, and the painter's own path costs more per picture
-// than the pixels do.
-void kep(QPainter& p, int x, int y, const QImage& k) {
-    QPaintDevice* eszkoz = p.device();
-    if (eszkoz && eszkoz->devType() == QInternal::Image && !p.hasClipping() &&
-        p.transform().isIdentity() && k.format() == QImage::Format_RGB32) {
+// Where the pictures go. All pictures of the grid are opaque RGB32, like the grid's own
+// image, so on that image with a plain painter a picture is a copy of rows: a full repaint
+// puts some fourteen thousand small pictures, and the painter's own path costs more per
+// picture than the pixels do. The target is looked at once per cell, not per picture.
+struct Vaszon {
+    QPainter& p;
+    uchar* bits = nullptr; // the image's pixels when the rows can be copied straight in
+    qsizetype sorHossz = 0;
+    int w = 0, h = 0;
+
+    explicit Vaszon(QPainter& festo) : p(festo) {
+        QPaintDevice* eszkoz = p.device();
+        if (!eszkoz || eszkoz->devType() != QInternal::Image || p.hasClipping() ||
+            !p.transform().isIdentity())
+            return;
         QImage& cel = *static_cast<QImage*>(eszkoz);
-        if (cel.format() == QImage::Format_RGB32) {
-            const int x0 = std::max(x, 0), x1 = std::min(x + k.width(), cel.width());
-            const int y0 = std::max(y, 0), y1 = std::min(y + k.height(), cel.height());
-            if (x0 >= x1 || y0 >= y1) return;
-            const std::size_t bajt = static_cast<std::size_t>(x1 - x0) * 4;
-            const qsizetype celSor = cel.bytesPerLine(), kepSor = k.bytesPerLine();
-            uchar* ide = cel.bits() + y0 * celSor + x0 * 4;
-            const uchar* innen = k.constBits() + (y0 - y) * kepSor + (x0 - x) * 4;
-            // The widths of the grid's pictures, unclipped, as copies of a known size.
-            const bool egesz = x0 == x && x1 == x + k.width();
-            switch (egesz ? k.width() : 0) {
-            case 39: sorok<39>(ide, innen, celSor, kepSor, y1 - y0); break;
-            case 33: sorok<33>(ide, innen, celSor, kepSor, y1 - y0); break;
-            case 19: sorok<19>(ide, innen, celSor, kepSor, y1 - y0); break;
-            case 4: sorok<4>(ide, innen, celSor, kepSor, y1 - y0); break;
-            default:
-                for (int sor = y0; sor < y1; ++sor, ide += celSor, innen += kepSor)
-                    std::memcpy(ide, innen, bajt);
-            }
+        if (cel.format() != QImage::Format_RGB32) return;
+        bits = cel.bits();
+        sorHossz = cel.bytesPerLine();
+        w = cel.width();
+        h = cel.height();
+    }
+
+    void kep(int x, int y, const QImage& k) {
+        if (!bits || k.format() != QImage::Format_RGB32) {
+            p.drawImage(x, y, k);
             return;
         }
+        const int kw = k.width();
+        const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
+        const int y0 = std::max(y, 0), y1 = std::min(y + k.height(), h);
+        if (x0 >= x1 || y0 >= y1) return;
+        const qsizetype kepSor = k.bytesPerLine();
+        uchar* ide = bits + y0 * sorHossz + x0 * 4;
+        const uchar* innen = k.constBits() + (y0 - y) * kepSor + (x0 - x) * 4;
+        // The widths of the grid's pictures, unclipped, as copies of a known size.
+        switch (x0 == x && x1 == x + kw ? kw : 0) {
+        case 39: sorok<39>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 33: sorok<33>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 19: sorok<19>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 4: sorok<4>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        default:
+            for (int sor = y0; sor < y1; ++sor, ide += sorHossz, innen += kepSor)
+                std::memcpy(ide, innen, static_cast<std::size_t>(x1 - x0) * 4);
+        }
     }
-    p.drawImage(x, y, k);
+};
+
+void szamok(Vaszon& v, int x0, int y, std::uint16_t szam) {
+    const KepLista& szamkep = kepek().Szamkep;
+    Szamjegyek sj = SzamjegyekSzamra(szam);
+    for (int hely = sj.elso; hely <= 4; ++hely)
+        if (const QImage* k = szamkep.kep(sj.jegy[static_cast<std::size_t>(hely - 1)]))
+            v.kep(x0 + 5 * (hely - 1), y, *k);
 }
 
 } // namespace
 
 void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam) {
-    const KepLista& szamkep = kepek().Szamkep;
-    Szamjegyek sj = SzamjegyekSzamra(szam);
-    for (int hely = sj.elso; hely <= 4; ++hely)
-        if (const QImage* k = szamkep.kep(sj.jegy[static_cast<std::size_t>(hely - 1)]))
-            kep(p, x0 + 5 * (hely - 1), y, *k);
+    Vaszon v(p);
+    szamok(v, x0, y, szam);
 }
 
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
@@ -90,16 +109,17 @@ const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
 
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
+    Vaszon v(p);
     if (terepIs)
-        if (const QImage* k = TerepKep(x, y, a)) kep(p, L, T, *k);
+        if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
     if (m.ismert == 0 && m.terep != 0)
-        if (const QImage* k = kepek().Egyebkep.kep(0)) kep(p, L + 11, T + 11, *k);
+        if (const QImage* k = kepek().Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
 
     IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
     for (int n = 0; n < ik.db; ++n) {
         const ObjektumSlot& s = m.slotok[ik.slot[static_cast<std::size_t>(n)]];
-        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) kep(p, L + 3, T + 4 + 17 * n, *k);
-        SzamRajzolas(p, L + 14, T + 8 + 17 * n, s.szam);
+        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) v.kep(L + 3, T + 4 + 17 * n, *k);
+        szamok(v, L + 14, T + 8 + 17 * n, s.szam);
     }
 
     if (x == a.kurzorX && y == a.kurzorY) {

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EgeszEset{"12\t34\tAbc", {12, 34}, "\tAbc", 1},
                       // a control character ends the integer and stays in the line
                       EgeszEset{"12\x01" "34", {12}, "\x01" "34", 1},
+                      EgeszEset{"12\x7F" "34", {12}, "\x7F" "34", 1}, // DEL is one too
                       EgeszEset{"-5 +7 -0", {-5, 7, 0}, "", 1},
                       EgeszEset{"2147483647 -2147483648", {2147483647, -2147483647 - 1}, "", 1},
                       EgeszEset{"007\r\n", {7}, "", 2},

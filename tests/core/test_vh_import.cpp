@@ -37,7 +37,7 @@ const char* const AlapLst =
     "   95 Ko, a szama a kovetkezo sorban\r\n";  // 95 -> category 5
 
 const char* const AlapQor =
-    "81  Kis kup  \r\n"
+    "81  Kis kup \x7F\r\n"
     "0 Nulla\r\n"
     "3001 Tul nagy\r\n"
     "29\tRozsa\r\n"
