@@ -13,8 +13,8 @@ using namespace vod;
 using namespace vod::tool;
 
 const VodtoolRegisztracio demoParancs(Parancs{
-    90, "demo", "", "a bemutató térkép és névlista megírása, ha még nincsenek",
-    "a térkép, DIR/vod.lst, DIR/vod_eletsik_kod.dat (csak ami hiányzik)",
+    90, "demo", "", "the demo map, name list and fog, where they are missing",
+    "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing)",
     0, 0, false,
     [](Kornyezet& k, const std::vector<std::string>&) {
         if (!fajlLetezik(k.terkepFajl)) {
