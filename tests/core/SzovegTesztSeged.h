@@ -1,55 +1,23 @@
 #pragma once
-// Helpers of the text-file tests: a fresh folder per test, whole-file reads and writes,
-// and the map compared as bytes.
+// Helpers of the text-file tests: the shared temp folder and whole-file helpers, the lines
+// of a CR LF text, and the map compared as bytes.
 
 #include "model/Terkep.h"
+#include "tests/core/TempMappa.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace szovegteszt {
 
-class Mappa {
-public:
-    Mappa() {
-        static std::atomic<int> sorszam{0};
-        utvonal_ = std::filesystem::temp_directory_path() /
-                   ("vod_szoveg_" + std::to_string(::getpid()) + "_" + std::to_string(sorszam++));
-        std::filesystem::remove_all(utvonal_);
-        std::filesystem::create_directories(utvonal_);
-    }
-    ~Mappa() {
-        std::error_code ec;
-        std::filesystem::remove_all(utvonal_, ec);
-    }
-    Mappa(const Mappa&) = delete;
-    Mappa& operator=(const Mappa&) = delete;
-    const std::filesystem::path& utvonal() const { return utvonal_; }
-    std::filesystem::path operator/(const std::string& nev) const { return utvonal_ / nev; }
-
-private:
-    std::filesystem::path utvonal_;
-};
-
-inline void irFajl(const std::filesystem::path& fajl, std::string_view bajtok) {
-    std::ofstream ki(fajl, std::ios::binary | std::ios::trunc);
-    ki.write(bajtok.data(), static_cast<std::streamsize>(bajtok.size()));
-    ASSERT_TRUE(ki.good()) << fajl;
-}
-
-inline std::string olvasFajl(const std::filesystem::path& fajl) {
-    std::ifstream be(fajl, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(be), {});
-}
+using Mappa = vodteszt::TempMappa;
+using vodteszt::irFajl;
+using vodteszt::olvasFajl;
 
 // The lines of a CR LF text, without their line ends; fails the test on a bare LF or CR.
 inline std::vector<std::string> sorok(std::string_view s) {

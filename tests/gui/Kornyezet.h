@@ -5,6 +5,9 @@
 #include "model/Fajl.h"
 
 #include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,5 +63,21 @@ inline std::unique_ptr<TMain> ablak(const ProgramMappa& m, std::shared_ptr<Felve
     i.parbeszed = std::move(p);
     return std::make_unique<TMain>(std::move(i));
 }
+
+// A main window over a program folder of its own, with recorded dialogs; shown unless told
+// otherwise (a shown window lays out its grid and runs its first activation).
+struct Ablak {
+    ProgramMappa m;
+    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
+    std::unique_ptr<TMain> w;
+    explicit Ablak(std::vector<std::string> args = {}, const std::string& lst = {}, bool megjelenit = true) {
+        if (!lst.empty()) m.ir("vod.lst", lst);
+        w = ablak(m, p, std::move(args));
+        if (megjelenit) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        }
+    }
+};
 
 } // namespace vod::gui::teszt

@@ -22,16 +22,10 @@ using namespace vod::gui::teszt;
 
 namespace {
 
-struct Nyitott {
-    ProgramMappa m;
-    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
-    std::unique_ptr<TMain> w;
-    explicit Nyitott(std::vector<std::string> args = {"FULL"}) {
-        m.ir("vod.lst", "2 57 T\xF6" "lgy\r\n4 12 Kov\xE1" "csm\xFB" "hely\r\n"); // cp1250
-        w = ablak(m, p, std::move(args));
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
+struct Nyitott : Ablak {
+    // cp1250 names for two objects
+    explicit Nyitott(std::vector<std::string> args = {"FULL"})
+        : Ablak(std::move(args), "2 57 T\xF6" "lgy\r\n4 12 Kov\xE1" "csm\xFB" "hely\r\n") {}
     MezoRecord& mezo(int x, int y) { return w->terkep.adat.mezo(x, y); }
     void kurzor(int x, int y) {
         w->racs()->setCol(x);

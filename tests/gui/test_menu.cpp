@@ -18,13 +18,9 @@ using namespace vod::gui::teszt;
 
 namespace {
 
-struct Figyelt {
-    ProgramMappa m;
-    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
-    std::unique_ptr<TMain> w;
+struct Figyelt : Ablak {
     std::vector<QString> futott;
-    explicit Figyelt(std::vector<std::string> args = {}) {
-        w = ablak(m, p, std::move(args));
+    explicit Figyelt(std::vector<std::string> args = {}) : Ablak(std::move(args), {}, false) {
         w->kezeloFigyelo = [this](const QString& n) { futott.push_back(n); };
     }
     QString billentyu(const char* k) {

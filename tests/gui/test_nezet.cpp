@@ -20,16 +20,9 @@ using namespace vod::gui::teszt;
 
 namespace {
 
-struct Nyitott {
-    ProgramMappa m;
-    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
-    std::unique_ptr<TMain> w;
-    explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {}) {
-        if (!lst.empty()) m.ir("vod.lst", lst);
-        w = ablak(m, p, std::move(args));
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
+struct Nyitott : Ablak {
+    explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {})
+        : Ablak(std::move(args), lst) {}
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
         for (int i = 0; i < 3; ++i) {
