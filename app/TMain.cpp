@@ -1,6 +1,7 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
+#include "search/TKereses.h"
 
 #include "model/Cp1250.h"
 #include "model/Fajl.h"
@@ -48,6 +49,10 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     Timer = new QTimer(this);
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
+    SearchTimer = new QTimer(this);
+    SearchTimer->setInterval(500);
+    connect(SearchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
+    Kereses = new TKereses(*this);
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -281,8 +286,9 @@ void TMain::Beallit03Click() {
 }
 
 void TMain::Beallit04Click() {
-    // A running search is run again with the new base picture once searching exists.
     menuPont("Beallit04")->setChecked(!menuPont("Beallit04")->isChecked());
+    // A running search runs again with the dialog's choices, for the hit picture's new base.
+    if (keresesFut()) Kereses->KeresClick();
 }
 
 void TMain::Beallit05Click() { menuPont("Beallit05")->setChecked(!menuPont("Beallit05")->isChecked()); }

@@ -27,6 +27,7 @@ namespace vod::gui {
 
 class Vod;
 class NagyTerkep;
+class TKereses;
 struct MenuElem;
 
 // A stored view position.
@@ -184,6 +185,11 @@ public:
     void KijelolesMenuPopup();
     void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
     QTimer* SearchTimer = nullptr;
+    void SearchTimerTimer();
+    // The search with the dialog's choices: category c, number n (0: any), added to the hits
+    // of before when plusz.
+    void KeresesInditasa(int c, long n, bool plusz);
+    TKereses* Kereses = nullptr; // the search dialog
 
     Parbeszed& parbeszed() { return *parbeszed_; }
     // Runs a command; a core error is shown in a message box and stops the command.

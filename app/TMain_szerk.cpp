@@ -114,21 +114,7 @@ void TMain::Ikonok20Click() {
     TeljesRacsUjrarajzolas();
 }
 
-bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
-
-void TMain::TalalatKepKeszites() {
-    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->Terkep_black : TerkepFedo->Terkep).copy();
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y)
-            if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
-    TerkepFedo->Terkep2 = kep;
-    TerkepFedo->update();
-}
-
-// The search, its dialog and printing come with their own windows.
-void TMain::Kereses01Click() {}
-void TMain::Kereses02Click() {}
-void TMain::Kereses03Click() {}
+// Printing comes with its own window.
 void TMain::Terkep04Click() {}
 
 } // namespace vod::gui

@@ -1,0 +1,81 @@
+// The object search: the search menu, the search display of the grid and the overview, and
+// the marking of the hits.
+
+#include "app/TMain.h"
+#include "search/TKereses.h"
+#include "search/core/Kereses.h"
+#include "view/NagyTerkep.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace vod::gui {
+
+bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
+
+void TMain::TalalatKepKeszites() {
+    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->Terkep_black : TerkepFedo->Terkep).copy();
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y)
+            if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
+    TerkepFedo->Terkep2 = kep;
+    TerkepFedo->update();
+}
+
+void TMain::Kereses01Click() {
+    setEnabled(false);
+    // A dialog of a disabled window is disabled with it unless enabled on its own.
+    Kereses->setEnabled(true);
+    Kereses->show();
+    Kereses->raise();
+    Kereses->activateWindow();
+}
+
+void TMain::Kereses02Click() {
+    SearchTimer->stop();
+    TeljesRacsUjrarajzolas(); // the hits show as ordinary cells again
+    TerkepFedo->Terkep2Lathato = false;
+    TerkepFedo->TerkepLathato = true;
+    TerkepFedo->TerkepBlackLathato = false;
+    TerkepFedo->update();
+}
+
+void TMain::Kereses03Click() {
+    if (keresesFut()) TalalatokKijelolese(terkep, TalalatTerkep);
+}
+
+void TMain::KeresesInditasa(int c, long n, bool plusz) {
+    Kereses02Click();
+    const bool fekete = menuPont("Beallit04")->isChecked();
+    TerkepFedo->TerkepBlackLathato = fekete;
+    TerkepFedo->TerkepLathato = !fekete;
+    ObjektumKereses(terkep.adat, TalalatTerkep, c, n, plusz);
+    TalalatKepKeszites();
+    TerkepFedo->Terkep2Lathato = true;
+    TerkepFedo->update();
+    SearchTimer->start();
+}
+
+void TMain::SearchTimerTimer() {
+    TalalatVillogas = !TalalatVillogas;
+    const int x0 = Vod_->LeftCol(), y0 = Vod_->TopRow();
+    const int x1 = std::min(Oszlopok, x0 + Vod_->lathatoOszlopok());
+    const int y1 = std::min(Sorok, y0 + Vod_->lathatoSorok());
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            if (TalalatTerkep(x, y) != 0) MezoRajzolas(x, y, true);
+
+    NagyTerkep& n = *TerkepFedo;
+    n.Terkep2Lathato = menuPont("Beallit05")->isChecked() ? true : !n.Terkep2Lathato;
+    if (menuPont("Beallit04")->isChecked()) {
+        n.TerkepLathato = false;
+        n.TerkepBlackLathato = !n.Terkep2Lathato;
+    } else {
+        n.TerkepBlackLathato = false;
+        n.TerkepLathato = !n.Terkep2Lathato;
+    }
+    n.update();
+}
+
+} // namespace vod::gui

@@ -1,0 +1,92 @@
+#include "search/TKereses.h"
+
+#include "app/TMain.h"
+#include "model/Cp1250.h"
+#include "search/core/SzamLista.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace vod::gui {
+
+TKereses::TKereses(TMain& foablak)
+    : QDialog(&foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      foablak_(foablak) {
+    setObjectName(QStringLiteral("TKereses"));
+    setWindowTitle(QStringLiteral("Keresés a térképen"));
+    setFixedSize(305, 93);
+
+    KerTipus = new QComboBox(this);
+    KerTipus->setObjectName(QStringLiteral("KerTipus"));
+    KerTipus->setGeometry(8, 8, 137, 21);
+    const auto& nevek = KategoriaRovidNevek();
+    for (int c = 1; c <= 17; ++c) KerTipus->addItem(QString::fromUtf8(nevek[static_cast<std::size_t>(c)]));
+    KerTipus->setCurrentIndex(-1);
+    // Only a choice of the user fills the number list; the program's own choices do not.
+    connect(KerTipus, &QComboBox::activated, this, [this] { KerTipusChange(); });
+
+    KerSzam = new QComboBox(this);
+    KerSzam->setObjectName(QStringLiteral("KerSzam"));
+    KerSzam->setGeometry(152, 8, 145, 21);
+
+    Keres = new QPushButton(QStringLiteral("Keresés elindítása"), this);
+    Keres->setObjectName(QStringLiteral("Keres"));
+    Keres->setGeometry(8, 40, 137, 25);
+    Keres->setDefault(true);
+    connect(Keres, &QPushButton::clicked, this, [this] { KeresClick(); });
+
+    Megsem = new QPushButton(QStringLiteral("Mégsem"), this);
+    Megsem->setObjectName(QStringLiteral("Megsem"));
+    Megsem->setGeometry(160, 40, 137, 25);
+    connect(Megsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
+
+    Plusz = new QCheckBox(QStringLiteral("Az eddigi kereséshez hozzaadódjon az eredmény"), this);
+    Plusz->setObjectName(QStringLiteral("Plusz"));
+    Plusz->setGeometry(8, 72, 281, 17);
+
+    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
+    esc->setObjectName(QStringLiteral("ESC"));
+    esc->setShortcut(Qt::Key_Escape);
+    connect(esc, &QAction::triggered, this, [this] { close(); });
+    addAction(esc);
+}
+
+void TKereses::KerTipusChange() {
+    KerSzam->clear();
+    const ValasztoLista l = SzamListaFeltoltes(foablak_.nevlista, KerTipus->currentIndex() + 1, 0);
+    for (const auto& t : l.tetelek) KerSzam->addItem(QString::fromStdString(cp1250ToUtf8(t)));
+    KerSzam->setCurrentIndex(l.valasztott);
+}
+
+void TKereses::KeresClick() {
+    if (KerTipus->currentIndex() < 0) {
+        foablak_.parbeszed().uzenet(this, QStringLiteral("Nem választottad ki a tereptárgy típusát!"),
+                                    Parbeszed::Fajta::Hiba);
+        return;
+    }
+    // The number is the text before the first blank; the digits read the same in any coding.
+    const long n = TetelSzama(KerSzam->currentText().toStdString());
+    foablak_.KeresesInditasa(KerTipus->currentIndex() + 1, n, Plusz->isChecked());
+    close();
+}
+
+void TKereses::showEvent(QShowEvent* e) {
+    const QRect f = foablak_.frameGeometry();
+    const QSize d = frameGeometry().size();
+    move(std::max(0, f.left() + (f.width() - d.width()) / 2), std::max(0, f.top() + (f.height() - d.height()) / 2));
+    QDialog::showEvent(e);
+}
+
+void TKereses::hideEvent(QHideEvent* e) {
+    FormClose();
+    QDialog::hideEvent(e);
+}
+
+void TKereses::FormClose() { foablak_.setEnabled(true); }
+
+} // namespace vod::gui

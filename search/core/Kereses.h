@@ -1,0 +1,18 @@
+#pragma once
+// The object search over the whole map: which cells hold an object of one category (with
+// one number, or any), added to the hits of before or in their place; and the marking of
+// the hits.
+
+#include "model/Terkep.h"
+
+namespace vod {
+
+// Every cell, column 0..839 and row 0..127: without plusz its hit flag is cleared first;
+// a cell that is not a hit becomes one when one of its slots holds category c with number n
+// (n > 0) or category c with any number (n = 0). With plusz a hit stays a hit unexamined.
+void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n, bool plusz);
+
+// Marks every hit cell (the others keep their marked flag) and sets TerkepValtozott.
+void TalalatokKijelolese(Terkep& terkep, const FlagTerkep& talalat);
+
+} // namespace vod

@@ -1,0 +1,166 @@
+// The search dialog, the search display in the grid and on the overview, marking the hits.
+
+#include "Kornyezet.h"
+
+#include "search/TKereses.h"
+#include "view/Kepek.h"
+#include "view/NagyTerkep.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+// Altars 3 and 31 and a building, with their names.
+const char* const Lst = "7 3 Kis olt\xE1r\r\n7 31 Nagy olt\xE1r\r\n4 12 Kov\xE1" "cs\r\n";
+
+struct Kereso : Ablak {
+    Kereso() : Ablak({}, Lst) {
+        TerkepAdat& a = w->terkep.adat;
+        a.mezo(1, 1).slotok[0] = {7, 0, 3};
+        a.mezo(2, 1).slotok[19] = {7, 0, 31}; // only in slot 20
+        a.mezo(3, 1).slotok[0] = {4, 0, 12};
+        for (int x : {1, 2, 3}) {
+            a.mezo(x, 1).terep = 5;
+            a.mezo(x, 1).ismert = 1;
+        }
+        w->File22Click(); // the overview of this map
+    }
+    TKereses& d() { return *w->Kereses; }
+    // The user picks category item i (0-based) and number item j.
+    void valaszt(int i, int j) {
+        d().KerTipus->setCurrentIndex(i);
+        d().KerTipusChange();
+        d().KerSzam->setCurrentIndex(j);
+    }
+    bool talalat(int x, int y) { return w->TalalatTerkep(x, y) != 0; }
+    QRgb attekintes2(int x, int y) { return w->TerkepFedo->Terkep2.pixel(x, y); }
+};
+
+} // namespace
+
+TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
+    Kereso k;
+    k.w->gyorsbillentyu(QKeySequence("F7"));
+    EXPECT_FALSE(k.w->isEnabled());
+    EXPECT_TRUE(k.d().isVisible());
+    EXPECT_TRUE(k.d().isEnabled());
+    EXPECT_EQ(k.d().windowTitle(), QStringLiteral("Keresés a térképen"));
+    ASSERT_EQ(k.d().KerTipus->count(), 17);
+    EXPECT_EQ(k.d().KerTipus->itemText(6), QStringLiteral("oltár"));
+    EXPECT_EQ(k.d().KerTipus->itemText(16), QStringLiteral("NJK"));
+    EXPECT_EQ(k.d().KerTipus->currentIndex(), -1);
+
+    k.d().KeresClick();
+    EXPECT_EQ(k.p->uzenetek, std::vector<QString>{QStringLiteral("Nem választottad ki a tereptárgy típusát!")});
+    EXPECT_TRUE(k.d().isVisible());
+    EXPECT_FALSE(k.w->SearchTimer->isActive());
+
+    k.valaszt(6, 0);
+    const QStringList vart = {QStringLiteral("0 ISMERETLEN"), QStringLiteral("3 Kis oltár"),
+                              QStringLiteral("31 Nagy oltár")};
+    QStringList van;
+    for (int i = 0; i < k.d().KerSzam->count(); ++i) van << k.d().KerSzam->itemText(i);
+    EXPECT_EQ(van, vart);
+    EXPECT_EQ(k.d().KerSzam->currentIndex(), 0);
+
+    // Esc closes it, and the main window takes input again; the choices stay.
+    QTest::keyClick(k.d().KerTipus, Qt::Key_Escape);
+    EXPECT_FALSE(k.d().isVisible());
+    EXPECT_TRUE(k.w->isEnabled());
+    EXPECT_EQ(k.d().KerTipus->currentIndex(), 6);
+}
+
+TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
+    Kereso k;
+    k.w->Kereses01Click();
+    k.valaszt(6, 2); // altar 31
+    k.d().KeresClick();
+    EXPECT_FALSE(k.d().isVisible());
+    EXPECT_TRUE(k.w->isEnabled());
+    ASSERT_TRUE(k.w->SearchTimer->isActive());
+    EXPECT_FALSE(k.talalat(1, 1));
+    EXPECT_TRUE(k.talalat(2, 1));
+    NagyTerkep& n = *k.w->TerkepFedo;
+    EXPECT_TRUE(n.Terkep2Lathato);
+    EXPECT_EQ(k.attekintes2(2, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(k.attekintes2(1, 1), n.Terkep.pixel(1, 1));
+
+    // A tick: the hit shows the marked tile, the overview swaps to the base picture.
+    k.w->SearchTimerTimer();
+    EXPECT_TRUE(k.w->TalalatVillogas);
+    // (below the cell's icon row)
+    auto also = [&](const QImage& kep, int x0, int y0) { return kep.copy(x0, y0 + 22, 39, 17); };
+    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
+    EXPECT_FALSE(n.Terkep2Lathato);
+    EXPECT_TRUE(n.TerkepLathato);
+    k.w->SearchTimerTimer();
+    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
+    EXPECT_TRUE(n.Terkep2Lathato);
+    EXPECT_FALSE(n.TerkepLathato);
+
+    // With the overview told not to blink it stays on the hit picture.
+    k.w->Beallit05Click();
+    k.w->SearchTimerTimer();
+    k.w->SearchTimerTimer();
+    EXPECT_TRUE(n.Terkep2Lathato);
+
+    // Stopping shows the ordinary map again; the hits are kept for a search that adds.
+    k.w->gyorsbillentyu(QKeySequence("Alt+F7"));
+    EXPECT_FALSE(k.w->SearchTimer->isActive());
+    EXPECT_FALSE(n.Terkep2Lathato);
+    EXPECT_TRUE(n.TerkepLathato);
+    EXPECT_TRUE(k.talalat(2, 1));
+    k.valaszt(3, 0); // buildings
+    k.d().Plusz->setChecked(true);
+    k.d().KeresClick();
+    EXPECT_TRUE(k.talalat(2, 1));
+    EXPECT_TRUE(k.talalat(3, 1));
+    k.d().Plusz->setChecked(false);
+    k.d().KeresClick();
+    EXPECT_FALSE(k.talalat(2, 1));
+    EXPECT_TRUE(k.talalat(3, 1));
+}
+
+TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
+    Kereso k;
+    k.w->terkep.TerkepValtozott = false;
+    k.w->TalalatTerkep(1, 1) = 1;
+    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    EXPECT_EQ(k.w->terkep.adat.mezo(1, 1).jelolt, 0);
+    EXPECT_FALSE(k.w->terkep.TerkepValtozott);
+
+    k.valaszt(6, 0); // every altar
+    k.d().KeresClick();
+    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    EXPECT_EQ(k.w->terkep.adat.mezo(1, 1).jelolt, 1);
+    EXPECT_EQ(k.w->terkep.adat.mezo(2, 1).jelolt, 1);
+    EXPECT_EQ(k.w->terkep.adat.mezo(3, 1).jelolt, 0);
+    EXPECT_TRUE(k.w->terkep.TerkepValtozott);
+}
+
+TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
+    Kereso k;
+    k.valaszt(6, 1); // altar 3
+    k.d().KeresClick();
+    k.w->Beallit04Click();
+    NagyTerkep& n = *k.w->TerkepFedo;
+    EXPECT_TRUE(n.TerkepBlackLathato);
+    EXPECT_FALSE(n.TerkepLathato);
+    EXPECT_TRUE(k.talalat(1, 1));
+    EXPECT_FALSE(k.talalat(2, 1));
+    EXPECT_EQ(k.attekintes2(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(k.attekintes2(5, 1), n.Terkep_black.pixel(5, 1));
+    EXPECT_NE(n.Terkep_black.pixel(5, 1), n.Terkep.pixel(5, 1));
+}
