@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QPushButton>
 
 #include <algorithm>
@@ -20,6 +21,8 @@ TKereses::TKereses(TMain& foablak)
     setObjectName(QStringLiteral("TKereses"));
     setWindowTitle(QStringLiteral("Keresés a térképen"));
     setFixedSize(305, 93);
+    // The dialog's fixed places are measured for a small sans serif face.
+    setFont(QFont(QStringLiteral("Arial"), 8));
 
     KerTipus = new QComboBox(this);
     KerTipus->setObjectName(QStringLiteral("KerTipus"));
