@@ -2,6 +2,8 @@
 
 #include "app/TMain.h"
 #include "search/TKereses.h"
+#include "print/Nyomtato.h"
+#include "edit/TModositas.h"
 
 #include "model/Cp1250.h"
 #include "model/Fajl.h"
@@ -42,10 +44,12 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     : QMainWindow(szulo),
       ProgramKonyvtar(std::move(inditas.programKonyvtar)),
       argumentumok_(std::move(inditas.argumentumok)),
-      parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()) {
+      parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()),
+      nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
     teruletKeszites();
+    printPanelKeszites();
     Timer = new QTimer(this);
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
@@ -55,6 +59,9 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     Kereses = new TKereses(*this);
     qApp->installEventFilter(this);
     FormCreate();
+    // After the start-up, whose name list fills the dialog's region list.
+    Modositas = new TModositas(*this);
+    cellaSzerkeszto = [this] { Modositas->megnyitas(); };
 }
 
 TMain::~TMain() = default;
@@ -74,7 +81,7 @@ bool TMain::parancs(const std::function<void()>& f) {
 }
 
 void TMain::FormCreate() {
-    // 1. The printer probe belongs to printing; nothing to find out before it exists.
+    NyomtatoVizsgalat(); // 1
     // 2. ProgramKonyvtar came with the start-up data.
     // 3.-4. The switches.
     if (!kapcsolo("MOD")) {

@@ -7,6 +7,7 @@
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
+#include "print/NyomtatasiKepek.h"
 #include "view/MezoRajzolas.h"
 
 #include <QMainWindow>
@@ -19,7 +20,10 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QPushButton;
+class QSpinBox;
 class QMenu;
 class QTimer;
 
@@ -28,7 +32,9 @@ namespace vod::gui {
 class Vod;
 class NagyTerkep;
 class TKereses;
+class TModositas;
 struct MenuElem;
+class Nyomtato;
 
 // A stored view position.
 struct KoordinatakRecord {
@@ -41,6 +47,7 @@ struct Inditas {
     std::filesystem::path programKonyvtar;  // the folder of the executable
     std::vector<std::string> argumentumok;  // command-line arguments after the program name
     std::shared_ptr<Parbeszed> parbeszed;   // message boxes (default: the real ones)
+    std::shared_ptr<Nyomtato> nyomtato;     // the printer (default: the platform's)
 };
 
 class TMain : public QMainWindow {
@@ -99,6 +106,7 @@ public:
     bool keresesFut() const;      // the search display runs
     // Opens the cell edit dialog for the cursor cell (set by the dialog's owner).
     std::function<void()> cellaSzerkeszto;
+    TModositas* Modositas = nullptr; // the cell edit dialog
     void NagyTerkepRajzolas();
     bool ikonLathato(int kategoria) const;
     void kepkeszletValasztas(); // old or new tile sets by Beallit06
@@ -195,6 +203,25 @@ public:
     // Runs a command; a core error is shown in a message box and stops the command.
     bool parancs(const std::function<void()>& f);
 
+    // --- Printing -------------------------------------------------------------------------
+    bool VanNyomtato = false;          // a printer was listed and answered at start
+    std::uint8_t NyomtatasiSzorzo = 1; // scale of the print coordinates and pictures
+    NyomtatasiKepek PrintKepPanel;     // the print pictures, in their present size
+    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
+    QWidget* PrintPanel = nullptr;
+    QLabel* PFelirat1 = nullptr;
+    QLabel* PFelirat2 = nullptr;
+    QCheckBox* PCheck1 = nullptr;
+    QCheckBox* PCheck2 = nullptr;
+    QSpinBox* PX = nullptr;
+    QSpinBox* PY = nullptr;
+    QPushButton* PButton1 = nullptr;
+    QPushButton* PButton2 = nullptr;
+    QPushButton* PButton3 = nullptr;
+    void PButton1Click();
+    void PButton2Click();
+    void PButton3Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -222,6 +249,11 @@ private:
 
     std::vector<std::string> argumentumok_;
     std::shared_ptr<Parbeszed> parbeszed_;
+    std::shared_ptr<Nyomtato> nyomtato_;
+    void NyomtatoVizsgalat();        // the printer probe
+    void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
+    void printPanelKeszites();
+    void printPanelBezarasa();
     std::map<QString, QAction*> menuPontok_;
     std::map<QString, QMenu*> menuk_;
     Vod* Vod_ = nullptr;

@@ -114,7 +114,4 @@ void TMain::Ikonok20Click() {
     TeljesRacsUjrarajzolas();
 }
 
-// Printing comes with its own window.
-void TMain::Terkep04Click() {}
-
 } // namespace vod::gui

@@ -1,0 +1,273 @@
+#include "edit/TModositas.h"
+
+#include "app/TMain.h"
+#include "edit/core/MezoModositas.h"
+#include "model/Cp1250.h"
+#include "model/Datum.h"
+#include "search/core/SzamLista.h"
+#include "view/Kepek.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace vod::gui {
+
+namespace {
+
+// A terrain tile that chooses its terrain when clicked.
+class Csempe : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> kattintas;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && kattintas) kattintas();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+QString qt(const std::string& cp1250) { return QString::fromStdString(cp1250ToUtf8(cp1250)); }
+
+QLabel* felirat(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h) {
+    auto* l = new QLabel(szoveg, szulo);
+    l->setObjectName(QString::fromLatin1(nev));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QComboBox* lista(QWidget* szulo, const QString& nev, int x, int y, int w) {
+    auto* l = new QComboBox(szulo);
+    l->setObjectName(nev);
+    l->setGeometry(x, y, w, 21);
+    return l;
+}
+
+// The number or id that the chosen item stands for; item 0 and an empty list give 0. The
+// digits before the first blank read the same in UTF-8 as in cp1250.
+long valasztottSzam(const QComboBox* l) {
+    return l->currentIndex() > 0 ? TetelSzama(l->currentText().toStdString()) : 0;
+}
+
+} // namespace
+
+TModositas::TModositas(TMain& foablak)
+    : QDialog(&foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      foablak_(foablak) {
+    FormCreate();
+}
+
+void TModositas::FormCreate() {
+    setObjectName(QStringLiteral("TModositas"));
+    setWindowTitle(QStringLiteral("Mező módosítás"));
+    setFixedSize(611, 491);
+    // "MS Sans Serif" is not on Linux; Arial falls back to a metric-compatible face.
+    QFont betu(QStringLiteral("Arial"));
+    betu.setPointSize(8);
+    setFont(betu);
+
+    Val1 = felirat(this, "Val1", QStringLiteral("Tereptípus módosítása:"), 9, 6, 134, 13);
+    Val3 = felirat(this, "Val3", QStringLiteral("Tájegység neve:"), 227, 8, 95, 13);
+    Label1 = felirat(this, "Label1", QStringLiteral("Mezőn lévő tereptárgy / szörnyfészek"), 9, 230, 214, 13);
+
+    // 1. The terrain tiles, a 5 x 5 block.
+    for (int j = 0; j < 25; ++j) {
+        auto* t = new Csempe(this);
+        t->setObjectName(QStringLiteral("MT%1").arg(j));
+        t->setGeometry(8 + 40 * (j % 5), 24 + 40 * (j / 5), 39, 39);
+        t->kattintas = [this, j] { MTClick(j); };
+        MT[j] = t;
+        csempe(j, false);
+    }
+
+    // 2.-3. The slots: left column 1..10, right column 11..20.
+    const auto& nevek = KategoriaRovidNevek();
+    for (int i = 1; i <= 20; ++i) {
+        const int x = 300 * ((i - 1) / 10), y = 250 + 24 * ((i - 1) % 10);
+        K[i] = lista(this, QStringLiteral("K%1").arg(i), 8 + x, y, 117);
+        for (const char* n : nevek) K[i]->addItem(QString::fromUtf8(n));
+        K[i]->setCurrentIndex(0);
+        // Only the user's choice rebuilds the number list, never a selection by the program.
+        connect(K[i], &QComboBox::activated, this, [this, i] { KChange(i); });
+        KS[i] = lista(this, QStringLiteral("KS%1").arg(i), 125 + x, y, 177);
+    }
+
+    // 4. The region list, built once: the name list does not change during the run.
+    KT = lista(this, QStringLiteral("KT"), 227, 24, 201);
+    const ValasztoLista taj = TajLista(foablak_.nevlista);
+    tajTetelek_ = taj.tetelek;
+    for (const auto& t : tajTetelek_) KT->addItem(qt(t));
+    KT->setCurrentIndex(taj.valasztott);
+
+    VIsmert = new QCheckBox(QStringLiteral("Ismeretlen"), this);
+    VIsmert->setObjectName(QStringLiteral("VIsmert"));
+    {
+        QFont f = VIsmert->font();
+        f.setBold(true);
+        VIsmert->setFont(f);
+    }
+    VIsmert->setGeometry(227, 51, 198, 17);
+    connect(VIsmert, &QCheckBox::toggled, this, [this] { VIsmertClick(); });
+
+    // Neither button is the default: Enter alone writes nothing into the cell.
+    VB1 = new QPushButton(QStringLiteral("Mező módosítása"), this);
+    VB1->setObjectName(QStringLiteral("VB1"));
+    VB1->setGeometry(448, 23, 153, 25);
+    VB1->setAutoDefault(false);
+    connect(VB1, &QPushButton::clicked, this, [this] { VB1Click(); });
+
+    VB2 = new QPushButton(QStringLiteral("Mégsem"), this);
+    VB2->setObjectName(QStringLiteral("VB2"));
+    VB2->setGeometry(448, 55, 153, 25);
+    VB2->setAutoDefault(false);
+    connect(VB2, &QPushButton::clicked, this, [this] { VB2Click(); });
+
+    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
+    esc->setObjectName(QStringLiteral("ESC"));
+    esc->setShortcut(Qt::Key_Escape);
+    connect(esc, &QAction::triggered, this, [this] { ESCClick(); });
+    addAction(esc);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(500);
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
+
+void TModositas::megnyitas() {
+    foablak_.setEnabled(false);
+    // A dialog of a disabled window is disabled with it unless enabled on its own.
+    setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TModositas::csempe(int j, bool jelolt) {
+    if (j < 0 || j >= 25) return;
+    // The tile sets of the moment: "Régi típusú mezőképek" may have changed since the last opening.
+    const KepLista& l = !jelolt ? foablak_.Mezokep()
+                        : foablak_.menuPont(QStringLiteral("Beallit06"))->isChecked() ? kepek().NMezokepOld
+                                                                                       : kepek().NMezokepNew;
+    const QImage* k = l.kep(j);
+    MT[j]->setPixmap(k ? QPixmap::fromImage(*k) : QPixmap());
+}
+
+void TModositas::szamLista(int i, int c, int n) {
+    const ValasztoLista l = SzamListaFeltoltes(foablak_.nevlista, c, n);
+    KS[i]->clear();
+    for (const auto& t : l.tetelek) KS[i]->addItem(qt(t));
+    KS[i]->setCurrentIndex(l.valasztott);
+}
+
+void TModositas::showEvent(QShowEvent* e) {
+    // A window brought back by the window system is no new opening.
+    if (!e->spontaneous()) FormShow();
+    QDialog::showEvent(e);
+}
+
+void TModositas::FormShow() {
+    // 1. Centred over the main window, never above or left of the screen's origin.
+    const QRect f = foablak_.frameGeometry();
+    const QSize d = frameGeometry().size();
+    move(std::max(0, f.left() + (f.width() - d.width()) / 2), std::max(0, f.top() + (f.height() - d.height()) / 2));
+
+    const MezoRecord& m = foablak_.terkep.adat.mezo(foablak_.racs()->Col(), foablak_.racs()->Row());
+    // 2. A terrain above 24 has no tile: none blinks, and OK gives the terrain back unchanged.
+    ValasztottTerep = m.terep;
+    for (int j = 0; j < 25; ++j) csempe(j, false);
+    Timer->start();
+
+    // 3. A category above 17 has no item: the slot shows none and OK leaves it as it is.
+    for (int i = 1; i <= 20; ++i) {
+        const ObjektumSlot& s = m.slotok[i - 1];
+        if (s.kategoria <= KategoriakSzama) {
+            K[i]->setCurrentIndex(s.kategoria);
+            szamLista(i, s.kategoria, s.szam);
+        } else {
+            K[i]->setCurrentIndex(-1);
+            KS[i]->clear();
+        }
+    }
+
+    // 4. Item 0 ("nincs tájegység") unless an item begins with the cell's region id.
+    KT->setCurrentIndex(TetelSzamSzerint(tajTetelek_, m.taj));
+
+    // 5. The known flag, with its text.
+    VIsmert->setChecked(m.ismert != 0);
+    VIsmertClick();
+}
+
+void TModositas::MTClick(int j) {
+    Timer->stop();
+    if (ValasztottTerep < 25) csempe(ValasztottTerep, false);
+    villogasFazis_ = false;
+    ValasztottTerep = static_cast<std::uint8_t>(j);
+    csempe(j, true);
+    villogasFazis_ = false;
+    Timer->start();
+}
+
+void TModositas::TimerTimer() {
+    if (ValasztottTerep >= 25) return;
+    csempe(ValasztottTerep, villogasFazis_);
+    villogasFazis_ = !villogasFazis_;
+}
+
+void TModositas::KChange(int i) {
+    const int c = K[i]->currentIndex();
+    if (c > 0) szamLista(i, c, 0);
+    else KS[i]->clear();
+}
+
+void TModositas::VIsmertClick() {
+    VIsmert->setText(VIsmert->isChecked() ? QStringLiteral("Ismert") : QStringLiteral("Ismeretlen"));
+}
+
+void TModositas::VB1Click() {
+    // While the dialog is open the main window takes no input, so the cursor is still on the
+    // cell that was shown.
+    const int x = foablak_.racs()->Col(), y = foablak_.racs()->Row();
+    ModositasValasztasok v;
+    v.terep = ValasztottTerep;
+    v.ismert = VIsmert->isChecked();
+    v.taj = valasztottSzam(KT);
+    for (int i = 1; i <= 20; ++i) v.slotok[i - 1] = {K[i]->currentIndex(), valasztottSzam(KS[i])};
+    ValasztasokBeirasa(foablak_.terkep.adat.mezo(x, y), v, MaiDatum());
+    foablak_.terkep.TerkepValtozott = true;
+    accept();
+    foablak_.MezoRajzolas(x, y, true);
+    foablak_.AllapotFrissites();
+    foablak_.KompPanelFrissites();
+}
+
+void TModositas::VB2Click() { reject(); }
+
+void TModositas::ESCClick() { reject(); }
+
+void TModositas::done(int eredmeny) {
+    FormClose();
+    QDialog::done(eredmeny);
+}
+
+void TModositas::FormClose() {
+    Timer->stop();
+    foablak_.setEnabled(true);
+    for (int j = 0; j < 25; ++j) csempe(j, false);
+}
+
+} // namespace vod::gui

@@ -1,0 +1,69 @@
+#pragma once
+// The cell edit dialog: terrain, known flag, region and the 20 object slots of the cursor cell
+// at once, objects and regions chosen by name from the name list. Created once, after the name
+// list is read, hidden, and reused; every opening shows the cursor cell afresh.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QImage;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace vod::gui {
+
+class TMain;
+
+class TModositas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TModositas(TMain& foablak);
+
+    // The grid's double click: the main window takes no input until the dialog closes.
+    void megnyitas();
+
+    std::uint8_t ValasztottTerep = 0;
+
+    QLabel* Val1 = nullptr;
+    QLabel* Val3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* MT[25] = {}; // MT[j]: the tile of terrain j
+    QComboBox* KT = nullptr;
+    QCheckBox* VIsmert = nullptr;
+    QPushButton* VB1 = nullptr;
+    QPushButton* VB2 = nullptr;
+    // Slot i (1..20) is K[i] with KS[i]; index 0 is unused, so the numbers match the names.
+    QComboBox* K[21] = {};
+    QComboBox* KS[21] = {};
+    QTimer* Timer = nullptr;
+
+    void MTClick(int j);
+    void KChange(int i); // a category chosen by the user in K[i]
+    void VIsmertClick();
+    void VB1Click();
+    void VB2Click();
+    void ESCClick();
+    void TimerTimer();
+
+protected:
+    void showEvent(QShowEvent* e) override; // FormShow
+    void done(int eredmeny) override;       // every close (buttons, Esc, close box): FormClose
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void csempe(int j, bool jelolt); // tile j with its plain or its marked picture
+    void szamLista(int i, int c, int n);
+    TMain& foablak_;
+    bool villogasFazis_ = false;
+    std::vector<std::string> tajTetelek_; // the region items as cp1250, to find the cell's region
+};
+
+} // namespace vod::gui
