@@ -1,6 +1,7 @@
 // The object search: the search menu, the search display of the grid and the overview, and
 // the marking of the hits.
 
+#include "app/Ablakok.h"
 #include "app/TMain.h"
 #include "search/TKereses.h"
 #include "search/core/Kereses.h"
@@ -23,14 +24,7 @@ void TMain::TalalatKepKeszites() {
     TerkepFedo->update();
 }
 
-void TMain::Kereses01Click() {
-    setEnabled(false);
-    // A dialog of a disabled window is disabled with it unless enabled on its own.
-    Kereses->setEnabled(true);
-    Kereses->show();
-    Kereses->raise();
-    Kereses->activateWindow();
-}
+void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
 
 void TMain::Kereses02Click() {
     SearchTimer->stop();

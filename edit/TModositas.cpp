@@ -1,5 +1,6 @@
 #include "edit/TModositas.h"
 
+#include "app/Ablakok.h"
 #include "app/TMain.h"
 #include "edit/core/MezoModositas.h"
 #include "model/Cp1250.h"
@@ -148,14 +149,7 @@ void TModositas::FormCreate() {
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
-void TModositas::megnyitas() {
-    foablak_.setEnabled(false);
-    // A dialog of a disabled window is disabled with it unless enabled on its own.
-    setEnabled(true);
-    show();
-    raise();
-    activateWindow();
-}
+void TModositas::megnyitas() { megnyitasFolott(*this, foablak_); }
 
 void TModositas::csempe(int j, bool jelolt) {
     if (j < 0 || j >= 25) return;
@@ -181,10 +175,8 @@ void TModositas::showEvent(QShowEvent* e) {
 }
 
 void TModositas::FormShow() {
-    // 1. Centred over the main window, never above or left of the screen's origin.
-    const QRect f = foablak_.frameGeometry();
-    const QSize d = frameGeometry().size();
-    move(std::max(0, f.left() + (f.width() - d.width()) / 2), std::max(0, f.top() + (f.height() - d.height()) / 2));
+    // 1. Centred over the main window.
+    kozepre(*this, foablak_);
 
     const MezoRecord& m = foablak_.terkep.adat.mezo(foablak_.racs()->Col(), foablak_.racs()->Row());
     // 2. A terrain above 24 has no tile: none blinks, and OK gives the terrain back unchanged.

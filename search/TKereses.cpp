@@ -1,5 +1,6 @@
 #include "search/TKereses.h"
 
+#include "app/Ablakok.h"
 #include "app/TMain.h"
 #include "model/Cp1250.h"
 #include "search/core/SzamLista.h"
@@ -79,9 +80,7 @@ void TKereses::KeresClick() {
 }
 
 void TKereses::showEvent(QShowEvent* e) {
-    const QRect f = foablak_.frameGeometry();
-    const QSize d = frameGeometry().size();
-    move(std::max(0, f.left() + (f.width() - d.width()) / 2), std::max(0, f.top() + (f.height() - d.height()) / 2));
+    kozepre(*this, foablak_);
     QDialog::showEvent(e);
 }
 
