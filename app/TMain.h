@@ -268,6 +268,7 @@ private:
     const KepLista* KMezoKep_ = nullptr;
     bool inditasKesz_ = false;
     bool bezarasEngedve_ = false;
+    bool racsnakKuldve_ = false; // a key without a focus widget is on its way to the grid
 };
 
 } // namespace vod::gui

@@ -2,6 +2,7 @@
 
 #include "app/MenuTabla.h"
 #include "app/TMain.h"
+#include "view/Vod.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -87,6 +88,16 @@ bool TMain::eventFilter(QObject* obj, QEvent* e) {
         if (w && w->window() == this) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (gyorsbillentyu(QKeySequence(k->keyCombination()))) return true;
+            // With no widget holding the focus (a closed dialog or message box gives it back
+            // only when the window system activates the window) the keys belong to the grid.
+            // (A key the grid leaves comes back up to the window: it is not sent again.)
+            if (obj == this && Vod_ && Vod_->isEnabled() && !racsnakKuldve_) {
+                Vod_->setFocus();
+                racsnakKuldve_ = true;
+                QCoreApplication::sendEvent(Vod_, e);
+                racsnakKuldve_ = false;
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(obj, e);

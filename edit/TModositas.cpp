@@ -259,6 +259,7 @@ void TModositas::done(int eredmeny) {
 void TModositas::FormClose() {
     Timer->stop();
     foablak_.setEnabled(true);
+    foablak_.racs()->setFocus();
     for (int j = 0; j < 25; ++j) csempe(j, false);
 }
 

@@ -4,6 +4,7 @@
 #include "app/TMain.h"
 #include "model/Cp1250.h"
 #include "search/core/SzamLista.h"
+#include "view/Vod.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,6 +90,9 @@ void TKereses::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
 }
 
-void TKereses::FormClose() { foablak_.setEnabled(true); }
+void TKereses::FormClose() {
+    foablak_.setEnabled(true);
+    foablak_.racs()->setFocus();
+}
 
 } // namespace vod::gui

@@ -401,3 +401,16 @@ TEST(Nezet, KnownToggleShowsTheUnknownLabel) {
     EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
     EXPECT_GE(n.w->IsmertFelirat->width(), n.w->IsmertFelirat->sizeHint().width());
 }
+
+TEST(Nezet, KeysWithoutAFocusWidgetGoToTheGrid) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(0, 0, 0, 0);
+    n.g()->clearFocus(); // as after a dialog that the window system did not give back
+    QTest::keyClick(n.w.get(), Qt::Key_Right);
+    EXPECT_EQ(n.g()->Col(), 1);
+    QTest::keyClick(n.w.get(), Qt::Key_Down);
+    EXPECT_EQ(n.g()->Row(), 1);
+    QTest::keyClick(n.w.get(), Qt::Key_F4); // the menu's keys still come first
+    EXPECT_FALSE(n.w->KompPanel->isVisibleTo(n.w.get()));
+}
