@@ -72,21 +72,24 @@ public:
         const bool egyediek = !templom && (kat == KatOltar || kat == KatRunako || kat == KatTemplom);
         kat = templom ? KatTemplom : kat;
 
-        std::uint32_t azonos, nullas, mas; // same category; number 0; another number
-        maszkok(kat, szam, azonos, nullas, mas);
-        const std::uint32_t szamos = azonos & ~nullas; // same category with a number
         std::uint32_t torles = 0, atvevo = 0; // slots to clear; slots whose number is taken over
-        if (epulet) {
-            // A numbered building replaces an unnumbered one; an unnumbered one from the
-            // source is the numbered one already here.
-            torles = szam != 0 ? azonos & nullas : 0;
-            atvevo = szam == 0 ? szamos : 0;
-        } else if (egyediek) {
-            // A numbered one replaces an unnumbered one; of two numbers the newer map's stays.
-            const std::uint32_t ketSzam = szam != 0 ? szamos & mas : 0;
-            const bool ujabb = d.datum < forrasDatum;
-            torles = (szam != 0 ? azonos & nullas : 0) | (ujabb ? ketSzam : 0);
-            atvevo = (szam == 0 ? szamos : 0) | (ujabb ? 0 : ketSzam);
+        if (epulet || egyediek) {
+            std::uint32_t azonos, nullas, mas; // same category; number 0; another number
+            maszkok(kat, szam, azonos, nullas, mas);
+            const std::uint32_t szamos = azonos & ~nullas; // same category with a number
+            if (epulet) {
+                // A numbered building replaces an unnumbered one; an unnumbered one from the
+                // source is the numbered one already here.
+                torles = szam != 0 ? azonos & nullas : 0;
+                atvevo = szam == 0 ? szamos : 0;
+            } else {
+                // A numbered one replaces an unnumbered one; of two numbers the newer map's
+                // stays.
+                const std::uint32_t ketSzam = szam != 0 ? szamos & mas : 0;
+                const bool ujabb = d.datum < forrasDatum;
+                torles = (szam != 0 ? azonos & nullas : 0) | (ujabb ? ketSzam : 0);
+                atvevo = (szam == 0 ? szamos : 0) | (ujabb ? 0 : ketSzam);
+            }
         }
         // Every comparison used the number passed in; of several slots taken over the last wins.
         const std::uint16_t ujSzam =
@@ -156,10 +159,38 @@ private:
 };
 static_assert(sizeof(ObjektumSlot) == sizeof(std::uint32_t));
 
-bool vanObjektum(const MezoRecord& m) {
-    unsigned van = 0;
-    for (const auto& slot : m.slotok) van |= slot.kategoria;
-    return van != 0;
+// Of the source cell's slots: bit i of teendo (slot i + 1) when it holds an object that may
+// change something here. An object can be passed over when the cell's slot i + 1 holds the
+// same category and number already and the category has no merge rules (buildings, altars,
+// rune stones, temples); slot 20 is never passed over.
+std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
+    std::uint32_t fw[SlotokSzama], dw[SlotokSzama];
+    std::memcpy(fw, f.slotok, sizeof fw);
+    std::memcpy(dw, d.slotok, sizeof dw);
+    std::uint32_t kitoltott = 0, marVan = 0;
+#ifdef __SSE2__
+    const __m128i kat = _mm_set1_epi32(0xFF), nemTartalek = _mm_set1_epi32(static_cast<int>(0xFFFF00FFu));
+    for (int j = 0; j < SlotokSzama / 4; ++j) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fw + 4 * j));
+        const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dw + 4 * j));
+        const __m128i k = _mm_and_si128(a, kat);
+        const __m128i szabalyos =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(KatEpulet)), _mm_cmpeq_epi32(k, _mm_set1_epi32(KatOltar))),
+                         _mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(KatRunako)), _mm_cmpeq_epi32(k, _mm_set1_epi32(KatTemplom))));
+        const __m128i azonos = _mm_cmpeq_epi32(_mm_and_si128(a, nemTartalek), _mm_and_si128(e, nemTartalek));
+        const auto bitek = [](__m128i v) { return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(v))); };
+        kitoltott |= (~bitek(_mm_cmpeq_epi32(k, _mm_setzero_si128())) & 0xFu) << (4 * j);
+        marVan |= (bitek(_mm_andnot_si128(szabalyos, azonos))) << (4 * j);
+    }
+#else
+    for (int i = 0; i < SlotokSzama; ++i) {
+        const std::uint32_t k = fw[i] & 0xFFu;
+        const bool szabalyos = k == KatEpulet || k == KatOltar || k == KatRunako || k == KatTemplom;
+        kitoltott |= static_cast<std::uint32_t>(k != 0) << i;
+        marVan |= static_cast<std::uint32_t>((fw[i] & 0xFFFF00FFu) == (dw[i] & 0xFFFF00FFu) && !szabalyos) << i;
+    }
+#endif
+    return kitoltott & ~(marVan & ((1u << (SlotokSzama - 1)) - 1));
 }
 
 } // namespace
@@ -206,13 +237,17 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
             d.taj = d.taj != 0 ? d.taj : s.taj;
 
             bool valtozott = terepUj;
-            if (vanObjektum(s)) {
+            // Source objects that stand in the same slot here already, in a category without
+            // rules, cannot change anything: no rule clears that slot and no write lands on it
+            // (writes go to empty slots, or to slot 20 of a full cell, which is never passed
+            // over). Two copies of one world share most objects, so most of the work goes.
+            std::uint32_t teendo = teendoSlotok(s, d);
+            if (teendo) {
                 CellaSlotjai slotok(d);
                 bool slotValtozott = false;
-                for (const auto& slot : s.slotok) {
-                    if (slot.kategoria != 0)
-                        slotValtozott |= slotok.beolvasztas(d, c, r, slot.kategoria, slot.szam,
-                                                            s.datum);
+                for (; teendo; teendo &= teendo - 1) {
+                    const ObjektumSlot& slot = s.slotok[std::countr_zero(teendo)];
+                    slotValtozott |= slotok.beolvasztas(d, c, r, slot.kategoria, slot.szam, s.datum);
                 }
                 slotok.visszairas(d);
                 valtozott |= slotValtozott;

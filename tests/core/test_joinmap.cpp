@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -407,4 +408,59 @@ TEST(ObjektumBeolvasztas, AgreesWithTheStepByStepRulesOnRandomCells) {
         ASSERT_EQ(ObjektumBeolvasztas(adat, x, y, kat, szam, datum), v) << "try " << proba;
         ASSERT_EQ(std::memcmp(&m, &vart, sizeof m), 0) << "try " << proba;
     }
+}
+
+// The whole merge, cell by cell as the steps say, against the map file merge, on two copies
+// of one world that share most of their objects (the case the merge takes short cuts for).
+TEST_F(Beolvasztas, WholeMergeAgreesWithTheStepsOnTwoCopiesOfOneWorld) {
+    std::uint32_t mag = 777;
+    auto veletlen = [&](std::uint32_t n) {
+        mag = mag * 1103515245u + 12345u;
+        return (mag >> 16) % n;
+    };
+    const std::uint8_t kategoriak[] = {0, 4, 7, 9, 13, 1, 2, 3, 17, 200};
+    constexpr int W = 428;
+    auto forras = std::make_unique<TerkepAdat>();
+    Terkep terkep, vart;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < Sorok; ++y) {
+            MezoRecord& f = forras->mezo(x, y);
+            MezoRecord& d = terkep.adat.mezo(x, y);
+            f.terep = static_cast<std::uint8_t>(veletlen(4) == 0 ? 6 : veletlen(25));
+            d.terep = static_cast<std::uint8_t>(veletlen(25));
+            f.datum = static_cast<std::uint16_t>(veletlen(4));
+            d.datum = static_cast<std::uint16_t>(veletlen(4));
+            for (int i = 0; i < SlotokSzama; ++i) {
+                f.slotok[i] = {kategoriak[veletlen(std::size(kategoriak))], 0, static_cast<std::uint16_t>(veletlen(4))};
+                d.slotok[i] = veletlen(5) == 0 ? ObjektumSlot{kategoriak[veletlen(std::size(kategoriak))], 0,
+                                                              static_cast<std::uint16_t>(veletlen(4))}
+                                               : f.slotok[i];
+                d.slotok[i].tartalek = static_cast<std::uint8_t>(veletlen(256));
+            }
+        }
+    }
+    // The temple sites too, with altars over terrain 6.
+    for (auto [x, y] : {std::pair{100, 79}, {184, 29}, {185, 31}}) {
+        forras->mezo(x, y).slotok[0] = {7, 0, 3};
+        terkep.adat.mezo(x, y).terep = 6;
+    }
+    vart.adat = terkep.adat;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < Sorok; ++y) {
+            const MezoRecord& f = forras->mezo(x, y);
+            MezoRecord& d = vart.adat.mezo(x, y);
+            bool valtozott = false;
+            if (f.terep != 0 && ((f.terep != d.terep && d.datum < f.datum) || d.terep == 0)) {
+                d.terep = f.terep;
+                valtozott = true;
+            }
+            for (const auto& s : f.slotok)
+                if (s.kategoria != 0) valtozott |= lepesrolLepesre(d, x, y, s.kategoria, s.szam, f.datum);
+            if (valtozott && d.datum < f.datum) d.datum = f.datum;
+            if (f.ismert && !d.ismert) d.ismert = 1;
+            if (f.taj && !d.taj) d.taj = f.taj;
+        }
+    }
+    TerkepBeolvasztas(terkep, forrasFajlW(*forras, W), W);
+    EXPECT_EQ(std::memcmp(terkep.adat.bajtok(), vart.adat.bajtok(), TerkepBajtok), 0);
 }
