@@ -143,6 +143,18 @@ void TModositas::FormCreate() {
     connect(esc, &QAction::triggered, this, [this] { ESCClick(); });
     addAction(esc);
 
+    // The fixed controls come first in the focus order, the slot lists after them, so the
+    // dialog opens with the focus on the region list and no slot changes by a stray key.
+    QWidget::setTabOrder(KT, VIsmert);
+    QWidget::setTabOrder(VIsmert, VB1);
+    QWidget::setTabOrder(VB1, VB2);
+    QWidget* elozo = VB2;
+    for (int i = 1; i <= 20; ++i) {
+        QWidget::setTabOrder(elozo, K[i]);
+        QWidget::setTabOrder(K[i], KS[i]);
+        elozo = KS[i];
+    }
+
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(500);
@@ -202,6 +214,7 @@ void TModositas::FormShow() {
     // 5. The known flag, with its text.
     VIsmert->setChecked(m.ismert != 0);
     VIsmertClick();
+    KT->setFocus();
 }
 
 void TModositas::MTClick(int j) {

@@ -102,6 +102,9 @@ TEST(Modositas, DoubleClickShowsTheCursorCellCentredOverTheDisabledWindow) {
     EXPECT_EQ(s.d().KT->currentText(), "12 Erdő");
     EXPECT_TRUE(s.d().VIsmert->isChecked());
     EXPECT_EQ(s.d().VIsmert->text(), "Ismert");
+    // The focus starts on the region list, and Tab goes through the fixed controls first.
+    EXPECT_EQ(s.d().focusWidget(), s.d().KT);
+    EXPECT_EQ(s.d().KT->nextInFocusChain(), s.d().VIsmert);
     EXPECT_EQ(s.d().K[20]->count(), 18);
     EXPECT_EQ(s.d().K[20]->itemText(0), "üres");
     EXPECT_EQ(s.d().K[20]->itemText(17), "NJK");

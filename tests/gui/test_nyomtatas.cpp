@@ -102,7 +102,7 @@ TEST(Nyomtatas, WithoutPrinterF9OnlyTellsSo) {
         EXPECT_TRUE(a.p->uzenetek.empty()) << "the probe stays silent";
         a.F9();
         EXPECT_EQ(a.p->uzenetek, std::vector<QString>{QStringLiteral(
-                                     "Nincs egyetlen nyomtató sem telepítve!\nA nyomtatási funkció nem működik!")});
+                                     "Nincs egyetlen nyomtató sem telepítve!\rA nyomtatási funkció nem működik!")});
         EXPECT_FALSE(a.nyitva());
         EXPECT_TRUE(a.fopanel()->isEnabled());
     }
