@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -261,6 +262,18 @@ void TModositas::VB1Click() {
 }
 
 void TModositas::VB2Click() { reject(); }
+
+void TModositas::keyPressEvent(QKeyEvent* e) {
+    // Neither button is a default button, so Enter in a list writes nothing; on a button that
+    // has the focus it presses that button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* gomb = qobject_cast<QPushButton*>(focusWidget()); gomb == VB1 || gomb == VB2) {
+            gomb->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
 
 void TModositas::ESCClick() { reject(); }
 

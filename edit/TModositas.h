@@ -54,6 +54,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override; // FormShow
     void done(int eredmeny) override;       // every close (buttons, Esc, close box): FormClose
+    void keyPressEvent(QKeyEvent* e) override; // Enter presses the focused button only
 
 private:
     void FormCreate();

@@ -204,6 +204,11 @@ TEST(Modositas, CancelEscAndTheCloseBoxLeaveTheCellAndEnableTheWindow) {
         {"Mégsem", [](TModositas& d) { QTest::mouseClick(d.VB2, Qt::LeftButton); }},
         {"Esc", [](TModositas& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](TModositas& d) { d.close(); }},
+        {"Enter on Mégsem",
+         [](TModositas& d) {
+             d.VB2->setFocus();
+             QTest::keyClick(d.VB2, Qt::Key_Return);
+         }},
     };
     for (const auto& e : esetek) {
         s.nyit();
@@ -215,6 +220,8 @@ TEST(Modositas, CancelEscAndTheCloseBoxLeaveTheCellAndEnableTheWindow) {
         QTest::mouseClick(d.MT[9], Qt::LeftButton);
         s.pipa();
         s.kulcs(d.K[1], Qt::Key_Home);
+        QTest::keyClick(d.K[2], Qt::Key_Return); // Enter in a list writes nothing
+        EXPECT_TRUE(d.isVisible()) << e.nev;
         e.bezaras(d);
         EXPECT_FALSE(d.isVisible()) << e.nev;
         EXPECT_FALSE(d.Timer->isActive()) << e.nev;
