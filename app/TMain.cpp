@@ -186,8 +186,6 @@ void TMain::BeallitasokBetoltese() {
 void TMain::BeallitasokMentese() {
     // Read the file again, so that what changed in it meanwhile and is not written stays.
     IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
-    QRect g = (windowState() & Qt::WindowMaximized) ? normalGeometry() : geometry();
-    if (!g.isValid()) g = geometry();
     ini.irEgesz("Main", "Width", width());
     ini.irEgesz("Main", "Height", height());
     ini.irEgesz("Main", "Left", pos().x());
