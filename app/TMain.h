@@ -95,7 +95,8 @@ public:
     Vod* racs() const { return Vod_; }
     void MezoRajzolas(int x, int y, bool terepIs);
     void TeljesRacsUjrarajzolas();
-    void cellakRajzolasa(int x0, int x1, int y0, int y1); // the visible cells of a full repaint
+    // The visible cells of a full repaint, or only those flagged in csak.
+    void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
     void FormResize();
     void VonalzoFrissites();
     void AllapotFrissites();

@@ -56,9 +56,7 @@ void TMain::SearchTimerTimer() {
     const int x0 = Vod_->LeftCol(), y0 = Vod_->TopRow();
     const int x1 = std::min(Oszlopok, x0 + Vod_->lathatoOszlopok());
     const int y1 = std::min(Sorok, y0 + Vod_->lathatoSorok());
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y)
-            if (TalalatTerkep(x, y) != 0) MezoRajzolas(x, y, true);
+    cellakRajzolasa(x0, x1, y0, y1, &TalalatTerkep);
 
     NagyTerkep& n = *TerkepFedo;
     n.Terkep2Lathato = menuPont("Beallit05")->isChecked() ? true : !n.Terkep2Lathato;
