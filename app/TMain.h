@@ -242,6 +242,10 @@ private:
     void feliratKeszites();
     void kompSorKeszites();
     void felirat(); // the window caption
+    // The labels of the status line and the side panel have no layout: each takes the size
+    // of its text whenever the text is set.
+    static void feliratIras(QLabel* l, const QString& szoveg);
+    void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
     bool kapcsolo(const std::string& nev) const;
     RajzolasiAllapot rajzolasiAllapot();
     std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }

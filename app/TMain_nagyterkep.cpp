@@ -56,8 +56,7 @@ void TMain::Beallit0201Click() {
 
 void TMain::TerkepFedoMouseMove(int x, int y) {
     const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
-    Koordinata->setText(QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
-    Koordinata->adjustSize();
+    feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
     if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > 839 || c.r < 0 || c.r > 127) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
     Vod_->setCol(c.c);

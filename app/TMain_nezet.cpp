@@ -101,8 +101,7 @@ void TMain::teruletKeszites() {
         a.l->move(a.x, a.y);
         a.l->setMinimumHeight(14);
     }
-    Koordinata->setText(QStringLiteral("(0,0)"));
-    Koordinata->adjustSize();
+    feliratIras(Koordinata, QStringLiteral("(0,0)"));
     Koordinata->hide();
 
     // Side panel.
@@ -144,8 +143,7 @@ void TMain::kompSorKeszites() {
         KompKepek[i]->setGeometry(5, 100 + 18 * i, 33, 15);
         KompFeliratok[i] = ujFelirat(KompPanel, "KompFelirat", Qt::yellow);
         KompFeliratok[i]->move(43, 100 + 18 * i);
-        KompFeliratok[i]->setText(QString());
-        KompFeliratok[i]->adjustSize();
+        feliratIras(KompFeliratok[i], QString());
     }
 }
 
@@ -280,13 +278,21 @@ void TMain::AllapotFrissites() {
     QPixmap tile;
     if (const QImage* k = Mezokep_->kep(m.terep)) tile = QPixmap::fromImage(*k);
     for (QLabel* nk : NK) nk->setPixmap(tile);
-    DatumFelirat->setText(qt(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
-    IsmertFelirat->setText(m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
-    Tajfelirat->setText(m.taj != 0 ? qt(TajSzoveg(nevlista, m.taj)) : QString());
-    KoordFelirat->setText(AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
-                              ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
-                              : QString());
-    for (QLabel* l : {DatumFelirat, IsmertFelirat, Tajfelirat, KoordFelirat}) l->adjustSize();
+    feliratIras(DatumFelirat, qt(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
+    IsmertFeliratFrissites(m);
+    feliratIras(Tajfelirat, m.taj != 0 ? qt(TajSzoveg(nevlista, m.taj)) : QString());
+    feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
+                                  ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
+                                  : QString());
+}
+
+void TMain::feliratIras(QLabel* l, const QString& szoveg) {
+    l->setText(szoveg);
+    l->adjustSize();
+}
+
+void TMain::IsmertFeliratFrissites(const MezoRecord& m) {
+    feliratIras(IsmertFelirat, m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
 }
 
 void TMain::KompPanelFrissites() {
@@ -296,8 +302,7 @@ void TMain::KompPanelFrissites() {
 
 void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
     QLabel* l = KompFeliratok[i - 1];
-    l->setText(qt(ObjektumNev(nevlista, c, n)));
-    l->adjustSize();
+    feliratIras(l, qt(ObjektumNev(nevlista, c, n)));
     QImage kep(33, 15, QImage::Format_RGB32);
     kep.fill(Qt::black);
     {

@@ -55,8 +55,7 @@ void TMain::Modositas04Click() {
     terkep.TerkepValtozott = true;
     MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
     // Only the known label: the date label keeps the date from before the stamp.
-    IsmertFelirat->setText(m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
-    IsmertFelirat->adjustSize();
+    IsmertFeliratFrissites(m);
 }
 
 void TMain::Modositas0601Click() {
