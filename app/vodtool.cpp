@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <system_error>
 
 namespace vod::tool {
 
@@ -88,8 +89,15 @@ int main(int argc, char** argv) {
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
         return hasznalatiHiba("usage: vodtool " + nev +
                               (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
-    if (!std::filesystem::is_directory(konyvtar))
+    // The form with an error code: a folder that cannot even be looked at (a link to itself,
+    // a name too long) is a usage error with its cause, not an uncaught exception.
+    std::error_code mappaHiba;
+    if (!std::filesystem::is_directory(konyvtar, mappaHiba)) {
+        if (mappaHiba && mappaHiba != std::errc::no_such_file_or_directory)
+            return hasznalatiHiba("cannot use the folder " + konyvtar.string() + ": " +
+                                  rendszerHibaSzoveg(mappaHiba.value()));
         return hasznalatiHiba("no such folder: " + konyvtar.string());
+    }
 
     try {
         Kornyezet k;
