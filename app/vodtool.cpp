@@ -67,6 +67,12 @@ int main(int argc, char** argv) {
         const std::string& a = args[i];
         if (a == "-h" || a == "--help") {
             sugo(std::cout);
+            // A help that did not reach its file (a full disk) is not a success.
+            std::cout.flush();
+            if (!std::cout) {
+                std::cerr << "vodtool: the help could not be written to standard output\n";
+                return 1;
+            }
             return 0;
         } else if (a == "-d") {
             if (i + 1 >= args.size()) return hasznalatiHiba("-d needs a folder");

@@ -17,12 +17,14 @@ const VodtoolRegisztracio demoParancs(Parancs{
     "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing)",
     0, 0, false,
     [](Kornyezet& k, const std::vector<std::string>&) {
+        if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
+        if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
+        // The map last: a run that fails on the other files leaves no map behind, as every
+        // failed command leaves the map file as it was.
         if (!fajlLetezik(k.terkepFajl)) {
             DemoTerkep(k.terkep.adat);
             TerkepMentese(k.terkep.adat, k.terkepFajl);
         }
-        if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
-        if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
     }});
 
 } // namespace

@@ -36,9 +36,11 @@ inline void PrintTo(const Futas& f, std::ostream* ki) {
 }
 
 // Starts program with argv[0] = program and then argumentumok, in munkaMappa, stdin from
-// /dev/null, and waits for it.
+// /dev/null, and waits for it. With kimenetFajl standard output goes into that file instead
+// (/dev/full for a full disk).
 inline Futas programFuttatas(const std::string& program, const std::vector<std::string>& argumentumok,
-                             const std::filesystem::path& munkaMappa) {
+                             const std::filesystem::path& munkaMappa,
+                             const std::string& kimenetFajl = {}) {
     Futas f;
     int ki[2], hiba[2];
     if (::pipe2(ki, O_CLOEXEC) != 0) {
@@ -57,6 +59,8 @@ inline Futas programFuttatas(const std::string& program, const std::vector<std::
     posix_spawn_file_actions_addopen(&teendok, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&teendok, ki[1], 1);
     posix_spawn_file_actions_adddup2(&teendok, hiba[1], 2);
+    if (!kimenetFajl.empty())
+        posix_spawn_file_actions_addopen(&teendok, 1, kimenetFajl.c_str(), O_WRONLY, 0);
     const std::string mappa = munkaMappa.string();
     posix_spawn_file_actions_addchdir_np(&teendok, mappa.c_str());
 

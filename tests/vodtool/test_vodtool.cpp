@@ -422,6 +422,13 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
     }
 }
 
+TEST(Vodtool, HelpThatCannotBeWrittenIsNotASuccess) {
+    Helyszin h;
+    const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, {"--help"}, h.munka, "/dev/full");
+    EXPECT_EQ(f.kilepesiKod, 1) << ::testing::PrintToString(f);
+    EXPECT_THAT(f.hibaKimenet, HasSubstr("vodtool: the help could not be written"));
+}
+
 TEST(Vodtool, ClassicWorksOnTheClassicMapAndLeavesVodDatAlone) {
     Helyszin h;
     const TerkepAdat elo = kisTerkep();
@@ -590,6 +597,13 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
              return dArg(h, {"codes"});
          },
          {"vod.txt: nem írható"}},
+        {"demo whose name list cannot be written leaves no map behind",
+         [](const Helyszin& h) {
+             fs::remove(h.program / "vod.dat");
+             fs::create_directory(h.program / "vod.lst.tmp");
+             return dArg(h, {"demo"});
+         },
+         {"program/vod.lst: nem írható"}},
         {"unknown command",
          [](const Helyszin& h) { return dArg(h, {"frobnicate"}); },
          {"unknown command: frobnicate"}},
