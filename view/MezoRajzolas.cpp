@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
-#ifdef __SSE2__
+#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -18,7 +18,7 @@ namespace {
 // choice for a copy of known size (a string move) costs more to start than the copy.
 template <int W>
 inline void sor(uchar* ide, const uchar* innen) {
-#ifdef __SSE2__
+#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
     constexpr int B = W * 4;
     int i = 0;
     for (; i + 16 <= B; i += 16)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -62,6 +63,8 @@ protected:
 
     // Writes the first W columns of the store as a map file of that width.
     fs::path forrasFajl(const TerkepAdat& forras, std::size_t bajtok, const char* nev = "vod.dat") {
+        EXPECT_LE(bajtok, TerkepBajtok) << "more than the store holds";
+        bajtok = std::min(bajtok, TerkepBajtok);
         fs::path p = mappa / nev;
         std::ofstream ki(p, std::ios::binary | std::ios::trunc);
         ki.write(reinterpret_cast<const char*>(forras.bajtok()), static_cast<std::streamsize>(bajtok));
@@ -233,7 +236,9 @@ TEST_F(Beolvasztas, HosszabbFajlElsoWOszlopa) {
     beallit(forras.mezo(427, 127), {3, 10, 1, 5, {{1, 1}}});
     beallit(forras.mezo(428, 0), {4, 10, 1, 5, {{1, 1}}});
     beallit(forras.mezo(839, 127), {4, 10});
-    fs::path p = forrasFajl(forras, TerkepBajtok + 100);
+    fs::path p = forrasFajl(forras, TerkepBajtok);
+    std::ofstream(p, std::ios::binary | std::ios::app) << std::string(100, '\xAB'); // a tail past column 839
+    ASSERT_EQ(fs::file_size(p), TerkepBajtok + 100);
     TerkepBeolvasztas(t, p, 428);
 
     EXPECT_EQ(t.adat.mezo(0, 0).terep, 1);

@@ -169,6 +169,7 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
         ProgramMappa masik;
         TerkepAdat forras;
         for (int x : {e.W - 1, e.W}) {
+            if (x >= Oszlopok) continue; // the full width has no column beyond it
             forras.mezo(x, 4).terep = 5;
             forras.mezo(x, 4).datum = 100;
             forras.mezo(x, 4).slotok[0] = {4, 0, 12};

@@ -113,7 +113,7 @@ TEST(Nyomtatas, ProbeScalesThePicturesByTheResolution) {
     ASSERT_EQ(eredeti.PKep[7].size(), QSize(41, 41));
     EXPECT_FALSE(azonos(eredeti.PKep[1], eredeti.PKep[13])) << "sea and lake print apart";
     for (auto [dpi, s] : {std::pair{150, 1}, {300, 2}, {600, 4}}) {
-        NyomtatoAblak a([dpi](FelvettNyomtato& n) { n.dpiX = dpi; n.dpiY = 2 * dpi; });
+        NyomtatoAblak a([dpi = dpi](FelvettNyomtato& n) { n.dpiX = dpi; n.dpiY = 2 * dpi; });
         EXPECT_TRUE(a.w->VanNyomtato);
         EXPECT_EQ(a.w->NyomtatasiSzorzo, s) << dpi;
         const NyomtatasiKepek& k = a.w->PrintKepPanel;
