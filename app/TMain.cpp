@@ -11,6 +11,7 @@
 #include "model/Kapcsolo.h"
 #include "model/Kod.h"
 #include "view/Vod.h"
+#include "view/core/MentettPoziciok.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,15 +167,7 @@ void TMain::BeallitasokBetoltese() {
     }
     kepkeszletValasztas();
     // [Koord]
-    long max = ini.olvasEgesz("Koord", "MaxKoord", 0);
-    for (long n = 1; n <= max; ++n) {
-        const std::string sz = std::to_string(n);
-        KoordinatakRecord r;
-        r.Nev = qt(ini.olvasSzoveg("Koord", "Nev" + sz));
-        r.X = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "X" + sz, 0)), 839);
-        r.Y = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "Y" + sz, 0)), 127);
-        KoordinataLista.push_back(r);
-    }
+    for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qt(p.nev), p.x, p.y});
     AktualisKoord = 0;
     // [Icons]
     for (int c = 1; c <= 17; ++c)
@@ -203,15 +196,10 @@ void TMain::BeallitasokMentese() {
     ini.irLogikai("Vod", "KeresesnelKisterkepNemVillog", menuPont("Beallit05")->isChecked());
     ini.irLogikai("Vod", "RegiTipusuMezokepek", menuPont("Beallit06")->isChecked());
     ini.irLogikai("Vod", "Classic", terkep.ClassicTerkep);
-    if (!KoordinataLista.empty()) {
-        ini.irEgesz("Koord", "MaxKoord", static_cast<long>(KoordinataLista.size()));
-        for (std::size_t i = 0; i < KoordinataLista.size(); ++i) {
-            const std::string sz = std::to_string(i + 1);
-            ini.irSzoveg("Koord", "Nev" + sz, nativ(KoordinataLista[i].Nev));
-            ini.irEgesz("Koord", "X" + sz, KoordinataLista[i].X);
-            ini.irEgesz("Koord", "Y" + sz, KoordinataLista[i].Y);
-        }
-    }
+    std::vector<MentettPozicio> poziciok;
+    poziciok.reserve(KoordinataLista.size());
+    for (const auto& k : KoordinataLista) poziciok.push_back({nativ(k.Nev), k.X, k.Y});
+    PoziciokMentese(ini, poziciok);
     for (int c = 1; c <= 17; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
     ini.mentes(ProgramKonyvtar / "vod.ini");
 }
