@@ -11,12 +11,15 @@
 #include "model/Kapcsolo.h"
 #include "model/Kod.h"
 #include "view/Vod.h"
+#include "view/core/AblakTeglalap.h"
 #include "view/core/MentettPoziciok.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 namespace vod::gui {
@@ -36,6 +39,19 @@ QString ikonPontNev(int kategoria) {
 // vod.ini is cp1250 text like every file of the program.
 std::string nativ(const QString& s) { return utf8ToCp1250(s.toStdString()); }
 QString qt(const std::string& s) { return QString::fromStdString(cp1250ToUtf8(s)); }
+
+// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
+// window's own screen), so a damaged file never opens a window larger than the screen or out
+// of reach; what is used here is what the close writes back.
+Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
+    QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
+    if (!kepernyo) kepernyo = ablak.screen();
+    if (!kepernyo) return kert;
+    const QRect r = kepernyo->availableGeometry();
+    // Even without a minimum of its own the window stays big enough to be seen and grabbed.
+    const QSize min = ablak.minimumSize().expandedTo(ablak.minimumSizeHint()).expandedTo(QSize(200, 150));
+    return AblakIgazitas(kert, {r.x(), r.y(), r.width(), r.height()}, min.width(), min.height());
+}
 
 } // namespace
 
@@ -132,12 +148,13 @@ bool TMain::ikonLathato(int kategoria) const {
 void TMain::BeallitasokBetoltese() {
     const IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
     // [Main]
-    int w = static_cast<int>(ini.olvasEgesz("Main", "Width", 600));
-    int h = static_cast<int>(ini.olvasEgesz("Main", "Height", 450));
-    int l = static_cast<int>(ini.olvasEgesz("Main", "Left", 0));
-    int t = static_cast<int>(ini.olvasEgesz("Main", "Top", 0));
-    resize(w, h);
-    move(l, t);
+    const Teglalap kert{static_cast<int>(ini.olvasEgesz("Main", "Left", 0)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Top", 0)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Width", 600)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Height", 450))};
+    const Teglalap ablak = kepernyohozIgazitas(*this, kert);
+    resize(ablak.w, ablak.h);
+    move(ablak.x, ablak.y);
     if (ini.olvasEgesz("Main", "Maximize", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
     // [Vod]: the grid position as read; the grid keeps it within the map.

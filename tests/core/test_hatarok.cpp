@@ -1,13 +1,20 @@
 // Values of vod.ini that the program limits when it reads them: the number of saved
 // positions and the main window's rectangle.
 
+#include "view/core/AblakTeglalap.h"
 #include "view/core/MentettPoziciok.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <ostream>
 #include <string>
 
 using namespace vod;
+
+namespace vod {
+void PrintTo(const Teglalap& t, std::ostream* os) { *os << '(' << t.x << ", " << t.y << ' ' << t.w << 'x' << t.h << ')'; }
+} // namespace vod
 
 TEST(MentettPoziciok, MaxKoordIsLimitedWhenRead) {
     struct Eset {
@@ -60,4 +67,30 @@ TEST(MentettPoziciok, AFullListComesBackWhole) {
     EXPECT_EQ(vissza[9999].x, 9999 % 840);
     EXPECT_EQ(vissza[9999].y, 9999 % 128);
     EXPECT_EQ(vissza[0].nev, "P0");
+}
+
+TEST(AblakTeglalap, TheWindowFitsTheScreenItOpensOn) {
+    const Teglalap kepernyo{0, 0, 800, 600};
+    const Teglalap masodik{1920, 40, 1280, 984}; // a screen right of the first, below a top panel
+    struct Eset {
+        Teglalap kert, kepernyo, vart;
+    } esetek[] = {
+        {{0, 0, 600, 450}, kepernyo, {0, 0, 600, 450}},     // the defaults stay
+        {{10, 20, 300, 200}, kepernyo, {10, 20, 300, 200}}, // inside: as read
+        {{0, 0, INT_MAX, INT_MAX}, kepernyo, {0, 0, 800, 600}},
+        {{INT_MAX, INT_MAX, 600, 450}, kepernyo, {200, 150, 600, 450}},
+        {{INT_MIN, INT_MIN, 600, 450}, kepernyo, {0, 0, 600, 450}},
+        {{INT_MAX, INT_MIN, INT_MAX, INT_MAX}, kepernyo, {0, 0, 800, 600}},
+        {{-50, 100, 600, 450}, kepernyo, {0, 100, 600, 450}},
+        {{700, 500, 600, 450}, kepernyo, {200, 150, 600, 450}},
+        {{100, 100, 50, 40}, kepernyo, {100, 100, 200, 150}},   // below the minimum
+        {{100, 100, -5, INT_MIN}, kepernyo, {100, 100, 200, 150}},
+        {{0, 0, 600, 450}, masodik, {1920, 40, 600, 450}},
+        {{3000, 900, 600, 450}, masodik, {2600, 574, 600, 450}},
+        {{5000, 0, 5000, 5000}, masodik, {1920, 40, 1280, 984}},
+        {{50, 60, 600, 450}, {0, 0, 150, 100}, {0, 0, 200, 150}}, // a screen smaller than the minimum
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(AblakIgazitas(e.kert, e.kepernyo, 200, 150), e.vart)
+            << e.kert.x << ' ' << e.kert.y << ' ' << e.kert.w << 'x' << e.kert.h;
 }
