@@ -23,6 +23,7 @@ TEST(MentettPoziciok, MaxKoordIsLimitedWhenRead) {
     } esetek[] = {
         {"2147483647", 10000}, {"10001", 10000}, {"10000", 10000}, {"5", 5},
         {"0", 0},              {"-3", 0},        {"sok", 0},       {"-2147483648", 0},
+        {"99999999999", 0}, // beyond 32 bits: not a number, so the default
     };
     for (const auto& e : esetek) {
         const IniFajl ini = IniFajl::szovegbol(std::string("[Koord]\r\nMaxKoord=") + e.ertek + "\r\n");
