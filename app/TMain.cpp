@@ -11,11 +11,15 @@
 #include "model/Kapcsolo.h"
 #include "model/Kod.h"
 #include "view/Vod.h"
+#include "view/core/AblakTeglalap.h"
+#include "view/core/MentettPoziciok.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 namespace vod::gui {
@@ -35,6 +39,19 @@ QString ikonPontNev(int kategoria) {
 // vod.ini is cp1250 text like every file of the program.
 std::string nativ(const QString& s) { return utf8ToCp1250(s.toStdString()); }
 QString qt(const std::string& s) { return QString::fromStdString(cp1250ToUtf8(s)); }
+
+// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
+// window's own screen), so a damaged file never opens a window larger than the screen or out
+// of reach; what is used here is what the close writes back.
+Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
+    QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
+    if (!kepernyo) kepernyo = ablak.screen();
+    if (!kepernyo) return kert;
+    const QRect r = kepernyo->availableGeometry();
+    // Even without a minimum of its own the window stays big enough to be seen and grabbed.
+    const QSize min = ablak.minimumSize().expandedTo(ablak.minimumSizeHint()).expandedTo(QSize(200, 150));
+    return AblakIgazitas(kert, {r.x(), r.y(), r.width(), r.height()}, min.width(), min.height());
+}
 
 } // namespace
 
@@ -131,12 +148,13 @@ bool TMain::ikonLathato(int kategoria) const {
 void TMain::BeallitasokBetoltese() {
     const IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
     // [Main]
-    int w = static_cast<int>(ini.olvasEgesz("Main", "Width", 600));
-    int h = static_cast<int>(ini.olvasEgesz("Main", "Height", 450));
-    int l = static_cast<int>(ini.olvasEgesz("Main", "Left", 0));
-    int t = static_cast<int>(ini.olvasEgesz("Main", "Top", 0));
-    resize(w, h);
-    move(l, t);
+    const Teglalap kert{static_cast<int>(ini.olvasEgesz("Main", "Left", 0)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Top", 0)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Width", 600)),
+                        static_cast<int>(ini.olvasEgesz("Main", "Height", 450))};
+    const Teglalap ablak = kepernyohozIgazitas(*this, kert);
+    resize(ablak.w, ablak.h);
+    move(ablak.x, ablak.y);
     if (ini.olvasEgesz("Main", "Maximize", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
     // [Vod]: the grid position as read; the grid keeps it within the map.
@@ -166,15 +184,7 @@ void TMain::BeallitasokBetoltese() {
     }
     kepkeszletValasztas();
     // [Koord]
-    long max = ini.olvasEgesz("Koord", "MaxKoord", 0);
-    for (long n = 1; n <= max; ++n) {
-        const std::string sz = std::to_string(n);
-        KoordinatakRecord r;
-        r.Nev = qt(ini.olvasSzoveg("Koord", "Nev" + sz));
-        r.X = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "X" + sz, 0)), 839);
-        r.Y = std::min<std::uint16_t>(static_cast<std::uint16_t>(ini.olvasEgesz("Koord", "Y" + sz, 0)), 127);
-        KoordinataLista.push_back(r);
-    }
+    for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qt(p.nev), p.x, p.y});
     AktualisKoord = 0;
     // [Icons]
     for (int c = 1; c <= 17; ++c)
@@ -203,15 +213,10 @@ void TMain::BeallitasokMentese() {
     ini.irLogikai("Vod", "KeresesnelKisterkepNemVillog", menuPont("Beallit05")->isChecked());
     ini.irLogikai("Vod", "RegiTipusuMezokepek", menuPont("Beallit06")->isChecked());
     ini.irLogikai("Vod", "Classic", terkep.ClassicTerkep);
-    if (!KoordinataLista.empty()) {
-        ini.irEgesz("Koord", "MaxKoord", static_cast<long>(KoordinataLista.size()));
-        for (std::size_t i = 0; i < KoordinataLista.size(); ++i) {
-            const std::string sz = std::to_string(i + 1);
-            ini.irSzoveg("Koord", "Nev" + sz, nativ(KoordinataLista[i].Nev));
-            ini.irEgesz("Koord", "X" + sz, KoordinataLista[i].X);
-            ini.irEgesz("Koord", "Y" + sz, KoordinataLista[i].Y);
-        }
-    }
+    std::vector<MentettPozicio> poziciok;
+    poziciok.reserve(KoordinataLista.size());
+    for (const auto& k : KoordinataLista) poziciok.push_back({nativ(k.Nev), k.X, k.Y});
+    PoziciokMentese(ini, poziciok);
     for (int c = 1; c <= 17; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
     ini.mentes(ProgramKonyvtar / "vod.ini");
 }

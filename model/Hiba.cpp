@@ -1,5 +1,7 @@
 #include "model/Hiba.h"
 
+#include "model/Cp1250.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +13,13 @@ void fajlHiba(const std::filesystem::path& fajl, const std::string& ok) {
 
 void sorHiba(const std::filesystem::path& fajl, long sor, const std::string& ok) {
     throw VodHiba(fajl.string() + ", " + std::to_string(sor) + ". sor: " + ok);
+}
+
+std::string idezet(std::string_view s) {
+    // One byte is one character in cp1250, so the cut never splits one; it is made before the
+    // conversion, which then only sees the part that is shown.
+    const bool hosszu = s.size() > IdezetHossz;
+    return "\u201E" + cp1250ToUtf8(s.substr(0, IdezetHossz)) + (hosszu ? "\u2026\u201D" : "\u201D");
 }
 
 std::string rendszerHibaSzoveg(int e) {

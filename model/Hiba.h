@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vod {
 
@@ -17,6 +18,11 @@ public:
 [[noreturn]] void fajlHiba(const std::filesystem::path& fajl, const std::string& ok);
 // "<file>, <line>. sor: <cause>"
 [[noreturn]] void sorHiba(const std::filesystem::path& fajl, long sor, const std::string& ok);
+// A text read from a file (cp1250), quoted for a message: „text”. A long one is cut after
+// IdezetHossz characters and marked with "…", so a huge token without blanks never makes a
+// message of its own size. The result is UTF-8 like every message.
+inline constexpr std::size_t IdezetHossz = 40;
+std::string idezet(std::string_view cp1250);
 // Hungarian text of an errno value, for the cause part of a message.
 std::string rendszerHibaSzoveg(int errnoErtek);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace vod {
 
@@ -16,12 +17,15 @@ std::string_view vagas(std::string_view s) {
     return s;
 }
 
-bool egyenlo(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+std::string kisbetus(std::string_view s) {
+    std::string ki(s);
+    for (char& c : ki) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ki;
+}
+
+// The index key of a section's key: the length in front keeps "a" + "bc" apart from "ab" + "c".
+std::string kulcsKod(std::string_view szakasz, std::string_view kulcs) {
+    return std::to_string(szakasz.size()) + ':' + kisbetus(szakasz) + kisbetus(kulcs);
 }
 
 // The section name of a "[name]" line.
@@ -49,6 +53,27 @@ IniFajl IniFajl::betoltes(const std::filesystem::path& fajl) {
     return szovegbol(fajlBeolvasas(fajl));
 }
 
+IniFajl::IniFajl(const IniFajl& m) : sorok_(m.sorok_), sorveg_(m.sorveg_) { indexEpites(); }
+IniFajl::IniFajl(IniFajl&& m) : sorok_(std::move(m.sorok_)), sorveg_(std::move(m.sorveg_)) {
+    indexEpites();
+}
+IniFajl& IniFajl::operator=(const IniFajl& m) {
+    if (this != &m) {
+        sorok_ = m.sorok_;
+        sorveg_ = m.sorveg_;
+        indexEpites();
+    }
+    return *this;
+}
+IniFajl& IniFajl::operator=(IniFajl&& m) {
+    if (this != &m) {
+        sorok_ = std::move(m.sorok_);
+        sorveg_ = std::move(m.sorveg_);
+        indexEpites();
+    }
+    return *this;
+}
+
 IniFajl IniFajl::szovegbol(std::string t) {
     IniFajl ini;
     auto crlf = t.find("\r\n");
@@ -66,36 +91,59 @@ IniFajl IniFajl::szovegbol(std::string t) {
         ini.sorok_.push_back({t.substr(pos, hossz), t.substr(pos + hossz, vege + 1 - pos - hossz)});
         pos = vege + 1;
     }
+    ini.indexEpites();
     return ini;
 }
 
-// A new line at hely. Appended behind a last line without a line end, it takes over that
-// missing end, so the file keeps ending the way it did.
-void IniFajl::beszuras(std::size_t hely, std::string szoveg) {
-    Sor uj{std::move(szoveg), sorveg_};
-    if (hely == sorok_.size() && hely > 0 && sorok_.back().vege.empty()) {
-        sorok_.back().vege = sorveg_;
-        uj.vege.clear();
-    }
-    sorok_.insert(sorok_.begin() + static_cast<std::ptrdiff_t>(hely), std::move(uj));
-}
-
-std::optional<std::string> IniFajl::ertek(const std::string& szakasz, const std::string& kulcs) const {
-    bool benne = false;
-    for (const auto& s : sorok_) {
-        if (auto nev = szakaszNev(s.szoveg)) {
-            benne = egyenlo(*nev, szakasz);
+// Reading finds a key in any section of its name, the first one in the file; writing changes
+// it in the first section of the name, or adds it there after its last non-blank line.
+void IniFajl::indexEpites() {
+    olvasott_.clear();
+    irott_.clear();
+    ide_.clear();
+    std::string szakasz;
+    bool benne = false, elso = false;
+    for (auto it = sorok_.begin(); it != sorok_.end(); ++it) {
+        const std::string& s = it->szoveg;
+        if (auto nev = szakaszNev(s)) {
+            szakasz = std::string(*nev);
+            benne = true;
+            const std::string kod = kulcsKod(szakasz, {});
+            elso = !ide_.contains(kod);
+            if (elso) ide_.emplace(kod, it);
             continue;
         }
         if (!benne) continue;
-        if (auto k = kulcsNev(s.szoveg); k && egyenlo(*k, kulcs)) {
-            std::string_view v = vagas(std::string_view(s.szoveg).substr(s.szoveg.find('=') + 1));
-            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-                v = v.substr(1, v.size() - 2);
-            return std::string(v);
+        if (auto k = kulcsNev(s)) {
+            const std::string kod = kulcsKod(szakasz, *k);
+            olvasott_.try_emplace(kod, it);
+            if (elso) irott_.try_emplace(kod, it);
+        } else if (vagas(s).empty()) {
+            continue;
         }
+        if (elso) ide_[kulcsKod(szakasz, {})] = it;
     }
-    return std::nullopt;
+}
+
+// A new line in front of hely. Appended behind a last line without a line end, it takes over
+// that missing end, so the file keeps ending the way it did.
+IniFajl::Hely IniFajl::beszuras(Hely hely, std::string szoveg) {
+    Sor uj{std::move(szoveg), sorveg_};
+    if (hely == sorok_.end() && !sorok_.empty() && sorok_.back().vege.empty()) {
+        sorok_.back().vege = sorveg_;
+        uj.vege.clear();
+    }
+    return sorok_.insert(hely, std::move(uj));
+}
+
+std::optional<std::string> IniFajl::ertek(const std::string& szakasz, const std::string& kulcs) const {
+    auto it = olvasott_.find(kulcsKod(szakasz, kulcs));
+    if (it == olvasott_.end()) return std::nullopt;
+    const std::string& s = it->second->szoveg;
+    std::string_view v = vagas(std::string_view(s).substr(s.find('=') + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return std::string(v);
 }
 
 std::string IniFajl::olvasSzoveg(const std::string& szakasz, const std::string& kulcs,
@@ -115,35 +163,21 @@ bool IniFajl::olvasLogikai(const std::string& szakasz, const std::string& kulcs,
 }
 
 void IniFajl::irSzoveg(const std::string& szakasz, const std::string& kulcs, const std::string& ertek) {
-    std::string uj = kulcs + "=" + ertek;
-    bool benne = false;
-    std::optional<std::size_t> ide; // after the last key line of the section
-    for (std::size_t i = 0; i < sorok_.size(); ++i) {
-        const std::string& s = sorok_[i].szoveg;
-        if (auto nev = szakaszNev(s)) {
-            if (benne) break;
-            benne = egyenlo(*nev, szakasz);
-            if (benne) ide = i + 1;
-            continue;
-        }
-        if (!benne) continue;
-        if (auto k = kulcsNev(s)) {
-            if (egyenlo(*k, kulcs)) {
-                // Keep the key as the file spells it.
-                sorok_[i].szoveg = std::string(*k) + "=" + ertek;
-                return;
-            }
-            ide = i + 1;
-        } else if (!vagas(s).empty()) {
-            ide = i + 1;
-        }
-    }
-    if (ide) {
-        beszuras(*ide, std::move(uj));
+    const std::string kod = kulcsKod(szakasz, kulcs);
+    if (auto it = irott_.find(kod); it != irott_.end()) {
+        // Keep the key as the file spells it.
+        Sor& sor = *it->second;
+        sor.szoveg = std::string(*kulcsNev(sor.szoveg)) + "=" + ertek;
         return;
     }
-    beszuras(sorok_.size(), "[" + szakasz + "]");
-    beszuras(sorok_.size(), std::move(uj));
+    const std::string szakaszKod = kulcsKod(szakasz, {});
+    auto ide = ide_.find(szakaszKod);
+    if (ide == ide_.end()) ide = ide_.emplace(szakaszKod, beszuras(sorok_.end(), "[" + szakasz + "]")).first;
+    const Hely uj = beszuras(std::next(ide->second), kulcs + "=" + ertek);
+    ide->second = uj; // the next new key follows this one
+    irott_[kod] = uj;
+    // The first section of the name lies before any other of that name.
+    olvasott_[kod] = uj;
 }
 
 void IniFajl::irEgesz(const std::string& szakasz, const std::string& kulcs, long ertek) {

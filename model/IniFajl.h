@@ -2,10 +2,14 @@
 // vod.ini, read and updated key by key. Writing changes only the lines of the keys written;
 // every other line (comments, unknown keys, blank lines, cp1250 text) stays byte for byte,
 // and so do the file's line ends. Section and key names compare without regard to case.
+// Every key is found through an index, so a file with many thousands of keys (the saved
+// positions) is read and written in time proportional to its size.
 
 #include <filesystem>
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vod {
@@ -13,6 +17,11 @@ namespace vod {
 class IniFajl {
 public:
     IniFajl() = default;
+    // The index points into the lines, so a copy or a move builds its own.
+    IniFajl(const IniFajl& m);
+    IniFajl(IniFajl&& m);
+    IniFajl& operator=(const IniFajl& m);
+    IniFajl& operator=(IniFajl&& m);
     // Reads the file; a missing file gives an empty one. Throws VodHiba when it exists but
     // cannot be read.
     static IniFajl betoltes(const std::filesystem::path& fajl);
@@ -39,9 +48,16 @@ private:
         std::string szoveg; // without the line end
         std::string vege;   // the line's own line end; empty only for a last line without one
     };
-    void beszuras(std::size_t hely, std::string szoveg);
-    std::vector<Sor> sorok_;
+    using Sorok = std::list<Sor>; // a new line never moves the others
+    using Hely = Sorok::iterator;
+    Hely beszuras(Hely hely, std::string szoveg);
+    void indexEpites();
+    Sorok sorok_;
     std::string sorveg_ = "\r\n"; // for new lines: the file's first line end
+    // Keys are the section and key names in lower case (kulcsKod).
+    std::unordered_map<std::string, Hely> olvasott_; // the first line of the key in a section of its name
+    std::unordered_map<std::string, Hely> irott_;    // its line in the first section of the name
+    std::unordered_map<std::string, Hely> ide_;      // per section: a new key goes after this line
 };
 
 } // namespace vod

@@ -1,6 +1,5 @@
 #include "model/SzovegOlvaso.h"
 
-#include "model/Cp1250.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 
@@ -54,7 +53,7 @@ std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     std::string_view token(adat_.data() + eleje, pos_ - eleje);
     std::int32_t teljes;
     if (!egeszSzovegbol(token, teljes))
-        sorHiba(fajl_, sor_, "\u201E" + cp1250ToUtf8(token) + "\u201D nem érvényes egész szám");
+        sorHiba(fajl_, sor_, idezet(token) + " nem érvényes egész szám");
     return teljes;
 }
 

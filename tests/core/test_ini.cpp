@@ -193,3 +193,32 @@ INSTANTIATE_TEST_SUITE_P(Ini, IniLogikai,
                                            LogikaiEset{"B=-1", false, true},
                                            LogikaiEset{"B=x", true, true},
                                            LogikaiEset{"B=x", false, false}));
+
+TEST(Ini, ARepeatedSectionIsReadFromTheFirstHolderAndWrittenInTheFirstSection) {
+    IniFajl ini = IniFajl::szovegbol("[Main]\r\nWidth=1\r\n\r\n[Vod]\r\nCol=2\r\n[main]\r\nWidth=3\r\nTop=4\r\n");
+    EXPECT_EQ(ini.olvasEgesz("Main", "Width", 0), 1);
+    EXPECT_EQ(ini.olvasEgesz("Main", "Top", 0), 4); // only the second one has it
+    ini.irEgesz("Main", "Top", 5);                // goes into the first one
+    ini.irEgesz("Main", "Width", 6);
+    EXPECT_EQ(ini.szoveg(), "[Main]\r\nWidth=6\r\nTop=5\r\n\r\n[Vod]\r\nCol=2\r\n[main]\r\nWidth=3\r\nTop=4\r\n");
+    EXPECT_EQ(ini.olvasEgesz("Main", "Top", 0), 5);
+}
+
+TEST(Ini, ACopyIsWrittenOnItsOwn) {
+    const IniFajl eredeti = IniFajl::szovegbol("[Main]\r\nWidth=1\r\n");
+    IniFajl masolat = eredeti;
+    masolat.irEgesz("Main", "Width", 2);
+    masolat.irEgesz("Main", "Height", 3);
+    masolat.irEgesz("Vod", "Col", 4);
+    IniFajl atvett = std::move(masolat);
+    atvett.irEgesz("Vod", "Row", 5);
+    atvett.irEgesz("Main", "Top", 6);
+    IniFajl hozzarendelt;
+    hozzarendelt = atvett;
+    hozzarendelt.irEgesz("Vod", "Col", 7);
+    EXPECT_EQ(eredeti.szoveg(), "[Main]\r\nWidth=1\r\n");
+    EXPECT_EQ(atvett.szoveg(), "[Main]\r\nWidth=2\r\nHeight=3\r\nTop=6\r\n[Vod]\r\nCol=4\r\nRow=5\r\n");
+    EXPECT_EQ(hozzarendelt.szoveg(), "[Main]\r\nWidth=2\r\nHeight=3\r\nTop=6\r\n[Vod]\r\nCol=7\r\nRow=5\r\n");
+    EXPECT_EQ(hozzarendelt.olvasEgesz("Vod", "Col", 0), 7);
+    EXPECT_EQ(atvett.olvasEgesz("Vod", "Col", 0), 4);
+}
