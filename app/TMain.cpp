@@ -94,8 +94,6 @@ bool TMain::mappaFoglalas() {
 }
 
 void TMain::FormCreate() {
-    // One holder per program folder: a second window on it reads and writes nothing.
-    if (!mappaFoglalas()) return;
     NyomtatoVizsgalat(); // 1
     // 2. ProgramKonyvtar came with the start-up data.
     // 3.-4. The switches.
@@ -119,6 +117,8 @@ void TMain::FormCreate() {
     feliratKeszites();
     kompSorKeszites();
     kepkeszletValasztas();
+    // One holder per program folder: a second window on it reads and writes no file.
+    if (!mappaFoglalas()) return;
     // An error skips every later step; the window still opens with what was set up.
     parancs([this] {
         BeallitasokBetoltese();                                   // 9
