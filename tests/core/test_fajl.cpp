@@ -1,6 +1,9 @@
 // The file layer: exclusive temporary files, kept permission bits, writes through links, the
 // two-step replace, the cleanup of stale temporaries, the folder lock, and inputs that are
 // not regular files.
+// POSIX only (FIFOs, permission bits, links, fork, setrlimit); the Windows file layer brings
+// cases of its own.
+#ifndef _WIN32
 
 #include "io/JoinmapUnit.h"
 #include "io/VhImport.h"
@@ -363,3 +366,5 @@ TEST(Fajl, FifoAsTheMapIsNeitherLoadedNorReplaced) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.dat"});
 }
+
+#endif // _WIN32

@@ -1,5 +1,8 @@
 // The built vodtool under hostile conditions: a file size limit, a folder another holder
 // has locked, stale temporaries, an import whose map cannot be written.
+// POSIX only (FIFOs, permission bits, links, fork, setrlimit); the Windows file layer brings
+// cases of its own.
+#ifndef _WIN32
 
 #include "model/Fajl.h"
 #include "model/Terkep.h"
@@ -161,3 +164,5 @@ TEST(Vodtool, FifoAsMergeSourceIsRefusedWithoutWaiting) {
     EXPECT_THAT(e.hiba, HasSubstr("nem közönséges fájl"));
     EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
 }
+
+#endif // _WIN32

@@ -1,10 +1,13 @@
-// The program folder's lock seen from the window: a second window on a held folder says so
-// and writes nothing; a start that gets the folder removes what killed saves left behind.
+// The program folder as the window meets it: a second window on a held folder says so and
+// writes nothing; a start that gets the folder removes what killed saves left behind; a map
+// name that is not a regular file is refused, not taken for a missing map.
 
 #include "Kornyezet.h"
 #include "tests/core/TempMappa.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vod;
 using namespace vod::gui;
@@ -87,4 +90,22 @@ TEST(Zarolas, StartRemovesStaleTemporariesAndNothingElse) {
                                                             "vod.dat.tmp", "vod.ini.bak", "vod.lock"}));
     EXPECT_EQ(m.olvas("vod.dat.1"), "vod.dat.1");
     EXPECT_EQ(static_cast<int>(w->terkep.adat.mezo(3, 4).terep), 3);
+}
+
+TEST(Zarolas, FifoNamedAsTheMapIsRefusedAndNotReplacedAtClose) {
+    ProgramMappa m;
+    ASSERT_EQ(::mkfifo((m.ut / "vod.dat").c_str(), 0644), 0);
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasz = true;
+    auto w = ablak(m, p);
+    EXPECT_FALSE(w->fajlBetoltesVolt());
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("vod.dat"))) << p->uzenetek[0].toStdString();
+    EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("nem közönséges fájl"))) << p->uzenetek[0].toStdString();
+    // Unchanged: the map "exists", so the close writes only vod.ini.
+    EXPECT_TRUE(w->close());
+    struct stat st {};
+    ASSERT_EQ(::lstat((m.ut / "vod.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(m.van("vod.ini"));
 }
