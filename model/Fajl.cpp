@@ -196,10 +196,13 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
             if (errno == EEXIST && proba < 100) continue;
             ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", errno);
         }
-        // The lock tells the cleanup of stale temporaries that this one is being written. If
-        // a cleanup removed the name between the create and the lock, take another name.
+        // The lock tells the cleanup of stale temporaries that this one is being written (a
+        // file system without locks leaves only the fresh name to protect it). If a cleanup
+        // removed the name between the create and the lock, take another name.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
         struct stat sajat {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &sajat) != 0 || sajat.st_nlink == 0) {
+        if (::fstat(fd, &sajat) != 0 || sajat.st_nlink == 0) {
             ::close(fd);
             if (proba < 100) continue;
             ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", EEXIST);
