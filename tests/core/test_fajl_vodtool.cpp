@@ -116,6 +116,60 @@ TEST(Vodtool, SecondWriterOnALockedFolderIsRefusedAndChangesNothing) {
     EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[200 * 11264 + 60 * 88 + 5]), 1);
 }
 
+TEST(Vodtool, TwoWritersAtOnceNeitherLoseAResultNorMisreport) {
+    TempMappa mappa, munka;
+    // Two sources, each marking a cell of its own.
+    for (int i : {0, 1}) {
+        TerkepAdat forras;
+        forras.mezo(10 + i, 20).jelolt = 1;
+        irFajl(munka / ("forras" + std::to_string(i) + ".dat"),
+               std::string(reinterpret_cast<const char*>(forras.bajtok()), TerkepBajtok));
+    }
+    for (int kor = 0; kor < 8; ++kor) {
+        irFajl(mappa / "vod.dat", std::string(TerkepBajtok, '\0'));
+        pid_t pid[2];
+        for (int i : {0, 1}) {
+            const fs::path hiba = munka / ("stderr" + std::to_string(i) + ".txt");
+            std::vector<std::string> a{VOD_VODTOOL, "-d", mappa.utvonal().string(), "merge-marked",
+                                       (munka / ("forras" + std::to_string(i) + ".dat")).string()};
+            std::vector<char*> argv;
+            for (auto& x : a) argv.push_back(x.data());
+            argv.push_back(nullptr);
+            pid[i] = ::fork();
+            if (pid[i] == 0) {
+                int fd = ::open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd >= 0) ::dup2(fd, 2);
+                ::alarm(20);
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+        }
+        int kilepes[2];
+        for (int i : {0, 1}) {
+            int allapot = 0;
+            EXPECT_EQ(::waitpid(pid[i], &allapot, 0), pid[i]);
+            kilepes[i] = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+        }
+        const std::string terkep = olvasFajl(mappa / "vod.dat");
+        ASSERT_EQ(terkep.size(), TerkepBajtok);
+        for (int i : {0, 1}) {
+            const std::string hiba = olvasFajl(munka / ("stderr" + std::to_string(i) + ".txt"));
+            const bool jelolve = terkep[static_cast<std::size_t>((10 + i) * 11264 + 20 * 88 + 5)] == 1;
+            if (kilepes[i] == 0) {
+                // A run that says it succeeded has its result in the map.
+                EXPECT_TRUE(jelolve) << "round " << kor << ", writer " << i;
+                EXPECT_EQ(hiba, "") << "round " << kor << ", writer " << i;
+            } else {
+                // A refused run says why and left nothing of its own.
+                EXPECT_EQ(kilepes[i], 1) << "round " << kor << ", writer " << i;
+                EXPECT_THAT(hiba, HasSubstr("másik VOD ablak vagy vodtool használja")) << "round " << kor;
+                EXPECT_FALSE(jelolve) << "round " << kor << ", writer " << i;
+            }
+        }
+    }
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock"}));
+}
+
 TEST(Vodtool, CommandRemovesStaleTemporariesAndNothingElse) {
     TempMappa mappa, munka;
     irFajl(mappa / "vod.dat", terkepBajtok(7));
