@@ -97,6 +97,19 @@ bool TMain::parancs(const std::function<void()>& f) {
     return false;
 }
 
+bool TMain::mappaFoglalas() {
+    // A lock file that cannot be made has its own message from the file layer.
+    if (parancs([this] { mappaZar_ = MappaZar::megszerzes(ProgramKonyvtar); }) && !mappaZar_)
+        parbeszed_->uzenet(this, QString::fromStdString(mappaFoglaltUzenet(ProgramKonyvtar)) +
+                                     QStringLiteral(".\nEz az ablak most bezárul."),
+                           Parbeszed::Fajta::Hiba);
+    mappaFoglalt_ = !mappaZar_;
+    if (mappaFoglalt_) return false;
+    // Ours now: what a killed save of an earlier run left behind can go.
+    ideiglenesekTorlese(ProgramKonyvtar);
+    return true;
+}
+
 void TMain::FormCreate() {
     NyomtatoVizsgalat(); // 1
     // 2. ProgramKonyvtar came with the start-up data.
@@ -121,6 +134,8 @@ void TMain::FormCreate() {
     feliratKeszites();
     kompSorKeszites();
     kepkeszletValasztas();
+    // One holder per program folder: a second window on it reads and writes no file.
+    if (!mappaFoglalas()) return;
     // An error skips every later step; the window still opens with what was set up.
     parancs([this] {
         BeallitasokBetoltese();                                   // 9
@@ -231,9 +246,10 @@ bool TMain::FormClose() {
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
-    if (bezarasEngedve_ || FormClose()) {
+    if (bezarasEngedve_ || mappaFoglalt_ || FormClose()) {
         bezarasEngedve_ = true;
         Timer->stop();
+        mappaZar_.reset();
         e->accept();
     } else {
         e->ignore();

@@ -3,6 +3,7 @@
 // the grid with its rulers, the status line and the side panel.
 
 #include "app/Parbeszed.h"
+#include "model/Fajl.h"
 #include "model/IniFajl.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,9 @@ public:
     QTimer* Timer = nullptr;
 
     bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
+    // Another window or vodtool held the program folder at start: this window said so, read
+    // and wrote nothing, and is to end at once (its close writes nothing either).
+    bool mappaFoglalt() const { return mappaFoglalt_; }
 
     // --- Handlers (menu items by name) ----------------------------------------------------
     void File01Click();
@@ -273,6 +278,9 @@ private:
     const KepLista* KMezoKep_ = nullptr;
     bool inditasKesz_ = false;
     bool bezarasEngedve_ = false;
+    bool mappaFoglalas(); // takes the program folder's lock at start; false when it is not ours
+    std::optional<MappaZar> mappaZar_; // held from start to close
+    bool mappaFoglalt_ = false;
     bool racsnakKuldve_ = false; // a key without a focus widget is on its way to the grid
 };
 

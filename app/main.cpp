@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) inditas.argumentumok.emplace_back(argv[i]);
 
     vod::gui::TMain ablak(std::move(inditas));
+    // Another window or vodtool holds the folder: the window has said so and writes nothing.
+    if (ablak.mappaFoglalt()) return 1;
     ablak.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/vodtool.h"
 
+#include "model/Fajl.h"
 #include "model/Hiba.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void sugo(std::ostream& ki) {
            << "  " << std::string(szel + 2, ' ') << "writes: " << p.ir << "\n";
     }
     ki << "\nExit status 0 on success; on any error a message on standard error, exit status 1,\n"
-          "and the map file untouched.\n";
+          "and the map file untouched. While a command runs it holds the folder's lock (DIR/vod.lock);\n"
+          "a second vodtool or a window on the same folder is refused meanwhile.\n";
 }
 
 int hasznalatiHiba(const std::string& uzenet) {
@@ -106,6 +108,11 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // Every command writes, so each holds the folder for its run: a second writer (a
+        // window or another vodtool) is refused before anything is read or written.
+        const auto zar = MappaZar::megszerzes(konyvtar);
+        if (!zar) throw VodHiba(mappaFoglaltUzenet(konyvtar));
+        ideiglenesekTorlese(konyvtar);
         Kornyezet k;
         k.konyvtar = konyvtar;
         k.terkep.ClassicTerkep = classic;

@@ -51,9 +51,12 @@ const VodtoolRegisztracio missingParancs(Parancs{
 
 const VodtoolRegisztracio importParancs(Parancs{
     60, "import", "", "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
-    "the map, DIR/vh_hiba.txt", 0, 0, true,
+    "the map, DIR/vh_hiba.txt", 0, 0, false,
     [](Kornyezet& k, const std::vector<std::string>&) {
-        VhImport(k.terkep.adat, k.konyvtar);
+        // The map is written inside the import, between the error list's write and its
+        // rename, so a failed map write leaves the old error list beside the old map.
+        VhImport(k.terkep.adat, k.konyvtar,
+                 [&](const TerkepAdat& uj) { TerkepMentese(uj, k.terkepFajl); });
         k.terkep.TerkepValtozott = true;
     }});
 

@@ -178,7 +178,7 @@ void MezoTisztitas(MezoRecord& mezo) {
     }
 }
 
-void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras) {
     KodLista kodLista;
     {
         SzovegOlvaso lst(fajlok.vodLst);
@@ -241,12 +241,15 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y) MezoTisztitas(uj.mezo(x, y));
 
-    fajlIrasAtomikus(fajlok.vhHiba, hiba.nezet());
+    // The error list goes in place only after the map it describes.
+    AtomikusIras hibaLista(fajlok.vhHiba, hiba.nezet());
+    if (terkepIras) terkepIras(uj);
+    hibaLista.veglegesites();
     adat = uj;
 }
 
-void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar) {
-    VhImport(adat, VhImportFajlok::ProgramKonyvtarban(programKonyvtar));
+void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar, const TerkepIras& terkepIras) {
+    VhImport(adat, VhImportFajlok::ProgramKonyvtarban(programKonyvtar), terkepIras);
 }
 
 } // namespace vod

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,13 +29,18 @@ struct VhImportFajlok {
 };
 
 // The import, all or nothing. Every input is read and the new map is built on a copy of the
-// store; vh_hiba.txt is then replaced atomically and only after that does the result go
-// into the store. On any error (a missing vod.lst or vh.txt, a line whose integers are not
-// numbers, an error file that cannot be written) VodHiba is thrown naming the file and the
-// line, and the store and vh_hiba.txt stay exactly as they were. Dates, marked flags and
-// region ids survive; every cell comes out known. TerkepValtozott is the caller's to set.
-void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok);
-void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar);
+// store; the new vh_hiba.txt is written beside the old one, then terkepIras (when given)
+// writes the new map, then the error list is put in place, and only after that does the
+// result go into the store. So the error list never describes a map that was not written.
+// On any error (a missing vod.lst or vh.txt, a line whose integers are not numbers, an error
+// file or a map that cannot be written) VodHiba is thrown naming the file and the line; when
+// it comes before the map is replaced, the store, the map file and vh_hiba.txt stay exactly
+// as they were. Dates, marked flags and region ids survive; every cell comes out known.
+// TerkepValtozott is the caller's to set.
+using TerkepIras = std::function<void(const TerkepAdat&)>;
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras = {});
+void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar,
+              const TerkepIras& terkepIras = {});
 
 // Tidies one cell after the import: known flag set; altars, rune stones and temples without
 // a number dropped beside a numbered one; categories above 17 and temples numbered 10 or

@@ -1,27 +1,92 @@
 #pragma once
-// Whole-file reads and writes shared by every file routine.
+// The file layer: every call of the operating system the core makes goes through here
+// (whole-file reads, atomic replace with sync, the program folder's lock, the cleanup of
+// temporary files). Everything above it speaks in paths and bytes and VodHiba.
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vod {
 
-// True for an existing regular file (a folder of that name is not a file).
+// True when something other than a folder stands at that name. A FIFO, a device or a socket
+// counts as there, so that its reader refuses it with a message instead of it being taken for
+// a missing file (and, for the map, replaced at close).
 bool fajlLetezik(const std::filesystem::path& fajl);
 
-// The whole file as bytes. Throws VodHiba when it cannot be opened or read.
+// The whole file as bytes. Throws VodHiba when it cannot be opened or read, or when it is
+// not a regular file (a FIFO is refused without waiting for a writer).
 std::string fajlBeolvasas(const std::filesystem::path& fajl);
 
 // Reads up to n bytes from the start of the file into buf and returns how many were read.
-// Throws VodHiba when the file cannot be opened or read.
+// Throws VodHiba when the file cannot be opened or read, or is not a regular file.
 std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n);
 
-// Replaces the file with the given bytes: writes a temporary file beside it
-// ("<name>.tmp"), flushes it to disk, then renames it over the target. When anything
-// fails the old file stays byte for byte as it was and VodHiba is thrown.
+// A replacement of a file in two steps. The constructor writes the bytes into a temporary
+// file of its own (created exclusively, with a fresh name, beside the file that is to be
+// replaced; when the target is a symbolic link, beside the file the link names) and flushes it
+// to disk; veglegesites() renames it over the target and syncs the folder; elvetes() or the
+// destructor removes it again. Until veglegesites() succeeds the target stays byte for byte as
+// it was. The new file keeps the target's permission bits. Throws VodHiba naming the target.
+class AtomikusIras {
+public:
+    AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n);
+    AtomikusIras(const std::filesystem::path& fajl, std::string_view adat);
+    AtomikusIras(AtomikusIras&& masik) noexcept;
+    AtomikusIras& operator=(AtomikusIras&&) = delete;
+    AtomikusIras(const AtomikusIras&) = delete;
+    AtomikusIras& operator=(const AtomikusIras&) = delete;
+    ~AtomikusIras();
+
+    void veglegesites();
+    void elvetes();
+
+private:
+    std::filesystem::path fajl_;        // the name the caller gave, for messages
+    std::filesystem::path cel_;         // the file actually replaced (a link followed)
+    std::filesystem::path ideiglenes_;  // empty once committed or discarded
+    int fd_ = -1;
+};
+
+// Replaces the file with the given bytes in one go (AtomikusIras, committed at once).
 void fajlIrasAtomikus(const std::filesystem::path& fajl, std::string_view adat);
 void fajlIrasAtomikus(const std::filesystem::path& fajl, const void* adat, std::size_t n);
+
+// Whether a file name is one of the temporary names AtomikusIras gives:
+// ".<name>.<six letters or digits>.tmp".
+bool ideiglenesNev(std::string_view nev);
+
+// Removes the temporary files of AtomikusIras in the folder that no running write holds any
+// more (left behind by a killed process). Touches nothing else: no other name, no link, no
+// folder, no temporary file another process is still writing.
+void ideiglenesekTorlese(const std::filesystem::path& mappa);
+
+// The lock of one program folder: one holder at a time writes its maps and vod.ini. It is a
+// lock on the file "vod.lock" in the folder, which is never deleted; the system releases the
+// lock when its holder ends, however it ends.
+class MappaZar {
+public:
+    // The lock, or nothing when another process (or another holder in this one) has it.
+    // Throws VodHiba when the lock file cannot be made. In a folder nobody can write into
+    // (read-only disk) there is nothing to guard, and the lock is given without a file.
+    static std::optional<MappaZar> megszerzes(const std::filesystem::path& mappa);
+
+    MappaZar(MappaZar&& masik) noexcept;
+    MappaZar& operator=(MappaZar&& masik) noexcept;
+    MappaZar(const MappaZar&) = delete;
+    MappaZar& operator=(const MappaZar&) = delete;
+    ~MappaZar();
+
+private:
+    explicit MappaZar(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+inline constexpr const char* ZarFajl = "vod.lock";
+
+// The message for a folder whose lock another holder has.
+std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 
 } // namespace vod

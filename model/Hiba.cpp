@@ -34,6 +34,8 @@ std::string rendszerHibaSzoveg(int e) {
     case EMFILE:
     case ENFILE: return "túl sok megnyitott fájl";
     case EIO: return "lemezhiba (I/O)";
+    case EFBIG: return "a fájl túl nagy (elérte a megengedett legnagyobb fájlméretet)";
+    case ELOOP: return "túl sok vagy nem követhető szimbolikus hivatkozás";
     default: return std::strerror(e);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace vodteszt {
 
@@ -45,6 +47,14 @@ inline void irFajl(const std::filesystem::path& fajl, std::string_view bajtok) {
     std::ofstream ki(fajl, std::ios::binary | std::ios::trunc);
     ki.write(bajtok.data(), static_cast<std::streamsize>(bajtok.size()));
     ASSERT_TRUE(ki.good()) << fajl;
+}
+
+// The names in a folder, sorted: shows every file a routine left behind.
+inline std::vector<std::string> mappaTartalma(const std::filesystem::path& mappa) {
+    std::vector<std::string> nevek;
+    for (const auto& b : std::filesystem::directory_iterator(mappa)) nevek.push_back(b.path().filename().string());
+    std::sort(nevek.begin(), nevek.end());
+    return nevek;
 }
 
 inline std::string olvasFajl(const std::filesystem::path& fajl) {

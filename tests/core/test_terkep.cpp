@@ -1,5 +1,6 @@
 #include "model/Hiba.h"
 #include "model/Terkep.h"
+#include "tests/core/FajlMeretKorlat.h"
 #include "tests/core/TempMappa.h"
 
 #include <gmock/gmock.h>
@@ -9,10 +10,12 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace vod;
 using vodteszt::TempMappa;
 using vodteszt::irFajl;
+using vodteszt::mappaTartalma;
 using vodteszt::olvasFajl;
 
 namespace {
@@ -103,7 +106,7 @@ TEST(Terkep, SaveThenLoadGivesTheSameStoreAndTheFileIsItsImage) {
     mintazat(adat, 3);
     TerkepMentese(adat, mappa / "vod.dat");
     EXPECT_TRUE(ugyanaz(olvasFajl(mappa / "vod.dat"), tarolo(adat)));
-    EXPECT_FALSE(std::filesystem::exists(mappa / "vod.dat.tmp"));
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.dat"});
 
     TerkepAdat masik;
     mintazat(masik, 200);
@@ -181,19 +184,22 @@ TEST(Terkep, FailedSaveLeavesTheOldFileByteIdentical) {
     TempMappa mappa;
     const std::string regi = mintazatSzoveg(TerkepBajtok, 77);
     irFajl(mappa / "vod.dat", regi);
-    // A folder in the place of the temporary file: the new content has nowhere to go.
-    std::filesystem::create_directory(mappa / "vod.dat.tmp");
 
     TerkepAdat adat;
     mintazat(adat, 1);
-    try {
-        TerkepMentese(adat, mappa / "vod.dat");
-        FAIL() << "the save must report that it failed";
-    } catch (const VodHiba& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr((mappa / "vod.dat").string()));
+    {
+        // The new content stops after a megabyte: the write fails half-way.
+        vodteszt::FajlMeretKorlat korlat(1 << 20);
+        try {
+            TerkepMentese(adat, mappa / "vod.dat");
+            FAIL() << "the save must report that it failed";
+        } catch (const VodHiba& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr((mappa / "vod.dat").string()));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("a fájl túl nagy"));
+        }
     }
     EXPECT_TRUE(ugyanaz(olvasFajl(mappa / "vod.dat"), regi));
-    EXPECT_TRUE(std::filesystem::is_directory(mappa / "vod.dat.tmp"));
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.dat"});
 }
 
 TEST(Terkep, SaveThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
@@ -202,7 +208,7 @@ TEST(Terkep, SaveThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
     std::filesystem::create_directories(mappa / "vod.dat" / "benne");
     TerkepAdat adat;
     EXPECT_THROW(TerkepMentese(adat, mappa / "vod.dat"), VodHiba);
-    EXPECT_FALSE(std::filesystem::exists(mappa / "vod.dat.tmp"));
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.dat"});
     EXPECT_TRUE(std::filesystem::is_directory(mappa / "vod.dat" / "benne"));
 }
 

@@ -1,6 +1,7 @@
 // Start-up, settings and shut-down of the main window.
 
 #include "Kornyezet.h"
+#include "tests/core/FajlMeretKorlat.h"
 
 #include "model/Terkep.h"
 #include "view/NagyTerkep.h"
@@ -215,22 +216,23 @@ TEST(Bezaras, FailedWriteKeepsTheWindowOpenAndTheFileIntact) {
     ProgramMappa m;
     const std::string eredeti = terkepFajl(7);
     m.ir("vod.dat", eredeti);
-    // A folder where the temporary map file would go makes the write fail even for root.
-    std::filesystem::create_directory(m.ut / "vod.dat.tmp");
     auto p = std::make_shared<FelvettParbeszed>();
     p->valasz = true;
     auto w = ablak(m, p);
     w->show();
     w->terkep.adat.mezo(3, 4).terep = 9;
     w->terkep.TerkepValtozott = true;
-    EXPECT_FALSE(w->close());
+    {
+        // Files may not grow past a megabyte: vod.ini is written, the map's write fails.
+        vodteszt::FajlMeretKorlat korlat(1 << 20);
+        EXPECT_FALSE(w->close());
+    }
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains("vod.dat")) << p->uzenetek[0].toStdString();
     EXPECT_EQ(m.olvas("vod.dat"), eredeti);
     EXPECT_TRUE(m.van("vod.ini"));
-    // Once the obstacle is gone the same close succeeds.
-    std::filesystem::remove(m.ut / "vod.dat.tmp");
+    // Once the limit is gone the same close succeeds.
     EXPECT_TRUE(w->close());
     EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
 }

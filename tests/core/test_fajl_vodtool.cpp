@@ -1,0 +1,222 @@
+// The built vodtool under hostile conditions: a file size limit, a folder another holder
+// has locked, stale temporaries, an import whose map cannot be written.
+// POSIX only (FIFOs, permission bits, links, fork, setrlimit); the Windows file layer brings
+// cases of its own.
+#ifndef _WIN32
+
+#include "model/Fajl.h"
+#include "model/Terkep.h"
+#include "tests/core/TempMappa.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace vod;
+using vodteszt::irFajl;
+using vodteszt::mappaTartalma;
+using vodteszt::olvasFajl;
+using vodteszt::TempMappa;
+using ::testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Eredmeny {
+    int kilepes = -1; // exit status, or 128 + the signal that ended it
+    std::string hiba; // what it wrote on standard error
+};
+
+// Runs the built vodtool with the arguments, its standard error into a file of the scratch
+// folder; with a size limit, under setrlimit(RLIMIT_FSIZE) of that many bytes.
+// The child is forked from a test process without threads, so it may set up and exec freely.
+Eredmeny vodtool(const std::vector<std::string>& args, const fs::path& munka, rlim_t meretKorlat = RLIM_INFINITY) {
+    const fs::path hibaFajl = munka / "stderr.txt";
+    std::vector<std::string> teljes{VOD_VODTOOL};
+    teljes.insert(teljes.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : teljes) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int fd = ::open(hibaFajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) ::dup2(fd, 2);
+        if (meretKorlat != RLIM_INFINITY) {
+            rlimit r{};
+            ::getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = meretKorlat;
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        }
+        // A run that waits (for a FIFO's writer, say) ends by the alarm instead of hanging.
+        ::alarm(20);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    Eredmeny e;
+    int allapot = 0;
+    EXPECT_EQ(::waitpid(pid, &allapot, 0), pid);
+    e.kilepes = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+    e.hiba = olvasFajl(hibaFajl);
+    return e;
+}
+
+std::string terkepBajtok(std::uint8_t terep) {
+    TerkepAdat a;
+    a.mezo(3, 4).terep = terep;
+    a.mezo(100, 50).jelolt = 1;
+    return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok);
+}
+
+} // namespace
+
+TEST(Vodtool, WriteBeyondTheFileSizeLimitFailsWithAMessageAndLeavesNoTemporary) {
+    TempMappa mappa, munka;
+    const std::string regi = terkepBajtok(7);
+    irFajl(mappa / "vod.dat", regi);
+    irFajl(mappa / "vod.txt", "");
+    // 4 MB may be written, the map needs 9: the write fails half-way.
+    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "undump"}, munka.utvonal(), 4 << 20);
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_THAT(e.hiba, HasSubstr((mappa / "vod.dat").string()));
+    EXPECT_THAT(e.hiba, HasSubstr("a fájl túl nagy"));
+    EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock", "vod.txt"}));
+}
+
+TEST(Vodtool, SecondWriterOnALockedFolderIsRefusedAndChangesNothing) {
+    TempMappa mappa, munka;
+    const std::string regi = terkepBajtok(7);
+    irFajl(mappa / "vod.dat", regi);
+    TerkepAdat forras;
+    forras.mezo(200, 60).jelolt = 1;
+    irFajl(munka / "forras.dat", std::string(reinterpret_cast<const char*>(forras.bajtok()), TerkepBajtok));
+    const std::vector<std::string> parancs{"-d", mappa.utvonal().string(), "merge-marked",
+                                           (munka / "forras.dat").string()};
+    {
+        // The holder: a window or another vodtool takes the same lock.
+        auto zar = MappaZar::megszerzes(mappa.utvonal());
+        ASSERT_TRUE(zar.has_value());
+        const Eredmeny e = vodtool(parancs, munka.utvonal());
+        EXPECT_EQ(e.kilepes, 1);
+        EXPECT_THAT(e.hiba, HasSubstr(mappa.utvonal().string()));
+        EXPECT_THAT(e.hiba, HasSubstr("másik VOD ablak vagy vodtool használja"));
+        EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
+        EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock"}));
+    }
+    // Once the holder has ended the same command runs.
+    const Eredmeny e = vodtool(parancs, munka.utvonal());
+    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[200 * 11264 + 60 * 88 + 5]), 1);
+}
+
+TEST(Vodtool, TwoWritersAtOnceNeitherLoseAResultNorMisreport) {
+    TempMappa mappa, munka;
+    // Two sources, each marking a cell of its own.
+    for (int i : {0, 1}) {
+        TerkepAdat forras;
+        forras.mezo(10 + i, 20).jelolt = 1;
+        irFajl(munka / ("forras" + std::to_string(i) + ".dat"),
+               std::string(reinterpret_cast<const char*>(forras.bajtok()), TerkepBajtok));
+    }
+    for (int kor = 0; kor < 8; ++kor) {
+        irFajl(mappa / "vod.dat", std::string(TerkepBajtok, '\0'));
+        pid_t pid[2];
+        for (int i : {0, 1}) {
+            const fs::path hiba = munka / ("stderr" + std::to_string(i) + ".txt");
+            std::vector<std::string> a{VOD_VODTOOL, "-d", mappa.utvonal().string(), "merge-marked",
+                                       (munka / ("forras" + std::to_string(i) + ".dat")).string()};
+            std::vector<char*> argv;
+            for (auto& x : a) argv.push_back(x.data());
+            argv.push_back(nullptr);
+            pid[i] = ::fork();
+            if (pid[i] == 0) {
+                int fd = ::open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd >= 0) ::dup2(fd, 2);
+                ::alarm(20);
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+        }
+        int kilepes[2];
+        for (int i : {0, 1}) {
+            int allapot = 0;
+            EXPECT_EQ(::waitpid(pid[i], &allapot, 0), pid[i]);
+            kilepes[i] = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+        }
+        const std::string terkep = olvasFajl(mappa / "vod.dat");
+        ASSERT_EQ(terkep.size(), TerkepBajtok);
+        for (int i : {0, 1}) {
+            const std::string hiba = olvasFajl(munka / ("stderr" + std::to_string(i) + ".txt"));
+            const bool jelolve = terkep[static_cast<std::size_t>((10 + i) * 11264 + 20 * 88 + 5)] == 1;
+            if (kilepes[i] == 0) {
+                // A run that says it succeeded has its result in the map.
+                EXPECT_TRUE(jelolve) << "round " << kor << ", writer " << i;
+                EXPECT_EQ(hiba, "") << "round " << kor << ", writer " << i;
+            } else {
+                // A refused run says why and left nothing of its own.
+                EXPECT_EQ(kilepes[i], 1) << "round " << kor << ", writer " << i;
+                EXPECT_THAT(hiba, HasSubstr("másik VOD ablak vagy vodtool használja")) << "round " << kor;
+                EXPECT_FALSE(jelolve) << "round " << kor << ", writer " << i;
+            }
+        }
+    }
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock"}));
+}
+
+TEST(Vodtool, CommandRemovesStaleTemporariesAndNothingElse) {
+    TempMappa mappa, munka;
+    irFajl(mappa / "vod.dat", terkepBajtok(7));
+    for (const char* n : {".vod.dat.Ab3xYz.tmp", ".vod.ini.q1W2e3.tmp"}) irFajl(mappa / n, "maradek");
+    for (const char* n : {"vod.dat.1", "vod.dat.2", "vod.dat.tmp", "sajat.tmp", ".vod.dat.rejtett"})
+        irFajl(mappa / n, n);
+    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "dump"}, munka.utvonal());
+    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()),
+              (std::vector<std::string>{".vod.dat.rejtett", "sajat.tmp", "vod.dat", "vod.dat.1", "vod.dat.2",
+                                        "vod.dat.tmp", "vod.lock", "vod.txt"}));
+    EXPECT_EQ(olvasFajl(mappa / "vod.dat.1"), "vod.dat.1");
+}
+
+TEST(Vodtool, ImportWhoseMapCannotBeWrittenKeepsTheOldErrorList) {
+    TempMappa mappa, munka;
+    irFajl(mappa / "vod.lst", "1 40 Rozsa\r\n");
+    irFajl(mappa / "vh.txt", "3 4 T 40\r\n5 6 T 5\r\n");
+    irFajl(mappa / "vh_hiba.txt", "regi lista\r\n");
+    // A folder in the place of the map: it reads as no map, and the map's rename fails.
+    fs::create_directories(mappa / "vod.dat" / "benne");
+    Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_THAT(e.hiba, HasSubstr((mappa / "vod.dat").string()));
+    EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "regi lista\r\n");
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()),
+              (std::vector<std::string>{"vh.txt", "vh_hiba.txt", "vod.dat", "vod.lock", "vod.lst"}));
+
+    // Without the obstacle both files are new.
+    fs::remove_all(mappa / "vod.dat");
+    e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
+    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "  5   6 T 5 \r\n");
+    EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[3 * 11264 + 4 * 88 + 6]), 1);
+}
+
+TEST(Vodtool, FifoAsMergeSourceIsRefusedWithoutWaiting) {
+    TempMappa mappa, munka;
+    const std::string regi = terkepBajtok(7);
+    irFajl(mappa / "vod.dat", regi);
+    ASSERT_EQ(::mkfifo((munka / "forras.dat").c_str(), 0644), 0);
+    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "merge", "840", (munka / "forras.dat").string()},
+                               munka.utvonal());
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_THAT(e.hiba, HasSubstr((munka / "forras.dat").string()));
+    EXPECT_THAT(e.hiba, HasSubstr("nem közönséges fájl"));
+    EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
+}
+
+#endif // _WIN32
