@@ -4,6 +4,7 @@
 // while every file stays exactly as it was.
 
 #include "Futtatas.h"
+#include "tests/core/FajlMeretKorlat.h"
 
 #include "io/Demo.h"
 #include "io/Ellenorzes.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,10 @@ Pillanatkep pillanatkep(const fs::path& mappa) {
          ++it) {
         const fs::directory_entry& e = *it;
         const std::string nev = e.path().lexically_relative(mappa).string();
+        // The folder's lock file is the program's own, empty and left in place on purpose.
+        if (e.path().filename() == "vod.lock" && fs::is_regular_file(e.symlink_status()) &&
+            fs::file_size(e.path()) == 0)
+            continue;
         // A link is recorded, never followed: the link-to-itself case has one.
         if (fs::is_symlink(e.symlink_status())) {
             kep[nev] = "<link " + fs::read_symlink(e.path()).string() + ">";
@@ -508,6 +514,8 @@ struct HibaEset {
     // Writes what the case needs beside the full-size map vod.dat and gives the arguments.
     std::function<std::vector<std::string>(const Helyszin&)> elokeszites;
     std::vector<std::string> uzenetben; // the file and the cause, as they must appear on stderr
+    // When set, no file of the child may grow past one byte: a write that fails even for root.
+    bool irasKorlat = false;
 };
 
 std::vector<std::string> dArg(const Helyszin& h, std::vector<std::string> args) {
@@ -587,23 +595,20 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
         {"the map cannot be written",
          [](const Helyszin& h) {
              irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
-             fs::create_directory(h.program / "vod.dat.tmp");
              return dArg(h, {"undump"});
          },
-         {"program/vod.dat: nem írható"}},
+         {"program/vod.dat: írási hiba"}, true},
         {"the listing of the current folder cannot be written",
          [](const Helyszin& h) {
-             fs::create_directory(h.munka / "vod.txt.tmp");
              return dArg(h, {"codes"});
          },
-         {"vod.txt: nem írható"}},
+         {"vod.txt: írási hiba"}, true},
         {"demo whose name list cannot be written leaves no map behind",
          [](const Helyszin& h) {
              fs::remove(h.program / "vod.dat");
-             fs::create_directory(h.program / "vod.lst.tmp");
              return dArg(h, {"demo"});
          },
-         {"program/vod.lst: nem írható"}},
+         {"program/vod.lst: írási hiba"}, true},
         {"unknown command",
          [](const Helyszin& h) { return dArg(h, {"frobnicate"}); },
          {"unknown command: frobnicate"}},
@@ -654,7 +659,10 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
         const std::vector<std::string> args = e.elokeszites(h);
         const Pillanatkep elotte = pillanatkep(h.gyoker.utvonal());
 
+        std::optional<vodteszt::FajlMeretKorlat> korlat;
+        if (e.irasKorlat) korlat.emplace(1);
         const Futas f = h.fut(args);
+        korlat.reset();
 
         EXPECT_EQ(f.kilepesiKod, 1) << ::testing::PrintToString(f);
         EXPECT_EQ(f.jelzes, 0);
