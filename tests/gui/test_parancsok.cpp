@@ -1,0 +1,211 @@
+// The one-key cell commands and the cell clipboard through the window's keys, paging up,
+// the fog re-read, and the cursor frame leaving the cell it was on.
+
+#include "Kornyezet.h"
+
+#include "model/Datum.h"
+#include "model/Kod.h"
+#include "view/Kepek.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+constexpr std::uint16_t Ma = 10586; // 2024-03-01, the day every test here runs on
+
+struct MaiNap {
+    MaiNap() {
+        maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
+    }
+    ~MaiNap() { maiNapBeallitasa(std::nullopt); }
+};
+
+struct Nyitott : Ablak {
+    explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {})
+        : Ablak(std::move(args), lst) {
+        meret(11, 9);
+    }
+    // Sizes the window so that the grid shows V x H whole cells.
+    void meret(int V, int H) {
+        for (int i = 0; i < 3; ++i) {
+            QSize d = QSize(40 * V + 10, 40 * H + 10) - w->TerkepPanel->size();
+            if (d.isNull()) break;
+            w->resize(w->size() + d);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(w->LathatoOszlopok, V);
+        ASSERT_EQ(w->LathatoSorok, H);
+    }
+    Vod* g() { return w->racs(); }
+    // The cursor first: once shown, the grid brings a new cursor cell into view.
+    void nezet(int col, int row, int left, int top) {
+        g()->setCol(col);
+        g()->setRow(row);
+        g()->setLeftCol(left);
+        g()->setTopRow(top);
+    }
+    void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
+    MezoRecord& mezo(int x, int y) { return w->terkep.adat.mezo(x, y); }
+    // Cell (x, y) as the grid's backing image holds it.
+    QImage cella(int x, int y) {
+        return g()->hatter().copy((x - g()->LeftCol()) * 40, (y - g()->TopRow()) * 40, 39, 39);
+    }
+};
+
+// A cell written out field by field; the slots not given are empty with spare byte 0.
+MezoRecord R(std::uint8_t terep, std::uint8_t tartalek, std::uint16_t datum, std::uint8_t ismert,
+             std::uint8_t jelolt, std::initializer_list<ObjektumSlot> slotok, std::uint16_t taj) {
+    MezoRecord m{};
+    m.terep = terep;
+    m.tartalek = tartalek;
+    m.datum = datum;
+    m.ismert = ismert;
+    m.jelolt = jelolt;
+    int i = 0;
+    for (const ObjektumSlot& s : slotok) m.slotok[i++] = s;
+    m.taj = taj;
+    return m;
+}
+
+std::string hex(const MezoRecord& m) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&m);
+    std::string s;
+    char t[4];
+    for (std::size_t i = 0; i < sizeof m; ++i) {
+        std::snprintf(t, sizeof t, "%02X ", b[i]);
+        s += t;
+    }
+    return s;
+}
+
+::testing::AssertionResult ugyanaz(const MezoRecord& kapott, const MezoRecord& vart) {
+    if (std::memcmp(&kapott, &vart, sizeof(MezoRecord)) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\n  got      " << hex(kapott) << "\n  expected " << hex(vart);
+}
+
+// The 20 slots of a full cell, and what the commands make of them.
+#define TELE                                                                                               \
+    {1, 0xA1, 101}, {2, 0xA2, 102}, {3, 0xA3, 103}, {4, 0xA4, 104}, {5, 0xA5, 105}, {6, 0xA6, 106},     \
+        {7, 0xA7, 107}, {8, 0xA8, 108}, {9, 0xA9, 109}, {10, 0xAA, 110}, {11, 0xAB, 111},               \
+        {12, 0xAC, 112}, {13, 0xAD, 113}, {14, 0xAE, 114}, {15, 0xAF, 115}, {16, 0xB0, 116},            \
+        {17, 0xB1, 117}, {1, 0xB2, 118}, {2, 0xB3, 119}, {3, 0xB4, 120}
+#define TELE_UJ_IKONNAL                                                                                    \
+    {1, 0xA1, 0}, {1, 0xA1, 101}, {2, 0xA2, 102}, {3, 0xA3, 103}, {4, 0xA4, 104}, {5, 0xA5, 105},       \
+        {6, 0xA6, 106}, {7, 0xA7, 107}, {8, 0xA8, 108}, {9, 0xA9, 109}, {10, 0xAA, 110},                \
+        {11, 0xAB, 111}, {12, 0xAC, 112}, {13, 0xAD, 113}, {14, 0xAE, 114}, {15, 0xAF, 115},            \
+        {16, 0xB0, 116}, {17, 0xB1, 117}, {1, 0xB2, 118}, {2, 0xB3, 119}
+#define TELE_TORLES_UTAN                                                                                   \
+    {2, 0xA2, 102}, {3, 0xA3, 103}, {4, 0xA4, 104}, {5, 0xA5, 105}, {6, 0xA6, 106}, {7, 0xA7, 107},     \
+        {8, 0xA8, 108}, {9, 0xA9, 109}, {10, 0xAA, 110}, {11, 0xAB, 111}, {12, 0xAC, 112},              \
+        {13, 0xAD, 113}, {14, 0xAE, 114}, {15, 0xAF, 115}, {16, 0xB0, 116}, {17, 0xB1, 117},            \
+        {1, 0xB2, 118}, {2, 0xB3, 119}, {3, 0xB4, 120}, {0, 0xB4, 0}
+
+// The cursor cell of the command tests.
+constexpr int X = 3, Y = 2;
+
+void jobbKattintas(Nyitott& n) {
+    const QPoint hely(X * 40 + 20, Y * 40 + 20);
+    // A move to where the pointer already is (over an earlier window) reports nothing.
+    QTest::mouseMove(n.g(), hely + QPoint(40, 40));
+    QTest::mouseMove(n.g(), hely);
+    QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
+}
+
+} // namespace
+
+TEST(CellaParancsok, EveryCommandChangesTheCursorCellByteForByte) {
+    MaiNap ma;
+    struct Eset {
+        const char* nev;
+        Qt::Key k;             // Qt::Key_unknown: the right mouse button
+        Qt::KeyboardModifiers mod;
+        bool kellMod;          // acts only with the edit switch
+        MezoRecord elotte, utana;
+    } esetek[] = {
+        {"Q", Qt::Key_Q, {}, true, R(5, 0x5A, 1234, 1, 0, {{3, 0x11, 407}}, 7), R(6, 0x5A, Ma, 1, 0, {{3, 0x11, 407}}, 7)},
+        {"Q 24 wraps to 0", Qt::Key_Q, {}, true, R(24, 0, 1234, 1, 1, {}, 0), R(0, 0, Ma, 1, 1, {}, 0)},
+        {"A", Qt::Key_A, {}, true, R(5, 0x5A, 1234, 0, 0, {}, 9), R(4, 0x5A, Ma, 0, 0, {}, 9)},
+        {"A 0 wraps to 24", Qt::Key_A, {}, true, R(0, 0, 0, 0, 0, {}, 0), R(24, 0, Ma, 0, 0, {}, 0)},
+        {"U", Qt::Key_U, {}, true,
+         R(5, 0, 1234, 1, 0, {{3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 7),
+         R(5, 0, Ma, 1, 0, {{1, 0x11, 0}, {3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 7)},
+        {"U on a full cell loses slot 20", Qt::Key_U, {}, true, R(5, 0, 1234, 1, 0, {TELE}, 7),
+         R(5, 0, Ma, 1, 0, {TELE_UJ_IKONNAL}, 7)},
+        {"Y", Qt::Key_Y, {}, true,
+         R(5, 0, 1234, 1, 0, {{3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 7),
+         R(5, 0, Ma, 1, 0, {{0, 0x22, 0}, {9, 0x33, 12}}, 7)},
+        {"Y on a full cell empties slot 20, its spare stays", Qt::Key_Y, {}, true, R(5, 0, 1234, 1, 0, {TELE}, 7),
+         R(5, 0, Ma, 1, 0, {TELE_TORLES_UTAN}, 7)},
+        {"Y with one object", Qt::Key_Y, {}, true, R(5, 0, 1234, 1, 0, {{4, 0x11, 9}}, 7), R(5, 0, Ma, 1, 0, {}, 7)},
+        {"Y on an empty cell", Qt::Key_Y, {}, true, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, Ma, 1, 0, {}, 7)},
+        {"E", Qt::Key_E, {}, true, R(5, 0, 1234, 1, 0, {{3, 0x11, 407}}, 7), R(5, 0, Ma, 1, 0, {{4, 0x11, 407}}, 7)},
+        {"E 17 wraps to 1", Qt::Key_E, {}, true, R(5, 0, 1234, 1, 0, {{17, 0, 5}}, 7), R(5, 0, Ma, 1, 0, {{1, 0, 5}}, 7)},
+        {"E on an empty slot 1", Qt::Key_E, {}, true, R(5, 0, 1234, 1, 0, {{0, 0, 0}, {3, 0, 4}}, 7),
+         R(5, 0, Ma, 1, 0, {{0, 0, 0}, {3, 0, 4}}, 7)},
+        {"F", Qt::Key_F, {}, true, R(5, 0, 1234, 1, 0, {{3, 0x11, 407}}, 7), R(5, 0, Ma, 1, 0, {{2, 0x11, 407}}, 7)},
+        {"F 1 wraps to 17", Qt::Key_F, {}, true, R(5, 0, 1234, 1, 0, {{1, 0, 5}}, 7), R(5, 0, Ma, 1, 0, {{17, 0, 5}}, 7)},
+        {"F on an empty slot 1", Qt::Key_F, {}, true, R(5, 0, 1234, 1, 0, {{0, 0, 0}, {3, 0, 4}}, 7),
+         R(5, 0, Ma, 1, 0, {{0, 0, 0}, {3, 0, 4}}, 7)},
+        {"S with a gap in slot 2", Qt::Key_S, {}, true,
+         R(5, 0, 1234, 1, 0, {{3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 7),
+         R(5, 0, Ma, 1, 0, {{0, 0x22, 0}, {9, 0x33, 12}, {3, 0x11, 407}}, 7)},
+        {"S on a full cell", Qt::Key_S, {}, true, R(5, 0, 1234, 1, 0, {TELE}, 7),
+         R(5, 0, Ma, 1, 0, {{2, 0xA2, 102}, {3, 0xA3, 103}, {4, 0xA4, 104}, {5, 0xA5, 105}, {6, 0xA6, 106},
+                            {7, 0xA7, 107}, {8, 0xA8, 108}, {9, 0xA9, 109}, {10, 0xAA, 110}, {11, 0xAB, 111},
+                            {12, 0xAC, 112}, {13, 0xAD, 113}, {14, 0xAE, 114}, {15, 0xAF, 115}, {16, 0xB0, 116},
+                            {17, 0xB1, 117}, {1, 0xB2, 118}, {2, 0xB3, 119}, {3, 0xB4, 120}, {1, 0xA1, 101}},
+           7)},
+        {"S with one object", Qt::Key_S, {}, true, R(5, 0, 1234, 1, 0, {{3, 0x11, 407}}, 7),
+         R(5, 0, Ma, 1, 0, {{3, 0x11, 407}}, 7)},
+        {"S on an empty cell", Qt::Key_S, {}, true, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, Ma, 1, 0, {}, 7)},
+        {"T keeps the flags and the spare bytes", Qt::Key_T, {}, true,
+         R(5, 0x5A, 1234, 1, 1, {{3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 7),
+         R(0, 0x5A, 0, 1, 1, {{0, 0x11, 0}, {0, 0x22, 0}, {0, 0x33, 0}}, 0)},
+        {"W", Qt::Key_W, {}, false, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, Ma, 0, 0, {}, 7)},
+        {"W on an unknown cell", Qt::Key_W, {}, false, R(5, 0, 1234, 0, 0, {}, 7), R(5, 0, Ma, 1, 0, {}, 7)},
+        {"N", Qt::Key_N, {}, false, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, 1234, 1, 1, {}, 7)},
+        {"N on a flag of 2", Qt::Key_N, {}, false, R(5, 0, 1234, 1, 2, {}, 7), R(5, 0, 1234, 1, 0, {}, 7)},
+        {"comma", Qt::Key_Comma, {}, false, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, 1234, 1, 0, {}, 8)},
+        {"comma 999 wraps to 1", Qt::Key_Comma, {}, false, R(5, 0, 1234, 1, 0, {}, 999), R(5, 0, 1234, 1, 0, {}, 1)},
+        {"comma on 0", Qt::Key_Comma, {}, false, R(5, 0, 1234, 1, 0, {}, 0), R(5, 0, 1234, 1, 0, {}, 1)},
+        {"full stop", Qt::Key_Period, {}, false, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, 1234, 1, 0, {}, 6)},
+        {"full stop 1 wraps to 999", Qt::Key_Period, {}, false, R(5, 0, 1234, 1, 0, {}, 1),
+         R(5, 0, 1234, 1, 0, {}, 999)},
+        {"full stop on 0", Qt::Key_Period, {}, false, R(5, 0, 1234, 1, 0, {}, 0), R(5, 0, 1234, 1, 0, {}, 999)},
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, false, R(5, 0, 1234, 1, 1, {{3, 0, 4}}, 7),
+         R(5, 0, 1234, 1, 0, {{3, 0, 4}}, 7)},
+        {"right click", Qt::Key_unknown, {}, false, R(5, 0, 1234, 1, 0, {}, 7), R(5, 0, 1234, 1, 1, {}, 7)},
+        {"right click flips the lowest bit", Qt::Key_unknown, {}, false, R(5, 0, 1234, 1, 2, {}, 7),
+         R(5, 0, 1234, 1, 3, {}, 7)},
+    };
+    for (bool szerk : {true, false}) {
+        Nyitott n(szerk ? std::vector<std::string>{"MOD"} : std::vector<std::string>{});
+        n.nezet(X, Y, 0, 0);
+        for (const Eset& e : esetek) {
+            n.mezo(X, Y) = e.elotte;
+            n.w->terkep.TerkepValtozott = false;
+            if (e.k == Qt::Key_unknown) jobbKattintas(n);
+            else n.kulcs(e.k, e.mod);
+            const bool hat = szerk || !e.kellMod;
+            EXPECT_TRUE(ugyanaz(n.mezo(X, Y), hat ? e.utana : e.elotte)) << e.nev << (szerk ? "" : ", without MOD");
+            EXPECT_EQ(n.w->terkep.TerkepValtozott, hat) << e.nev << (szerk ? "" : ", without MOD");
+            EXPECT_EQ(n.g()->Col(), X) << e.nev;
+            EXPECT_EQ(n.g()->Row(), Y) << e.nev;
+        }
+    }
+}
