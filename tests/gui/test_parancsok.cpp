@@ -209,3 +209,177 @@ TEST(CellaParancsok, EveryCommandChangesTheCursorCellByteForByte) {
         }
     }
 }
+
+namespace {
+
+QImage kepe(const QLabel* l) { return l->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+const QImage& terepKep(int t) { return *kepek().MezokepNew.kep(t); }
+// The inside of a tile, within the cursor frame.
+QImage belseje(const QImage& cella) { return cella.copy(2, 2, 35, 35); }
+// The top rows of an object icon, above where its digits go.
+QImage ikonTeteje(const QImage& cella) { return cella.copy(3, 4, 33, 4); }
+
+} // namespace
+
+TEST(CellaParancsok, TerrainAndRegionCommandsRefreshTheStatusLineAndTheCell) {
+    MaiNap ma;
+    Nyitott n({"MOD"}, "999 8 Nyolcas\r\n");
+    n.nezet(X, Y, 0, 0);
+    struct Eset {
+        const char* nev;
+        Qt::Key k;
+        MezoRecord elotte;
+        int terep;         // the tile shown after the key, in the cell and in the side panel
+        const char* datum; // the date label after the key
+        const char* taj;   // the region label after the key
+    } esetek[] = {
+        {"Q", Qt::Key_Q, R(5, 0, 1234, 1, 0, {}, 0), 6, "Dátum: 2024.3.1.", ""},
+        {"A", Qt::Key_A, R(5, 0, 1234, 1, 0, {}, 8), 4, "Dátum: 2024.3.1.", "Nyolcas (#8)"},
+        {"T", Qt::Key_T, R(5, 0, 1234, 1, 0, {}, 8), 0, "Dátum: ismeretlen", ""},
+        {"comma", Qt::Key_Comma, R(5, 0, 1234, 1, 0, {}, 7), 5, "Dátum: 1998.7.24.", "Nyolcas (#8)"},
+        {"full stop", Qt::Key_Period, R(5, 0, 1234, 1, 0, {}, 9), 5, "Dátum: 1998.7.24.", "Nyolcas (#8)"},
+        {"full stop to an unnamed region", Qt::Key_Period, R(5, 0, 1234, 1, 0, {}, 1), 5, "Dátum: 1998.7.24.",
+         "ISMERETLEN TÁJ (#999)"},
+    };
+    for (const Eset& e : esetek) {
+        n.mezo(X, Y) = e.elotte;
+        n.w->TeljesRacsUjrarajzolas();
+        n.w->VodClick(); // the labels show the cell as it was
+        ASSERT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(5))) << e.nev;
+        n.kulcs(e.k);
+        EXPECT_EQ(n.w->DatumFelirat->text(), QString::fromUtf8(e.datum)) << e.nev;
+        EXPECT_EQ(n.w->Tajfelirat->text(), QString::fromUtf8(e.taj)) << e.nev;
+        for (QLabel* nk : n.w->NK) EXPECT_EQ(kepe(nk), terepKep(e.terep)) << e.nev;
+        EXPECT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(e.terep))) << e.nev;
+    }
+}
+
+TEST(CellaParancsok, TopCategoryCommandsRefreshRowOneOfTheSidePanelAndTheIcon) {
+    MaiNap ma;
+    Nyitott n({"MOD"}, "4 407 Negy\r\n2 407 Ketto\r\n3 407 Harom\r\n");
+    n.nezet(X, Y, 0, 0);
+    const Kepek& k = kepek();
+    auto sor1 = [&](int c) {
+        QImage v(33, 15, QImage::Format_RGB32);
+        v.fill(Qt::black);
+        QPainter p(&v);
+        p.drawImage(0, 0, *k.GyKompkep.kep(0));
+        p.drawImage(0, 0, *k.GyKompkep.kep(c));
+        for (auto [x, d] : {std::pair{17, 4}, {22, 0}, {27, 7}}) p.drawImage(x, 4, *k.Szamkep.kep(d));
+        return v;
+    };
+    ASSERT_NE(ikonTeteje(*k.GyKompkep.kep(2)), ikonTeteje(*k.GyKompkep.kep(3)));
+    ASSERT_NE(ikonTeteje(*k.GyKompkep.kep(4)), ikonTeteje(*k.GyKompkep.kep(3)));
+    for (auto [kulcs, c, nev] : {std::tuple{Qt::Key_E, 4, "Negy"}, {Qt::Key_F, 2, "Ketto"}}) {
+        n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {{3, 0, 407}}, 0);
+        n.w->TeljesRacsUjrarajzolas();
+        n.w->VodClick();
+        ASSERT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Harom"));
+        n.kulcs(kulcs);
+        EXPECT_EQ(n.w->KompFeliratok[0]->text(), QString::fromLatin1(nev));
+        EXPECT_EQ(kepe(n.w->KompKepek[0]), sor1(c));
+        EXPECT_EQ(ikonTeteje(n.cella(X, Y).copy(0, 0, 39, 39)), ikonTeteje(k.GyKompkep.kep(c)->copy(-3, -4, 39, 39)));
+        EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // no status refresh
+    }
+}
+
+TEST(CellaParancsok, KnownToggleRefreshesOnlyTheKnownLabel) {
+    MaiNap ma;
+    Nyitott n;
+    n.nezet(X, Y, 0, 0);
+    n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {}, 0);
+    n.w->VodClick();
+    ASSERT_EQ(n.w->IsmertFelirat->text(), QString());
+    n.kulcs(Qt::Key_W);
+    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // from before the stamp
+    // Now unknown with a terrain: the cell shows the unknown mark.
+    const QImage jel = *kepek().Egyebkep.kep(0);
+    EXPECT_EQ(n.cella(X, Y).copy(11, 11, 19, 19), jel);
+    n.kulcs(Qt::Key_W);
+    EXPECT_EQ(n.w->IsmertFelirat->text(), QString());
+    EXPECT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(5)));
+}
+
+TEST(CellaParancsok, UnmarkAllClearsEveryMarkAndRepaintsTheGrid) {
+    MaiNap ma;
+    Nyitott n;
+    n.nezet(X, Y, 0, 0);
+    for (auto [x, y] : {std::pair{0, 0}, {5, 4}, {839, 127}, {400, 60}}) n.mezo(x, y) = R(5, 0, 1234, 1, 1, {}, 3);
+    n.mezo(6, 4) = R(5, 0, 1234, 1, 2, {}, 3);
+    n.w->TeljesRacsUjrarajzolas();
+    const QImage jelolt = *kepek().NMezokepNew.kep(5);
+    ASSERT_EQ(n.cella(5, 4), jelolt);
+    n.kulcs(Qt::Key_N, Qt::ControlModifier);
+    for (auto [x, y] : {std::pair{0, 0}, {5, 4}, {6, 4}, {839, 127}, {400, 60}})
+        EXPECT_TRUE(ugyanaz(n.mezo(x, y), R(5, 0, 1234, 1, 0, {}, 3))) << x << "," << y;
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_EQ(n.cella(5, 4), terepKep(5));
+    EXPECT_EQ(n.cella(6, 4), terepKep(5));
+    // A map without marks is flagged all the same.
+    n.w->terkep.TerkepValtozott = false;
+    n.kulcs(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+}
+
+TEST(CellaVagolap, PasteRestoresTheCopiedCellWithItsDate) {
+    MaiNap ma;
+    Nyitott n; // copy and paste work without any switch
+    n.nezet(X, Y, 0, 0);
+    const MezoRecord eredeti = R(7, 0x5A, 777, 0, 1, {{3, 0x11, 407}, {0, 0x22, 0}, {9, 0x33, 12}}, 42);
+
+    // Before any copy the paste does nothing.
+    n.mezo(X, Y) = eredeti;
+    n.kulcs(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
+    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked());
+
+    n.kulcs(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(n.w->MezoVagolapTele);
+    EXPECT_FALSE(n.w->terkep.TerkepValtozott); // copying changes nothing
+    n.kulcs(Qt::Key_W);     // known, stamped
+    n.kulcs(Qt::Key_N);     // unmarked
+    n.kulcs(Qt::Key_Comma); // region 43
+    n.mezo(X, Y).terep = 2;
+    n.mezo(X, Y).slotok[1] = {5, 0, 5};
+    ASSERT_EQ(n.mezo(X, Y).datum, Ma);
+    n.w->terkep.TerkepValtozott = false;
+    n.kulcs(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked()); // the other item showing Ctrl+V
+
+    // Into another cell, which the grid shows at once with the marked tile.
+    n.kulcs(Qt::Key_Right);
+    n.kulcs(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ugyanaz(n.mezo(X + 1, Y), eredeti));
+    // (the column left of the icons, inside the cursor frame)
+    EXPECT_EQ(n.cella(X + 1, Y).copy(2, 2, 1, 35), kepek().NMezokepNew.kep(7)->copy(2, 2, 1, 35));
+}
+
+TEST(CellaVagolap, TheClipboardSurvivesTheSwitchToTheClassicMap) {
+    MaiNap ma;
+    const std::string ures(TerkepBajtok, '\0');
+    Nyitott n;
+    n.m.ir("vod.dat", ures);
+    n.m.ir("vod_classic.dat", ures);
+    n.nezet(X, Y, 0, 0);
+    const MezoRecord eredeti = R(7, 0x5A, 777, 1, 0, {{3, 0x11, 407}}, 42);
+    n.mezo(X, Y) = eredeti;
+    n.kulcs(Qt::Key_C, Qt::ControlModifier);
+    n.kulcs(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_TRUE(n.w->terkep.ClassicTerkep);
+    EXPECT_TRUE(n.p->kerdesek.empty());
+    ASSERT_TRUE(ugyanaz(n.mezo(X, Y), R(0, 0, 0, 0, 0, {}, 0))); // the Classic map's own cell
+    n.kulcs(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
+    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    // And back: the live map has its own cell, the clipboard still the copied one.
+    n.p->valasz = false;
+    n.kulcs(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_FALSE(n.w->terkep.ClassicTerkep);
+    EXPECT_TRUE(ugyanaz(n.mezo(X, Y), R(0, 0, 0, 0, 0, {}, 0)));
+    n.kulcs(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
+}
