@@ -383,3 +383,68 @@ TEST(CellaVagolap, TheClipboardSurvivesTheSwitchToTheClassicMap) {
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
 }
+
+TEST(Lapozas, PageUpAndPageDownMoveTheViewAndTheCursorByAScreenful) {
+    Nyitott n; // 11 x 9 cells
+    struct Eset {
+        Qt::Key k;
+        int row, top;       // before
+        int ujRow, ujTop;   // after
+    } esetek[] = {
+        {Qt::Key_PageUp, 25, 20, 16, 11},
+        {Qt::Key_PageUp, 13, 5, 4, 0},
+        {Qt::Key_PageUp, 8, 5, 0, 0},   // the cursor stops at row 0
+        {Qt::Key_PageUp, 6, 0, 0, 0},   // the view is at the top: only the cursor moves
+        {Qt::Key_PageUp, 0, 0, 0, 0},
+        {Qt::Key_PageDown, 3, 0, 12, 9},
+        {Qt::Key_PageDown, 117, 115, 126, 119}, // the view stops at the last full page
+        {Qt::Key_PageDown, 120, 119, 127, 119},
+    };
+    for (const Eset& e : esetek) {
+        n.nezet(4, e.row, 0, e.top);
+        ASSERT_EQ(n.g()->TopRow(), e.top);
+        n.kulcs(e.k);
+        EXPECT_EQ(n.g()->Row(), e.ujRow) << e.row << "," << e.top;
+        EXPECT_EQ(n.g()->TopRow(), e.ujTop) << e.row << "," << e.top;
+        EXPECT_EQ(n.g()->Col(), 4);
+        EXPECT_EQ(n.g()->LeftCol(), 0);
+        EXPECT_EQ(n.w->NagyKoord->text(), QStringLiteral("4;%1").arg(e.ujRow));
+        EXPECT_EQ(n.w->KoordYFeliratok[0]->text(), QString::number(e.ujTop));
+    }
+}
+
+TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
+    Nyitott n;
+    n.nezet(680, 50, 672, 44); // cells (672, 44) and (673, 44) on screen, the cursor away
+    const QImage& sima = terepKep(0);
+    const QImage& kodos = *kepek().KMezokepNew.kep(0);
+    ASSERT_NE(sima, kodos);
+    std::string kod(1600, '\0');
+    kod[0] = 1; // (672, 44)
+    n.m.ir("vod_eletsik_kod.dat", kod);
+    n.kulcs(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(n.w->KodTerkep(672, 44), 1);
+    EXPECT_EQ(n.w->KodTerkep(673, 44), 0);
+    EXPECT_EQ(n.cella(672, 44), kodos);
+    EXPECT_EQ(n.cella(673, 44), sima);
+
+    kod[0] = 2; // not fogged: only 1 is
+    kod[40] = 1;   // (673, 44)
+    kod[1599] = 1; // (711, 83)
+    n.m.ir("vod_eletsik_kod.dat", kod);
+    n.kulcs(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(n.w->KodTerkep(672, 44), 0);
+    EXPECT_EQ(n.w->KodTerkep(673, 44), 1);
+    EXPECT_EQ(n.w->KodTerkep(711, 83), 1);
+    EXPECT_EQ(n.cella(672, 44), sima);
+    EXPECT_EQ(n.cella(673, 44), kodos);
+    EXPECT_TRUE(n.p->uzenetek.empty());
+
+    // A short file is an error, shown; nothing stays fogged.
+    n.m.ir("vod_eletsik_kod.dat", std::string(1599, '\1'));
+    n.kulcs(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_EQ(n.w->KodTerkep(673, 44), 0);
+    EXPECT_EQ(n.cella(673, 44), sima);
+    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+}
