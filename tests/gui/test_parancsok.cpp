@@ -448,3 +448,88 @@ TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
     EXPECT_EQ(n.cella(673, 44), sima);
     EXPECT_FALSE(n.w->terkep.TerkepValtozott);
 }
+
+namespace {
+
+// The cursor frame: two red pixel rings at the edge of the cell.
+bool keretes(const QImage& cella) {
+    const QColor piros(255, 0, 0);
+    return cella.pixelColor(0, 0) == piros && cella.pixelColor(1, 20) == piros &&
+           cella.pixelColor(38, 38) == piros && cella.pixelColor(20, 37) == piros;
+}
+
+} // namespace
+
+TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
+    struct Eset {
+        const char* nev;
+        int col, row, left, top; // before; (col, row) is the cell left
+        std::function<void(Nyitott&)> lepes;
+        int ujCol, ujRow, ujLeft, ujTop;
+    } esetek[] = {
+        {"Right", 9, 0, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Right); }, 10, 0, 0, 0},
+        {"Left", 9, 0, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Left); }, 8, 0, 0, 0},
+        {"Down", 9, 0, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Down); }, 9, 1, 0, 0},
+        {"Up", 9, 1, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Up); }, 9, 0, 0, 0},
+        {"Home", 9, 0, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Home); }, 0, 0, 0, 0},
+        {"Home paging", 9, 0, 3, 0, [](Nyitott& n) { n.kulcs(Qt::Key_Home); }, 0, 0, 0, 0},
+        {"End on the last page", 835, 0, 829, 0, [](Nyitott& n) { n.kulcs(Qt::Key_End); }, 839, 0, 829, 0},
+        {"Page Up", 9, 6, 0, 0, [](Nyitott& n) { n.kulcs(Qt::Key_PageUp); }, 9, 0, 0, 0},
+        {"Page Up paging", 9, 8, 0, 5, [](Nyitott& n) { n.kulcs(Qt::Key_PageUp); }, 9, 0, 0, 0},
+        {"Page Down", 9, 120, 0, 119, [](Nyitott& n) { n.kulcs(Qt::Key_PageDown); }, 9, 127, 0, 119},
+        {"click", 9, 0, 0, 0,
+         [](Nyitott& n) { QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier, QPoint(2 * 40 + 20, 3 * 40 + 20)); },
+         2, 3, 0, 0},
+        {"right click", 9, 0, 0, 0,
+         [](Nyitott& n) {
+             const QPoint hely(2 * 40 + 20, 3 * 40 + 20);
+             QTest::mouseMove(n.g(), hely + QPoint(40, 40));
+             QTest::mouseMove(n.g(), hely);
+             QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
+         },
+         2, 3, 0, 0},
+        {"overview click", 9, 0, 0, 0,
+         [](Nyitott& n) {
+             n.w->TerkepFedoMouseMove(3, 0);
+             n.w->TerkepFedoMouseDown();
+         },
+         3, 0, 3, 0},
+        {"saved position (F3)", 9, 0, 0, 0,
+         [](Nyitott& n) {
+             n.w->KoordinataLista.push_back({QStringLiteral("A"), 2, 0});
+             n.kulcs(Qt::Key_F3);
+         },
+         2, 0, 2, 0},
+    };
+    for (const Eset& e : esetek) {
+        // The cell left has a tile picture, or none (a terrain beyond the tile sets): then
+        // it is black.
+        for (std::uint8_t terep : {5, 30}) {
+            Nyitott n;
+            if (std::string(e.nev) == "overview click") {
+                n.w->Terkep02Click();
+                n.meret(11, 9);
+            }
+            n.mezo(e.col, e.row) = R(terep, 0, 0, 1, 0, {}, 0);
+            n.nezet(e.col, e.row, e.left, e.top);
+            ASSERT_EQ(n.g()->LeftCol(), e.left) << e.nev;
+            ASSERT_EQ(n.g()->TopRow(), e.top) << e.nev;
+            ASSERT_TRUE(keretes(n.cella(e.col, e.row))) << e.nev;
+            e.lepes(n);
+            ASSERT_EQ(n.g()->Col(), e.ujCol) << e.nev;
+            ASSERT_EQ(n.g()->Row(), e.ujRow) << e.nev;
+            ASSERT_EQ(n.g()->LeftCol(), e.ujLeft) << e.nev;
+            ASSERT_EQ(n.g()->TopRow(), e.ujTop) << e.nev;
+            QImage regi = n.cella(e.col, e.row);
+            QImage vart(39, 39, QImage::Format_RGB32);
+            vart.fill(Qt::black);
+            if (terep == 5) vart = terepKep(5);
+            EXPECT_EQ(regi, vart) << e.nev << ", terrain " << int(terep);
+            EXPECT_TRUE(keretes(n.cella(e.ujCol, e.ujRow))) << e.nev;
+            // Nowhere else a trace: the grid is what a full repaint gives.
+            const QImage racs = n.g()->hatter().copy();
+            n.w->TeljesRacsUjrarajzolas();
+            EXPECT_EQ(racs, n.g()->hatter()) << e.nev << ", terrain " << int(terep);
+        }
+    }
+}
