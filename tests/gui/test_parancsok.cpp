@@ -4,7 +4,6 @@
 #include "Kornyezet.h"
 
 #include "model/Datum.h"
-#include "model/Kod.h"
 #include "view/Kepek.h"
 #include "view/Vod.h"
 
@@ -216,8 +215,9 @@ QImage kepe(const QLabel* l) { return l->pixmap().toImage().convertToFormat(QIma
 const QImage& terepKep(int t) { return *kepek().MezokepNew.kep(t); }
 // The inside of a tile, within the cursor frame.
 QImage belseje(const QImage& cella) { return cella.copy(2, 2, 35, 35); }
-// The top rows of an object icon, above where its digits go.
+// The top rows of the first object icon of a cell, above where its digits go, and of an icon.
 QImage ikonTeteje(const QImage& cella) { return cella.copy(3, 4, 33, 4); }
+QImage ikonTeteje(int c) { return kepek().GyKompkep.kep(c)->copy(0, 0, 33, 4); }
 
 } // namespace
 
@@ -268,17 +268,20 @@ TEST(CellaParancsok, TopCategoryCommandsRefreshRowOneOfTheSidePanelAndTheIcon) {
         for (auto [x, d] : {std::pair{17, 4}, {22, 0}, {27, 7}}) p.drawImage(x, 4, *k.Szamkep.kep(d));
         return v;
     };
-    ASSERT_NE(ikonTeteje(*k.GyKompkep.kep(2)), ikonTeteje(*k.GyKompkep.kep(3)));
-    ASSERT_NE(ikonTeteje(*k.GyKompkep.kep(4)), ikonTeteje(*k.GyKompkep.kep(3)));
+    ASSERT_NE(ikonTeteje(2), ikonTeteje(3));
+    ASSERT_NE(ikonTeteje(4), ikonTeteje(3));
     for (auto [kulcs, c, nev] : {std::tuple{Qt::Key_E, 4, "Negy"}, {Qt::Key_F, 2, "Ketto"}}) {
         n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {{3, 0, 407}}, 0);
         n.w->TeljesRacsUjrarajzolas();
         n.w->VodClick();
         ASSERT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Harom"));
-        n.kulcs(kulcs);
+        ASSERT_EQ(ikonTeteje(n.cella(X, Y)), ikonTeteje(3));
+        // On the press itself: every key release refreshes the whole panel anyway.
+        QTest::keyPress(n.g(), kulcs);
         EXPECT_EQ(n.w->KompFeliratok[0]->text(), QString::fromLatin1(nev));
         EXPECT_EQ(kepe(n.w->KompKepek[0]), sor1(c));
-        EXPECT_EQ(ikonTeteje(n.cella(X, Y).copy(0, 0, 39, 39)), ikonTeteje(k.GyKompkep.kep(c)->copy(-3, -4, 39, 39)));
+        QTest::keyRelease(n.g(), kulcs);
+        EXPECT_EQ(ikonTeteje(n.cella(X, Y)), ikonTeteje(c));
         EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // no status refresh
     }
 }
