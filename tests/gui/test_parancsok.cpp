@@ -446,7 +446,8 @@ TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
     // A short file is an error, shown; nothing stays fogged.
     n.m.ir("vod_eletsik_kod.dat", std::string(1599, '\1'));
     n.kulcs(Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(n.p->uzenetek.size(), 1u);
+    ASSERT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_TRUE(n.p->uzenetek[0].contains(QStringLiteral("vod_eletsik_kod.dat"))) << n.p->uzenetek[0].toStdString();
     EXPECT_EQ(n.w->KodTerkep(673, 44), 0);
     EXPECT_EQ(n.cella(673, 44), sima);
     EXPECT_FALSE(n.w->terkep.TerkepValtozott);
