@@ -240,7 +240,7 @@ void TMain::MezoRajzolas(int x, int y, bool terepIs) {
 
 // A full repaint: one painter and one look at the settings for all visible cells, which
 // would otherwise cost more than the cells' pictures themselves. The grid leaves the cells
-// themselves unpainted, so a cell without a tile picture gets its black background here.
+// themselves unpainted; the cell painter covers each whole square.
 // With csak, only the cells flagged there are painted (the hits on a tick of the search),
 // each sent to the screen on its own.
 void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak) {
@@ -254,7 +254,6 @@ void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* cs
         for (int x = x0; x < x1; ++x) {
             if (csak && (*csak)(x, y) == 0) continue;
             if (!Vod_->cellaTeglalap(x, y, r)) continue;
-            if (!TerepKep(x, y, a)) p.fillRect(r, Qt::black);
             gui::MezoRajzolas(p, r.left(), r.top(), x, y, true, a);
             if (csak) Vod_->frissit(r);
         }

@@ -110,8 +110,12 @@ const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
     Vaszon v(p);
-    if (terepIs)
+    // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
+    // cell the cursor left) goes; a cell without a tile picture gets the black background.
+    if (terepIs) {
         if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
+        else p.fillRect(L, T, 39, 39, Qt::black);
+    }
     if (m.ismert == 0 && m.terep != 0)
         if (const QImage* k = kepek().Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
 

@@ -30,8 +30,9 @@ struct RajzolasiAllapot {
 // the set has no picture for its terrain.
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a);
 
-// Draws cell (x, y) into the painter with its top-left corner at (L, T). Flips KurzorFazis
-// on a blink redraw of the cursor cell.
+// Draws cell (x, y) into the painter with its top-left corner at (L, T). With terepIs the
+// whole 39 x 39 square is painted anew (black where the set has no tile picture), so nothing
+// of the cell's earlier look stays. Flips KurzorFazis on a blink redraw of the cursor cell.
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a);
 
 // Draws the digits of an object number with the digit pictures, first place at x0.

@@ -170,6 +170,7 @@ TEST(MezoRajzolas, TileSetAndUnknownMark) {
         Elvart v;
         const KepLista* listak[3] = {r.a.Mezokep, r.a.NMezokep, r.a.KMezoKep};
         if (e.keszlet >= 0) v.tesz(listak[e.keszlet]->kep(e.terep), L, T);
+        else v.p.fillRect(L, T, 39, 39, Qt::black);
         if (e.jel) v.tesz(kepek().Egyebkep.kep(0), L + 11, T + 11);
         EXPECT_EQ(r.rajzol(1, 1), v.kesz()) << e.nev;
     }
