@@ -72,7 +72,7 @@ public:
         if (!p.begin(&printer())) throw VodHiba("A nyomtatás nem indítható: " + nev().toStdString());
         try {
             // The pictures are pure black and white: without this the PDF output (and the
-            // print paths built on it) stores them as JPEG, which smudges them grey.
+            // print paths built on it) stores them as JPEG, whose fringes print grey.
             p.setRenderHint(QPainter::LosslessImageRendering);
             p.setPen(Qt::black);
             for (const Lepes& l : lepesek) {

@@ -517,6 +517,9 @@ TEST(NyomtatasPdf, ThePrintedPageShowsTilesMarksIconsNumbersAndCoordinates) {
     EXPECT_TRUE(a.p->uzenetek.empty());
     EXPECT_FALSE(a.w->PrintPanel->isVisible());
     EXPECT_TRUE(a.fopanel()->isEnabled());
+    QFile f(a.pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("/DCTDecode")) << "black-and-white pictures are not stored as JPEG";
     lapEllenorzes(lapKep(a.pdf));
 }
 
