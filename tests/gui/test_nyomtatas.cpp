@@ -271,8 +271,8 @@ TEST(Nyomtatas, PrinterSetupScalesAgainFromThePresentPictures) {
 
 namespace {
 
-// 300 DPI (s = 2) and half-inch margins: the printable area starts 150 pixels in from the
-// paper's corner, and the page rasterised at 300 DPI has one pixel per printer pixel.
+// 300 DPI (s = 2) and half-inch margins: the printable area starts 150 printer pixels in
+// from the paper's corner.
 constexpr int Margo = 150;
 
 std::shared_ptr<QPrinter> pdfNyomtato(const QString& fajl) {
@@ -523,37 +523,43 @@ TEST(NyomtatasPdf, ThePrintedPageShowsTilesMarksIconsNumbersAndCoordinates) {
     lapEllenorzes(lapKep(a.pdf));
 }
 
+// Stand-ins that fail at the job's start or halfway through its pictures, and the real
+// printer on a file that cannot be written: the message, nothing printed, the panel usable.
 TEST(NyomtatasPdf, AFailingPrinterStopsTheJobWithItsMessageAndThePanelPrintsAgain) {
     struct Eset {
         const char* mi;
-        std::function<void(PdfAblak&)> hiba;
-        QString uzenet;
+        std::function<QString(PdfAblak&)> hiba; // makes the printer fail; the message expected
     } esetek[] = {
-        {"the job does not start", [](PdfAblak& a) { a.ny->kezdesHibas = true; },
-         QStringLiteral("A nyomtató nem válaszol")},
-        {"a picture fails halfway", [](PdfAblak& a) { a.ny->hibasKep = 3; }, QStringLiteral("Elakadt a papír")},
+        {"the job does not start",
+         [](PdfAblak& a) {
+             a.ny->kezdesHibas = true;
+             return QStringLiteral("A nyomtató nem válaszol");
+         }},
+        {"a picture fails halfway",
+         [](PdfAblak& a) {
+             a.ny->hibasKep = 3;
+             return QStringLiteral("Elakadt a papír");
+         }},
         {"the file cannot be written",
-         [](PdfAblak& a) { a.printer->setOutputFileName(a.pdf + QStringLiteral("_nincs/lap.pdf")); },
-         QString()},
+         [](PdfAblak& a) {
+             const QString rossz = a.pdf + QStringLiteral("_nincs/lap.pdf");
+             a.printer->setOutputFileName(rossz);
+             return QStringLiteral("A nyomtatás nem indítható: ") + rossz;
+         }},
     };
     for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
         PdfAblak a;
-        e.hiba(a);
-        const QString uzenet =
-            e.uzenet.isEmpty() ? QStringLiteral("A nyomtatás nem indítható: ") + a.pdf + QStringLiteral("_nincs/lap.pdf")
-                               : e.uzenet;
+        const QString uzenet = e.hiba(a);
         a.nyomtat();
-        {
-            SCOPED_TRACE(e.mi);
-            a.hibaUtan(uzenet);
-        }
-        EXPECT_GE(a.ny->megszakitasok, 1) << e.mi;
+        a.hibaUtan(uzenet);
+        EXPECT_GE(a.ny->megszakitasok, 1);
+        // The same panel prints the whole page at the next try.
         a.printer->setOutputFileName(a.pdf);
         a.nyomtat();
-        EXPECT_EQ(a.p->uzenetek.size(), 1u) << e.mi;
-        EXPECT_FALSE(a.w->PrintPanel->isVisible()) << e.mi;
-        EXPECT_TRUE(a.fopanel()->isEnabled()) << e.mi;
-        SCOPED_TRACE(e.mi);
+        EXPECT_EQ(a.p->uzenetek.size(), 1u);
+        EXPECT_FALSE(a.w->PrintPanel->isVisible());
+        EXPECT_TRUE(a.fopanel()->isEnabled());
         lapEllenorzes(lapKep(a.pdf));
     }
 }
