@@ -2,6 +2,8 @@
 
 #include "model/Hiba.h"
 
+#include <QFile>
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -9,14 +11,30 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <vector>
+
 namespace vod::gui {
 
 namespace {
 
+// A job is put together in full and goes to the printer only when it ends. Not every
+// platform can take back a page it has begun (Qt's PDF output and the print paths built on
+// it ignore an abort and send what was drawn), so a job dropped halfway must never have
+// touched the printer.
 class QtNyomtato : public Nyomtato {
 public:
-    QStringList nyomtatok() override { return QPrinterInfo::availablePrinterNames(); }
-    QString nev() override { return printer().printerName(); }
+    QtNyomtato() = default;
+    explicit QtNyomtato(std::shared_ptr<QPrinter> p) : printer_(std::move(p)), adott_(true) {}
+
+    QStringList nyomtatok() override {
+        if (adott_) return {nev()};
+        return QPrinterInfo::availablePrinterNames();
+    }
+    QString nev() override {
+        QPrinter& p = printer();
+        if (p.printerName().isEmpty() && !p.outputFileName().isEmpty()) return p.outputFileName();
+        return p.printerName();
+    }
     int vizszintesDpi() override { return printer().logicalDpiX(); }
     int fuggolegesDpi() override { return printer().logicalDpiY(); }
 
@@ -26,8 +44,8 @@ public:
     }
 
     void kezdes() override {
-        if (!painter_.begin(&printer()))
-            throw VodHiba("A nyomtatás nem indítható: " + printer().printerName().toStdString());
+        lepesek_.clear();
+        betu_ = QFont();
     }
 
     void betumeret(int pont) override {
@@ -35,43 +53,79 @@ public:
         f.setPointSize(pont);
         f.setBold(false);
         f.setItalic(false);
-        painter_.setFont(f);
+        betu_ = f;
     }
 
     QSize szovegMeret(const QString& szoveg) override {
-        const QFontMetrics m = painter_.fontMetrics();
+        const QFontMetrics m(betu_, &printer()); // at the printer's resolution
         return {m.horizontalAdvance(szoveg), m.height()};
     }
 
-    void szoveg(int x, int y, const QString& szoveg) override {
-        painter_.setPen(Qt::black);
-        painter_.drawText(x, y + painter_.fontMetrics().ascent(), szoveg);
-    }
+    void szoveg(int x, int y, const QString& szoveg) override { lepesek_.push_back({x, y, szoveg, betu_, {}}); }
 
-    void kep(int x, int y, const QImage& kep) override { painter_.drawImage(x, y, kep); }
+    void kep(int x, int y, const QImage& kep) override { lepesek_.push_back({x, y, {}, {}, kep}); }
 
     void befejezes() override {
-        if (!painter_.end()) throw VodHiba("A nyomtatás nem fejeződött be: " + printer().printerName().toStdString());
+        std::vector<Lepes> lepesek;
+        lepesek.swap(lepesek_);
+        QPainter p;
+        if (!p.begin(&printer())) throw VodHiba("A nyomtatás nem indítható: " + nev().toStdString());
+        try {
+            // The pictures are pure black and white: without this the PDF output (and the
+            // print paths built on it) stores them as JPEG, whose fringes print grey.
+            p.setRenderHint(QPainter::LosslessImageRendering);
+            p.setPen(Qt::black);
+            for (const Lepes& l : lepesek) {
+                if (l.kep.isNull()) {
+                    p.setFont(l.betu);
+                    p.drawText(l.x, l.y + p.fontMetrics().ascent(), l.szoveg);
+                } else {
+                    p.drawImage(l.x, l.y, l.kep);
+                }
+            }
+        } catch (...) {
+            elvetes(p);
+            throw;
+        }
+        if (!p.end()) throw VodHiba("A nyomtatás nem fejeződött be: " + nev().toStdString());
     }
 
-    void megszakitas() override {
-        if (!painter_.isActive()) return;
-        printer().abort();
-        painter_.end();
-    }
+    void megszakitas() override { lepesek_.clear(); }
 
 private:
+    struct Lepes {
+        int x, y;
+        QString szoveg;
+        QFont betu;
+        QImage kep; // null for a text
+    };
+
     // Made on first use: the default printer, at its own resolution.
     QPrinter& printer() {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!printer_) printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
         return *printer_;
     }
-    std::unique_ptr<QPrinter> printer_;
-    QPainter painter_;
+
+    // Drops a page that is on its way; a file that could not be taken back is removed.
+    void elvetes(QPainter& p) {
+        const bool megszakitva = printer().abort();
+        p.end();
+        if (!megszakitva && printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
+            QFile::remove(printer().outputFileName());
+    }
+
+    std::shared_ptr<QPrinter> printer_;
+    bool adott_ = false;
+    QFont betu_;
+    std::vector<Lepes> lepesek_;
 };
 
 } // namespace
 
 std::shared_ptr<Nyomtato> rendszerNyomtato() { return std::make_shared<QtNyomtato>(); }
+
+std::shared_ptr<Nyomtato> rendszerNyomtato(std::shared_ptr<QPrinter> printer) {
+    return std::make_shared<QtNyomtato>(std::move(printer));
+}
 
 } // namespace vod::gui

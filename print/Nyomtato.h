@@ -11,6 +11,7 @@
 #include <memory>
 
 class QImage;
+class QPrinter;
 class QWidget;
 
 namespace vod::gui {
@@ -33,7 +34,10 @@ public:
     virtual void megszakitas() = 0; // drops a job that failed halfway, if one runs
 };
 
-// The platform's printer (Qt PrintSupport).
+// The platform's printer (Qt PrintSupport): the system's default printer.
 std::shared_ptr<Nyomtato> rendszerNyomtato();
+// The same on a printer set up by the caller (a PDF file, for one), which then is the only
+// printer there is. Its name is the printer's, or the output file's when it has none.
+std::shared_ptr<Nyomtato> rendszerNyomtato(std::shared_ptr<QPrinter> printer);
 
 } // namespace vod::gui

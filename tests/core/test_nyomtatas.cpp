@@ -6,11 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace vod;
 using F = RajzLepes::Fajta;
+
+namespace vod {
+// Readable failure messages.
+void PrintTo(const RajzLepes& l, std::ostream* os) {
+    *os << "{" << static_cast<int>(l.fajta) << ", " << l.index << ", " << l.x << ", " << l.y << ", \"" << l.szoveg
+        << "\"}";
+}
+} // namespace vod
 
 namespace {
 
@@ -115,35 +124,63 @@ TEST(OldalTerv, ExactPlacesOfNumbersTilesAndObjects) {
     }
 }
 
-TEST(OldalTerv, SectionStopsAtTheMapEdge) {
-    auto a = std::make_unique<TerkepAdat>();
-    struct Eset {
-        int c0, r0, px, py;
-        int n, m; // columns and rows printed
-    } esetek[] = {
-        {820, 0, 50, 3, 20, 3},
-        {0, 120, 29, 42, 29, 8},
-        {839, 127, 50, 50, 1, 1},
-        {100, 10, 50, 50, 50, 50},
+// The corners of the printed section, worked out by hand for a factor and a start cell
+// (text of d characters 5·d wide and 9 high, as the measure above gives).
+TEST(OldalTerv, SectionStopsAtTheMapEdgeAndScalesItsPlaces) {
+    struct Hely {
+        const char* szoveg;
+        int x, y;
     };
+    struct Eset {
+        int s, c0, r0, px, py;
+        int n, m;                           // columns and rows printed
+        Hely elsoOszlop, elsoOszlopLent;    // the first column's number above and below
+        Hely utolsoOszlop, utolsoOszlopLent;
+        Hely elsoSor, elsoSorJobb;          // the first row's number left and right
+        Hely utolsoSor, utolsoSorJobb;
+        int elsoX, elsoY, utolsoX, utolsoY; // tiles of the top-left and bottom-right cells
+    } esetek[] = {
+        // 20 columns left at the right edge; the right row numbers stand after the 20th.
+        {2, 820, 0, 50, 3, 20, 3,
+         {"820", 131, 60}, {"820", 131, 344}, {"839", 1613, 60}, {"839", 1613, 344},
+         {"0", 85, 134}, {"0", 1645, 134}, {"2", 85, 290}, {"2", 1645, 290},
+         100, 100, 1582, 256},
+        // 8 rows left at the bottom edge.
+        {8, 0, 120, 29, 42, 29, 8,
+         {"0", 550, 240}, {"0", 550, 2936}, {"28", 9283, 240}, {"28", 9283, 2936},
+         {"120", 345, 548}, {"120", 9383, 548}, {"127", 345, 2732}, {"127", 9383, 2732},
+         400, 400, 9136, 2584},
+        // The bottom-right cell alone.
+        {1, 839, 127, 50, 50, 1, 1,
+         {"839", 62, 30}, {"839", 62, 94}, {"839", 62, 30}, {"839", 62, 94},
+         {"127", 30, 65}, {"127", 94, 65}, {"127", 30, 65}, {"127", 94, 65},
+         50, 50, 50, 50},
+        // A full 50 x 50 section inside the map.
+        {4, 100, 10, 50, 50, 50, 50,
+         {"100", 269, 120}, {"100", 269, 8020}, {"149", 7913, 120}, {"149", 7913, 8020},
+         {"10", 170, 272}, {"10", 7970, 272}, {"59", 170, 7916}, {"59", 7970, 7916},
+         200, 200, 7844, 7844},
+    };
+    auto a = std::make_unique<TerkepAdat>();
     for (const auto& e : esetek) {
-        const auto lepesek = OldalTerv(*a, beallitas(e.c0, e.r0, e.px, e.py), mero);
+        const auto lepesek = OldalTerv(*a, beallitas(e.c0, e.r0, e.px, e.py, e.s), mero);
         const auto t = szovegek(lepesek);
         ASSERT_EQ(t.size(), static_cast<std::size_t>(2 * (e.n + e.m))) << e.c0;
-        // Last column number, above and below the last row.
-        const RajzLepes& fent = t[static_cast<std::size_t>(2 * e.n - 2)];
-        const RajzLepes& lent = t[static_cast<std::size_t>(2 * e.n - 1)];
-        EXPECT_EQ(fent.szoveg, std::to_string(e.c0 + e.n - 1));
-        EXPECT_EQ(fent.y, 30);
-        EXPECT_EQ(lent.y, 55 + 39 * e.m);
-        // The right row numbers stand after the last printed column.
-        const RajzLepes& jobb = t.back();
-        EXPECT_EQ(jobb.szoveg, std::to_string(e.r0 + e.m - 1));
-        EXPECT_EQ(jobb.x, 40 + 39 * e.n + 5 * static_cast<int>(jobb.szoveg.size()));
-        EXPECT_EQ(lepesek.size() - t.size(), static_cast<std::size_t>(e.n * e.m)); // one tile per cell
-        // Cells go row by row: the last one drawn is the bottom-right cell.
-        EXPECT_EQ(lepesek.back().x, 50 + 39 * (e.n - 1));
-        EXPECT_EQ(lepesek.back().y, 50 + 39 * (e.m - 1));
+        const auto n = static_cast<std::size_t>(e.n);
+        auto hely = [](const Hely& h) { return RajzLepes{F::Szoveg, 0, h.x, h.y, h.szoveg}; };
+        // Column numbers first, each above then below; then row numbers, left then right.
+        EXPECT_EQ(t[0], hely(e.elsoOszlop)) << e.c0;
+        EXPECT_EQ(t[1], hely(e.elsoOszlopLent)) << e.c0;
+        EXPECT_EQ(t[2 * n - 2], hely(e.utolsoOszlop)) << e.c0;
+        EXPECT_EQ(t[2 * n - 1], hely(e.utolsoOszlopLent)) << e.c0;
+        EXPECT_EQ(t[2 * n], hely(e.elsoSor)) << e.c0;
+        EXPECT_EQ(t[2 * n + 1], hely(e.elsoSorJobb)) << e.c0;
+        EXPECT_EQ(t[t.size() - 2], hely(e.utolsoSor)) << e.c0;
+        EXPECT_EQ(t.back(), hely(e.utolsoSorJobb)) << e.c0;
+        // One tile (terrain 0) per cell, row by row after the numbers.
+        ASSERT_EQ(lepesek.size() - t.size(), static_cast<std::size_t>(e.n * e.m)) << e.c0;
+        EXPECT_EQ(lepesek[t.size()], (RajzLepes{F::Terep, 0, e.elsoX, e.elsoY, ""})) << e.c0;
+        EXPECT_EQ(lepesek.back(), (RajzLepes{F::Terep, 0, e.utolsoX, e.utolsoY, ""})) << e.c0;
     }
 }
 

@@ -1,4 +1,5 @@
-// The printer probe, the print panel and printing onto a printer that records what it gets.
+// The printer probe, the print panel and printing onto a printer that records what it gets;
+// then the real printer writing a PDF, read back as a picture, and printers that fail.
 
 #include "Kornyezet.h"
 
@@ -9,9 +10,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -197,37 +203,38 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     EXPECT_EQ(a.ny->kezdesek, 1);
     EXPECT_EQ(a.ny->befejezesek, 1);
     EXPECT_EQ(a.ny->betu, 6);
-    // The texts and the places of the pictures are those of the page layout.
-    NyomtatasiBeallitas b;
-    b.c0 = 10;
-    b.r0 = 5;
-    b.px = 3;
-    b.py = 2;
-    b.s = 2;
-    b.ismeretlenJelzes = true;
-    b.ikonLathato.fill(true);
-    b.ikonLathato[4] = false;
-    std::vector<RajzLepes> szovegek, kepek;
-    for (const RajzLepes& l :
-         OldalTerv(d, b, [](const std::string& t) { return SzovegMeret{6 * static_cast<int>(t.size()), 11}; }))
-        (l.fajta == RajzLepes::Fajta::Szoveg ? szovegek : kepek).push_back(l);
-    EXPECT_EQ(a.ny->szovegek, szovegek);
-    ASSERT_EQ(a.ny->kepek.size(), kepek.size());
-    for (std::size_t i = 0; i < kepek.size(); ++i) {
-        EXPECT_EQ(a.ny->kepek[i].x, kepek[i].x) << i;
-        EXPECT_EQ(a.ny->kepek[i].y, kepek[i].y) << i;
-    }
-    // The pictures themselves: the artwork doubled.
-    const NyomtatasiKepek eredeti = nyomtatasiKepekBetoltese();
-    auto rajzolt = [&](int x, int y) -> QImage {
-        for (const auto& k : a.ny->kepek)
-            if (k.x == x && k.y == y) return k.kep;
-        return {};
+    // s = 2, section (10, 5) .. (12, 6); texts of d characters 6·d wide, 11 high.
+    using F = RajzLepes::Fajta;
+    const std::vector<RajzLepes> szovegek = {
+        {F::Szoveg, 0, 132, 60, "10"}, {F::Szoveg, 0, 132, 266, "10"}, {F::Szoveg, 0, 210, 60, "11"},
+        {F::Szoveg, 0, 210, 266, "11"}, {F::Szoveg, 0, 288, 60, "12"}, {F::Szoveg, 0, 288, 266, "12"},
+        {F::Szoveg, 0, 84, 133, "5"},   {F::Szoveg, 0, 320, 133, "5"},  {F::Szoveg, 0, 84, 211, "6"},
+        {F::Szoveg, 0, 320, 211, "6"},
     };
-    EXPECT_TRUE(azonos(rajzolt(100, 100), nagyitva(eredeti.PKep[8], 2)));     // cell (10, 5)
-    EXPECT_TRUE(azonos(rajzolt(108, 110), nagyitva(eredeti.PKomp[13], 2)));   // its shown object on line 1
-    EXPECT_TRUE(azonos(rajzolt(160, 118), nagyitva(eredeti.PSzam[7], 2)));    // its number 7, place 3
-    EXPECT_TRUE(azonos(rajzolt(178 + 22, 122), nagyitva(eredeti.PIsmert, 2))); // the mark of (11, 5)
+    EXPECT_EQ(a.ny->szovegek, szovegek);
+    // The pictures, in drawing order: the artwork doubled.
+    const NyomtatasiKepek e = nyomtatasiKepekBetoltese();
+    struct Vart {
+        int x, y;
+        const QImage& kep;
+        const char* mi;
+    } vart[] = {
+        {100, 100, e.PKep[8], "tile of (10, 5)"},
+        {108, 110, e.PKomp[13], "its shown object on line 1"},
+        {160, 118, e.PSzam[7], "its number 7, place 3"},
+        {178, 100, e.PKep[3], "tile of (11, 5)"},
+        {200, 122, e.PIsmert, "the unknown mark of (11, 5)"},
+        {256, 100, e.PKep[0], "tile of (12, 5)"},
+        {100, 178, e.PKep[0], "tile of (10, 6)"},
+        {178, 178, e.PKep[0], "tile of (11, 6)"},
+        {278, 200, e.PIsmert, "(12, 6): no tile, but unknown and marked"},
+    };
+    ASSERT_EQ(a.ny->kepek.size(), std::size(vart));
+    for (std::size_t i = 0; i < std::size(vart); ++i) {
+        EXPECT_EQ(a.ny->kepek[i].x, vart[i].x) << vart[i].mi;
+        EXPECT_EQ(a.ny->kepek[i].y, vart[i].y) << vart[i].mi;
+        EXPECT_TRUE(azonos(a.ny->kepek[i].kep, nagyitva(vart[i].kep, 2))) << vart[i].mi;
+    }
 
     EXPECT_FALSE(a.nyitva());
     EXPECT_TRUE(a.fopanel()->isEnabled());
@@ -258,4 +265,301 @@ TEST(Nyomtatas, PrinterSetupScalesAgainFromThePresentPictures) {
     EXPECT_EQ(w.PrintKepPanel.PSzam[3].size(), QSize(8, 14));
     EXPECT_TRUE(azonos(w.PrintKepPanel.PKomp[14], nagyitva(eredeti.PKomp[14], 2)));
     EXPECT_TRUE(a.nyitva());
+}
+
+// --- The real printer, writing a PDF ---------------------------------------------------------
+
+namespace {
+
+// 300 DPI (s = 2) and half-inch margins: the printable area starts 150 printer pixels in
+// from the paper's corner.
+constexpr int Margo = 150;
+
+std::shared_ptr<QPrinter> pdfNyomtato(const QString& fajl) {
+    auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(fajl);
+    p->setResolution(300);
+    p->setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    return p;
+}
+
+// Passes everything on to another printer, failing once where it is told to.
+struct KiesoNyomtato : Nyomtato {
+    std::shared_ptr<Nyomtato> valodi;
+    bool kezdesHibas = false; // the next job does not start
+    int hibasKep = -1;        // the next job fails at this picture (counted from 0)
+    int kepek = 0, megszakitasok = 0;
+    explicit KiesoNyomtato(std::shared_ptr<Nyomtato> v) : valodi(std::move(v)) {}
+
+    QStringList nyomtatok() override { return valodi->nyomtatok(); }
+    QString nev() override { return valodi->nev(); }
+    int vizszintesDpi() override { return valodi->vizszintesDpi(); }
+    int fuggolegesDpi() override { return valodi->fuggolegesDpi(); }
+    bool beallitas(QWidget* w) override { return valodi->beallitas(w); }
+    void kezdes() override {
+        kepek = 0;
+        if (kezdesHibas) {
+            kezdesHibas = false;
+            throw VodHiba("A nyomtató nem válaszol");
+        }
+        valodi->kezdes();
+    }
+    void betumeret(int pont) override { valodi->betumeret(pont); }
+    QSize szovegMeret(const QString& t) override { return valodi->szovegMeret(t); }
+    void szoveg(int x, int y, const QString& t) override { valodi->szoveg(x, y, t); }
+    void kep(int x, int y, const QImage& k) override {
+        if (kepek++ == hibasKep) {
+            hibasKep = -1;
+            throw VodHiba("Elakadt a papír");
+        }
+        valodi->kep(x, y, k);
+    }
+    void befejezes() override { valodi->befejezes(); }
+    void megszakitas() override {
+        ++megszakitasok;
+        valodi->megszakitas();
+    }
+};
+
+struct PdfAblak {
+    ProgramMappa m;
+    QString pdf = QString::fromStdString((m.ut / "lap.pdf").string());
+    std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
+    std::shared_ptr<QPrinter> printer = pdfNyomtato(pdf);
+    std::shared_ptr<KiesoNyomtato> ny = std::make_shared<KiesoNyomtato>(rendszerNyomtato(printer));
+    std::unique_ptr<TMain> w;
+    PdfAblak() {
+        Inditas i;
+        i.programKonyvtar = m.ut;
+        i.parbeszed = p;
+        i.nyomtato = ny;
+        w = std::make_unique<TMain>(std::move(i));
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        lapFeltoltes();
+    }
+    QWidget* fopanel() const { return w->findChild<QWidget*>(QStringLiteral("Fopanel")); }
+
+    // Section (10, 5) .. (12, 6), unknown cells marked, category 4 filtered out.
+    void lapFeltoltes() {
+        TerkepAdat& d = w->terkep.adat;
+        for (int c = 10; c <= 12; ++c)
+            for (int r = 5; r <= 6; ++r) {
+                d.mezo(c, r).terep = 20; // no print tile
+                d.mezo(c, r).ismert = 1;
+            }
+        d.mezo(10, 5).terep = 8;
+        d.mezo(10, 5).slotok[0] = {4, 0, 45}; // filtered out
+        d.mezo(10, 5).slotok[1] = {13, 0, 7};
+        d.mezo(11, 5).terep = 3;
+        d.mezo(11, 5).ismert = 0; // no object: marked
+        d.mezo(10, 6).slotok[0] = {16, 0, 123}; // a number without an icon
+        d.mezo(10, 6).slotok[1] = {1, 0, 0};
+        d.mezo(11, 6).terep = 14;
+        w->menuPont(QStringLiteral("Ikonok04"))->setChecked(false);
+        w->racs()->setLeftCol(10);
+        w->racs()->setTopRow(5);
+        w->gyorsbillentyu(QKeySequence(QStringLiteral("F9")));
+        w->PX->setValue(3);
+        w->PY->setValue(2);
+        w->PCheck1->setChecked(true);
+    }
+    void nyomtat() { QTest::mouseClick(w->PButton1, Qt::LeftButton); }
+
+    // After a failed job: the message, nothing printed, the panel open and usable.
+    void hibaUtan(const QString& uzenet) {
+        EXPECT_EQ(p->uzenetek, std::vector<QString>{uzenet});
+        EXPECT_FALSE(QFile::exists(pdf)) << "no page of a failed job goes out";
+        EXPECT_TRUE(w->PrintPanel->isVisible());
+        EXPECT_TRUE(w->PrintPanel->isEnabled());
+        for (QPushButton* g : {w->PButton1, w->PButton2, w->PButton3}) EXPECT_TRUE(g->isEnabled());
+        EXPECT_FALSE(fopanel()->isEnabled());
+    }
+};
+
+// The page as it came out: its top-left part rasterised at 600 DPI, grey, so that every
+// pixel of the page covers 2 x 2 pixels of the raster.
+struct Lap {
+    QImage raszter;
+    bool ures() const { return raszter.isNull(); }
+    // Page pixel (x, y), read at its middle.
+    bool fekete(int x, int y) const { return qGray(raszter.pixel(2 * x + 1, 2 * y + 1)) < 128; }
+    // The 2 x 2 page pixels from (x, y): one pixel of a picture enlarged twice, read at its
+    // middle, away from the edges the rasteriser smooths.
+    bool feketeKeppont(int x, int y) const { return qGray(raszter.pixel(2 * x + 2, 2 * y + 2)) < 128; }
+};
+
+Lap lapKep(const QString& pdf) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed";
+    const QString ki = pdf + QStringLiteral("_kep");
+    QProcess pr;
+    pr.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
+                        QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
+                        QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("1600"), QStringLiteral("-H"),
+                        QStringLiteral("1600"), pdf, ki});
+    EXPECT_TRUE(pr.waitForFinished(60000));
+    EXPECT_EQ(pr.exitCode(), 0) << pr.readAllStandardError().toStdString();
+    return {QImage(ki + QStringLiteral(".pgm"))};
+}
+
+bool fekete(const QImage& k, int x, int y) { return qGray(k.pixel(x, y)) < 128; }
+
+// The black pixels' bounding box within a part of the page.
+QRect tinta(const Lap& k, const QRect& hol) {
+    QRect r;
+    for (int y = hol.top(); y <= hol.bottom(); ++y)
+        for (int x = hol.left(); x <= hol.right(); ++x)
+            if (k.fekete(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Checks the printed page of PdfAblak's section.
+void lapEllenorzes(const Lap& lap) {
+    ASSERT_FALSE(lap.ures());
+    ASSERT_GE(lap.raszter.width(), 1600);
+    // The cells as they must look: the artwork doubled, at the places worked out for s = 2
+    // (cell (c, r) at 2·(50 + 39·(c − 10)), 2·(50 + 39·(r − 5))), in drawing order.
+    const NyomtatasiKepek e = nyomtatasiKepekBetoltese();
+    struct Kep {
+        int x, y;
+        const QImage& kep;
+        const char* mi;
+    } kepek[] = {
+        {100, 100, e.PKep[8], "tile of (10, 5)"},
+        {108, 110, e.PKomp[13], "icon of (10, 5), line 1"},
+        {160, 118, e.PSzam[7], "number 7 of (10, 5)"},
+        {178, 100, e.PKep[3], "tile of (11, 5)"},
+        {200, 122, e.PIsmert, "unknown mark of (11, 5)"},
+        {140, 196, e.PSzam[1], "number 123 of (10, 6), first digit"},
+        {150, 196, e.PSzam[2], "number 123 of (10, 6), second digit"},
+        {160, 196, e.PSzam[3], "number 123 of (10, 6), third digit"},
+        {108, 222, e.PKomp[1], "icon of (10, 6), line 2"},
+        {160, 230, e.PSzam[0], "number 0 of (10, 6), line 2"},
+        {178, 178, e.PKep[14], "tile of (11, 6)"},
+    };
+    QImage vart(800, 800, QImage::Format_RGB32);
+    vart.fill(Qt::white);
+    {
+        QPainter p(&vart);
+        for (const Kep& k : kepek) p.drawImage(Margo + k.x, Margo + k.y, nagyitva(k.kep, 2));
+    }
+    struct Resz {
+        QRect hely; // in printer pixels
+        const char* mi;
+    } reszek[] = {
+        {{178, 178, 82, 82}, "tile of (11, 6)"},
+        {{108, 110, 66, 30}, "icon of (10, 5), line 1"},
+        {{160, 118, 8, 14}, "number 7 of (10, 5)"},
+        {{200, 122, 38, 38}, "unknown mark of (11, 5)"},
+        {{140, 196, 28, 14}, "number 123 of (10, 6)"},
+        {{108, 222, 66, 30}, "icon of (10, 6), line 2"},
+        {{160, 230, 8, 14}, "number 0 of (10, 6), line 2"},
+        {{100, 100, 160, 160}, "the four cells with pictures"},
+        {{262, 100, 50, 160}, "(12, 5) and (12, 6): nothing"},
+    };
+    for (const Resz& r : reszek) {
+        const QRect h = r.hely.translated(Margo, Margo);
+        int elteres = 0, feketeDb = 0;
+        for (int y = h.top(); y <= h.bottom(); y += 2)
+            for (int x = h.left(); x <= h.right(); x += 2) {
+                feketeDb += fekete(vart, x, y);
+                elteres += fekete(vart, x, y) != lap.feketeKeppont(x, y);
+            }
+        EXPECT_EQ(elteres, 0) << r.mi;
+        if (r.hely.x() < 262) {
+            EXPECT_GT(feketeDb, 0) << r.mi << ": artwork with some black";
+        }
+    }
+
+    // Column numbers centred on 2·(69 + 39·i), their tops at 60 and at 2·(55 + 39·2) = 266.
+    for (int i = 0; i < 3; ++i) {
+        const int kozep = Margo + 2 * (69 + 39 * i);
+        for (int teteje : {Margo + 60, Margo + 266}) {
+            const QRect t = tinta(lap, {kozep - 35, teteje - 4, 70, 40});
+            ASSERT_FALSE(t.isEmpty()) << "column " << 10 + i;
+            EXPECT_LE(std::abs(t.center().x() - kozep), 3) << "column " << 10 + i;
+            EXPECT_GE(t.top(), teteje) << "column " << 10 + i;
+            EXPECT_LE(t.bottom(), teteje + 30) << "column " << 10 + i;
+            EXPECT_GE(t.width(), 10) << "two digits";
+        }
+    }
+    // Row numbers centred on 2·(69 + 39·j): left ending at 2·45 = 90, right starting one
+    // text width after 2·(40 + 39·3) = 314.
+    for (int j = 0; j < 2; ++j) {
+        const int kozep = Margo + 2 * (69 + 39 * j);
+        const QRect bal = tinta(lap, {Margo + 30, kozep - 30, 68, 60});
+        ASSERT_FALSE(bal.isEmpty()) << "row " << 5 + j;
+        EXPECT_LE(bal.right(), Margo + 90) << "row " << 5 + j;
+        EXPECT_GE(bal.right(), Margo + 80) << "row " << 5 + j;
+        EXPECT_LE(std::abs(bal.center().y() - kozep), 4) << "row " << 5 + j;
+        const QRect jobb = tinta(lap, {Margo + 314, kozep - 30, 60, 60});
+        ASSERT_FALSE(jobb.isEmpty()) << "row " << 5 + j;
+        EXPECT_GE(jobb.left(), Margo + 314 + 8) << "row " << 5 + j;
+        EXPECT_LE(jobb.left(), Margo + 314 + 20) << "row " << 5 + j;
+        EXPECT_LE(std::abs(jobb.center().y() - kozep), 4) << "row " << 5 + j;
+    }
+    // Nothing above the column numbers, nor left of the row numbers.
+    EXPECT_TRUE(tinta(lap, {0, 0, 800, Margo + 58}).isEmpty());
+    EXPECT_TRUE(tinta(lap, {0, 0, Margo + 30, 800}).isEmpty());
+}
+
+} // namespace
+
+TEST(NyomtatasPdf, ThePrintedPageShowsTilesMarksIconsNumbersAndCoordinates) {
+    PdfAblak a;
+    EXPECT_TRUE(a.w->VanNyomtato);
+    EXPECT_EQ(a.w->NyomtatasiSzorzo, 2);
+    EXPECT_EQ(a.w->PFelirat1->text(), QStringLiteral("Nyomtatás (300 DPI)"));
+    EXPECT_EQ(a.w->PFelirat2->text(), QStringLiteral("Nyomtató: ") + a.pdf);
+    a.nyomtat();
+    EXPECT_TRUE(a.p->uzenetek.empty());
+    EXPECT_FALSE(a.w->PrintPanel->isVisible());
+    EXPECT_TRUE(a.fopanel()->isEnabled());
+    QFile f(a.pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("/DCTDecode")) << "black-and-white pictures are not stored as JPEG";
+    lapEllenorzes(lapKep(a.pdf));
+}
+
+// Stand-ins that fail at the job's start or halfway through its pictures, and the real
+// printer on a file that cannot be written: the message, nothing printed, the panel usable.
+TEST(NyomtatasPdf, AFailingPrinterStopsTheJobWithItsMessageAndThePanelPrintsAgain) {
+    struct Eset {
+        const char* mi;
+        std::function<QString(PdfAblak&)> hiba; // makes the printer fail; the message expected
+    } esetek[] = {
+        {"the job does not start",
+         [](PdfAblak& a) {
+             a.ny->kezdesHibas = true;
+             return QStringLiteral("A nyomtató nem válaszol");
+         }},
+        {"a picture fails halfway",
+         [](PdfAblak& a) {
+             a.ny->hibasKep = 3;
+             return QStringLiteral("Elakadt a papír");
+         }},
+        {"the file cannot be written",
+         [](PdfAblak& a) {
+             const QString rossz = a.pdf + QStringLiteral("_nincs/lap.pdf");
+             a.printer->setOutputFileName(rossz);
+             return QStringLiteral("A nyomtatás nem indítható: ") + rossz;
+         }},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        PdfAblak a;
+        const QString uzenet = e.hiba(a);
+        a.nyomtat();
+        a.hibaUtan(uzenet);
+        EXPECT_GE(a.ny->megszakitasok, 1);
+        // The same panel prints the whole page at the next try.
+        a.printer->setOutputFileName(a.pdf);
+        a.nyomtat();
+        EXPECT_EQ(a.p->uzenetek.size(), 1u);
+        EXPECT_FALSE(a.w->PrintPanel->isVisible());
+        EXPECT_TRUE(a.fopanel()->isEnabled());
+        lapEllenorzes(lapKep(a.pdf));
+    }
 }
