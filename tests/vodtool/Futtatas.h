@@ -3,7 +3,10 @@
 // vector exactly as given (no shell in between), in a chosen working folder, with standard
 // output, standard error and the exit status captured.
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -25,6 +28,7 @@ struct Futas {
     std::string kimenet;    // standard output
     std::string hibaKimenet; // standard error
     std::string inditasiHiba; // why the child could not be started, empty when it ran
+    bool idoTullepes = false;  // killed after the time limit
 };
 
 // What a failed expectation prints about a run.
@@ -32,15 +36,18 @@ inline void PrintTo(const Futas& f, std::ostream* ki) {
     *ki << "{kilepesiKod " << f.kilepesiKod << ", jelzes " << f.jelzes << ", stdout \""
         << f.kimenet.substr(0, 400) << "\", stderr \"" << f.hibaKimenet.substr(0, 400) << "\"";
     if (!f.inditasiHiba.empty()) *ki << ", inditasiHiba \"" << f.inditasiHiba << "\"";
+    if (f.idoTullepes) *ki << ", killed after the time limit";
     *ki << "}";
 }
 
 // Starts program with argv[0] = program and then argumentumok, in munkaMappa, stdin from
 // /dev/null, and waits for it. With kimenetFajl standard output goes into that file instead
-// (/dev/full for a full disk).
+// (/dev/full for a full disk). A child still running after idokorlat is killed (jelzes
+// SIGKILL), so a run that blocks (on a FIFO, say) fails the test instead of hanging it.
 inline Futas programFuttatas(const std::string& program, const std::vector<std::string>& argumentumok,
                              const std::filesystem::path& munkaMappa,
-                             const std::string& kimenetFajl = {}) {
+                             const std::string& kimenetFajl = {},
+                             std::chrono::milliseconds idokorlat = std::chrono::seconds(20)) {
     Futas f;
     int ki[2], hiba[2];
     if (::pipe2(ki, O_CLOEXEC) != 0) {
@@ -89,11 +96,24 @@ inline Futas programFuttatas(const std::string& program, const std::vector<std::
     std::string* cel[2] = {&f.kimenet, &f.hibaKimenet};
     int nyitott = 2;
     char puffer[65536];
+    const auto hatarido = std::chrono::steady_clock::now() + idokorlat;
+    bool megolve = false;
     while (nyitott > 0) {
-        if (::poll(figyelt, 2, -1) < 0) {
+        const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(
+            hatarido - std::chrono::steady_clock::now());
+        const int varakozas = megolve ? -1 : static_cast<int>(std::max<long long>(0, hatra.count()));
+        const int kesz = ::poll(figyelt, 2, varakozas);
+        if (kesz < 0) {
             if (errno == EINTR) continue;
             f.inditasiHiba = std::strerror(errno);
             break;
+        }
+        if (kesz == 0) {
+            // Out of time: the child's pipes close when it dies, which ends the loop.
+            ::kill(pid, SIGKILL);
+            megolve = true;
+            f.idoTullepes = true;
+            continue;
         }
         for (int i = 0; i < 2; ++i) {
             if (figyelt[i].fd < 0 || figyelt[i].revents == 0) continue;

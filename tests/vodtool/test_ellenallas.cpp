@@ -1,8 +1,10 @@
 // The built vodtool under hostile conditions: a file size limit, a folder another holder
 // has locked, stale temporaries, an import whose map cannot be written.
-// POSIX only (FIFOs, permission bits, links, fork, setrlimit); the Windows file layer brings
-// cases of its own.
+// POSIX only (FIFOs, setrlimit, flock); the Windows file layer brings cases of its own.
 #ifndef _WIN32
+
+#include "Futtatas.h"
+#include "tests/core/FajlMeretKorlat.h"
 
 #include "model/Fajl.h"
 #include "model/Terkep.h"
@@ -11,11 +13,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace vod;
@@ -24,47 +25,20 @@ using vodteszt::mappaTartalma;
 using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
 using ::testing::HasSubstr;
+using vodtoolteszt::Futas;
+using vodtoolteszt::programFuttatas;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Eredmeny {
-    int kilepes = -1; // exit status, or 128 + the signal that ended it
-    std::string hiba; // what it wrote on standard error
-};
-
-// Runs the built vodtool with the arguments, its standard error into a file of the scratch
-// folder; with a size limit, under setrlimit(RLIMIT_FSIZE) of that many bytes.
-// The child is forked from a test process without threads, so it may set up and exec freely.
-Eredmeny vodtool(const std::vector<std::string>& args, const fs::path& munka, rlim_t meretKorlat = RLIM_INFINITY) {
-    const fs::path hibaFajl = munka / "stderr.txt";
-    std::vector<std::string> teljes{VOD_VODTOOL};
-    teljes.insert(teljes.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : teljes) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int fd = ::open(hibaFajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) ::dup2(fd, 2);
-        if (meretKorlat != RLIM_INFINITY) {
-            rlimit r{};
-            ::getrlimit(RLIMIT_FSIZE, &r);
-            r.rlim_cur = meretKorlat;
-            ::setrlimit(RLIMIT_FSIZE, &r);
-        }
-        // A run that waits (for a FIFO's writer, say) ends by the alarm instead of hanging.
-        ::alarm(20);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    Eredmeny e;
-    int allapot = 0;
-    EXPECT_EQ(::waitpid(pid, &allapot, 0), pid);
-    e.kilepes = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
-    e.hiba = olvasFajl(hibaFajl);
-    return e;
+// The built vodtool with these arguments, in the scratch folder munka; with a size limit, no
+// file of the child may grow beyond that many bytes.
+Futas vodtool(const std::vector<std::string>& args, const fs::path& munka,
+              std::optional<rlim_t> meretKorlat = std::nullopt) {
+    std::optional<vodteszt::FajlMeretKorlat> korlat;
+    if (meretKorlat) korlat.emplace(*meretKorlat);
+    return programFuttatas(VODTOOL_PROGRAM, args, munka);
 }
 
 std::string terkepBajtok(std::uint8_t terep) {
@@ -82,10 +56,10 @@ TEST(Vodtool, WriteBeyondTheFileSizeLimitFailsWithAMessageAndLeavesNoTemporary) 
     irFajl(mappa / "vod.dat", regi);
     irFajl(mappa / "vod.txt", "");
     // 4 MB may be written, the map needs 9: the write fails half-way.
-    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "undump"}, munka.utvonal(), 4 << 20);
-    EXPECT_EQ(e.kilepes, 1);
-    EXPECT_THAT(e.hiba, HasSubstr((mappa / "vod.dat").string()));
-    EXPECT_THAT(e.hiba, HasSubstr("a fájl túl nagy"));
+    const Futas e = vodtool({"-d", mappa.utvonal().string(), "undump"}, munka.utvonal(), rlim_t{4} << 20);
+    EXPECT_EQ(e.kilepesiKod, 1);
+    EXPECT_THAT(e.hibaKimenet, HasSubstr((mappa / "vod.dat").string()));
+    EXPECT_THAT(e.hibaKimenet, HasSubstr("a fájl túl nagy"));
     EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
     EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock", "vod.txt"}));
 }
@@ -103,16 +77,16 @@ TEST(Vodtool, SecondWriterOnALockedFolderIsRefusedAndChangesNothing) {
         // The holder: a window or another vodtool takes the same lock.
         auto zar = MappaZar::megszerzes(mappa.utvonal());
         ASSERT_TRUE(zar.has_value());
-        const Eredmeny e = vodtool(parancs, munka.utvonal());
-        EXPECT_EQ(e.kilepes, 1);
-        EXPECT_THAT(e.hiba, HasSubstr(mappa.utvonal().string()));
-        EXPECT_THAT(e.hiba, HasSubstr("másik VOD ablak vagy vodtool használja"));
+        const Futas e = vodtool(parancs, munka.utvonal());
+        EXPECT_EQ(e.kilepesiKod, 1);
+        EXPECT_THAT(e.hibaKimenet, HasSubstr(mappa.utvonal().string()));
+        EXPECT_THAT(e.hibaKimenet, HasSubstr("másik VOD ablak vagy vodtool használja"));
         EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
         EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock"}));
     }
     // Once the holder has ended the same command runs.
-    const Eredmeny e = vodtool(parancs, munka.utvonal());
-    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    const Futas e = vodtool(parancs, munka.utvonal());
+    EXPECT_EQ(e.kilepesiKod, 0) << e.hibaKimenet;
     EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[200 * 11264 + 60 * 88 + 5]), 1);
 }
 
@@ -127,41 +101,29 @@ TEST(Vodtool, TwoWritersAtOnceNeitherLoseAResultNorMisreport) {
     }
     for (int kor = 0; kor < 8; ++kor) {
         irFajl(mappa / "vod.dat", std::string(TerkepBajtok, '\0'));
-        pid_t pid[2];
-        for (int i : {0, 1}) {
-            const fs::path hiba = munka / ("stderr" + std::to_string(i) + ".txt");
-            std::vector<std::string> a{VOD_VODTOOL, "-d", mappa.utvonal().string(), "merge-marked",
-                                       (munka / ("forras" + std::to_string(i) + ".dat")).string()};
-            std::vector<char*> argv;
-            for (auto& x : a) argv.push_back(x.data());
-            argv.push_back(nullptr);
-            pid[i] = ::fork();
-            if (pid[i] == 0) {
-                int fd = ::open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                if (fd >= 0) ::dup2(fd, 2);
-                ::alarm(20);
-                ::execv(argv[0], argv.data());
-                ::_exit(127);
-            }
-        }
-        int kilepes[2];
-        for (int i : {0, 1}) {
-            int allapot = 0;
-            EXPECT_EQ(::waitpid(pid[i], &allapot, 0), pid[i]);
-            kilepes[i] = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
-        }
+        // Both at once, each waited for on a thread of its own.
+        Futas futas[2];
+        std::thread szalak[2];
+        for (int i : {0, 1})
+            szalak[i] = std::thread([&, i] {
+                futas[i] = vodtool({"-d", mappa.utvonal().string(), "merge-marked",
+                                    (munka / ("forras" + std::to_string(i) + ".dat")).string()},
+                                   munka.utvonal());
+            });
+        for (auto& sz : szalak) sz.join();
         const std::string terkep = olvasFajl(mappa / "vod.dat");
         ASSERT_EQ(terkep.size(), TerkepBajtok);
         for (int i : {0, 1}) {
-            const std::string hiba = olvasFajl(munka / ("stderr" + std::to_string(i) + ".txt"));
+            const std::string& hiba = futas[i].hibaKimenet;
+            const int kilepes = futas[i].kilepesiKod;
             const bool jelolve = terkep[static_cast<std::size_t>((10 + i) * 11264 + 20 * 88 + 5)] == 1;
-            if (kilepes[i] == 0) {
+            if (kilepes == 0) {
                 // A run that says it succeeded has its result in the map.
                 EXPECT_TRUE(jelolve) << "round " << kor << ", writer " << i;
                 EXPECT_EQ(hiba, "") << "round " << kor << ", writer " << i;
             } else {
                 // A refused run says why and left nothing of its own.
-                EXPECT_EQ(kilepes[i], 1) << "round " << kor << ", writer " << i;
+                EXPECT_EQ(kilepes, 1) << "round " << kor << ", writer " << i;
                 EXPECT_THAT(hiba, HasSubstr("másik VOD ablak vagy vodtool használja")) << "round " << kor;
                 EXPECT_FALSE(jelolve) << "round " << kor << ", writer " << i;
             }
@@ -176,8 +138,8 @@ TEST(Vodtool, CommandRemovesStaleTemporariesAndNothingElse) {
     for (const char* n : {".vod.dat.Ab3xYz.tmp", ".vod.ini.q1W2e3.tmp"}) irFajl(mappa / n, "maradek");
     for (const char* n : {"vod.dat.1", "vod.dat.2", "vod.dat.tmp", "sajat.tmp", ".vod.dat.rejtett"})
         irFajl(mappa / n, n);
-    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "dump"}, munka.utvonal());
-    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    const Futas e = vodtool({"-d", mappa.utvonal().string(), "dump"}, munka.utvonal());
+    EXPECT_EQ(e.kilepesiKod, 0) << e.hibaKimenet;
     EXPECT_EQ(mappaTartalma(mappa.utvonal()),
               (std::vector<std::string>{".vod.dat.rejtett", "sajat.tmp", "vod.dat", "vod.dat.1", "vod.dat.2",
                                         "vod.dat.tmp", "vod.lock", "vod.txt"}));
@@ -191,9 +153,9 @@ TEST(Vodtool, ImportWhoseMapCannotBeWrittenKeepsTheOldErrorList) {
     irFajl(mappa / "vh_hiba.txt", "regi lista\r\n");
     // A folder in the place of the map: it reads as no map, and the map's rename fails.
     fs::create_directories(mappa / "vod.dat" / "benne");
-    Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
-    EXPECT_EQ(e.kilepes, 1);
-    EXPECT_THAT(e.hiba, HasSubstr((mappa / "vod.dat").string()));
+    Futas e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
+    EXPECT_EQ(e.kilepesiKod, 1);
+    EXPECT_THAT(e.hibaKimenet, HasSubstr((mappa / "vod.dat").string()));
     EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "regi lista\r\n");
     EXPECT_EQ(mappaTartalma(mappa.utvonal()),
               (std::vector<std::string>{"vh.txt", "vh_hiba.txt", "vod.dat", "vod.lock", "vod.lst"}));
@@ -201,7 +163,7 @@ TEST(Vodtool, ImportWhoseMapCannotBeWrittenKeepsTheOldErrorList) {
     // Without the obstacle both files are new.
     fs::remove_all(mappa / "vod.dat");
     e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
-    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(e.kilepesiKod, 0) << e.hibaKimenet;
     EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "  5   6 T 5 \r\n");
     EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[3 * 11264 + 4 * 88 + 6]), 1);
 }
@@ -211,11 +173,11 @@ TEST(Vodtool, FifoAsMergeSourceIsRefusedWithoutWaiting) {
     const std::string regi = terkepBajtok(7);
     irFajl(mappa / "vod.dat", regi);
     ASSERT_EQ(::mkfifo((munka / "forras.dat").c_str(), 0644), 0);
-    const Eredmeny e = vodtool({"-d", mappa.utvonal().string(), "merge", "840", (munka / "forras.dat").string()},
+    const Futas e = vodtool({"-d", mappa.utvonal().string(), "merge", "840", (munka / "forras.dat").string()},
                                munka.utvonal());
-    EXPECT_EQ(e.kilepes, 1);
-    EXPECT_THAT(e.hiba, HasSubstr((munka / "forras.dat").string()));
-    EXPECT_THAT(e.hiba, HasSubstr("nem közönséges fájl"));
+    EXPECT_EQ(e.kilepesiKod, 1);
+    EXPECT_THAT(e.hibaKimenet, HasSubstr((munka / "forras.dat").string()));
+    EXPECT_THAT(e.hibaKimenet, HasSubstr("nem közönséges fájl"));
     EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
 }
 
