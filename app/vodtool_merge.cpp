@@ -12,7 +12,7 @@ using namespace vod::tool;
 
 // Only the four widths written exactly; "840x" or " 840" is a typing mistake, not a width.
 int szelesseg(const std::string& arg) {
-    for (int W : {840, 628, 500, 428})
+    for (int W : BeolvasztasiSzelessegek)
         if (arg == std::to_string(W)) return W;
     throw VodHiba("merge: a W szélesség 840, 628, 500 vagy 428 lehet, nem \"" + arg +
                   "\"\n(vodtool --help: a parancsok listája)");

@@ -85,7 +85,7 @@ void BM_Merge840Dense(benchmark::State& state) {
         t.adat = s.jelenlegi.adat;
         t.TerkepValtozott = false;
         state.ResumeTiming();
-        TerkepBeolvasztas(t, s.fajl, 840);
+        TerkepBeolvasztas(t, s.fajl, Oszlopok);
         benchmark::DoNotOptimize(t.adat.bajtok());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);

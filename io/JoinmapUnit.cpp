@@ -195,7 +195,11 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
 
 } // namespace
 
-bool BeolvasztasSzelesseg(int W) { return W == 840 || W == 628 || W == 500 || W == 428; }
+bool BeolvasztasSzelesseg(int W) {
+    for (int w : BeolvasztasiSzelessegek)
+        if (W == w) return true;
+    return false;
+}
 
 bool TemplomHely(int oszlop, int sor) {
     for (const auto& [x, y] : TemplomHelyek)
@@ -218,7 +222,7 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
                            " (840, 628, 500 vagy 428 oszlop lehet)");
     const auto forras = forrasBeolvasasa(fajl, W);
     // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
-    const bool ures15 = W == 840;
+    const bool ures15 = W == Oszlopok;
 
     TerkepAdat& adat = terkep.adat;
     bool osszesValtozott = false;

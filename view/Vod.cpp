@@ -52,8 +52,8 @@ void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
 
 void Vod::teljesUjrarajzolas() {
     if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int x1 = std::min(OszlopDb, leftCol_ + lathatoOszlopok());
-    const int y1 = std::min(SorDb, topRow_ + lathatoSorok());
+    const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
+    const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
     if (cellakRajzolo) {
         racsRajzolas(x1 - leftCol_, y1 - topRow_);
         cellakRajzolo(leftCol_, x1, topRow_, y1);
@@ -74,8 +74,8 @@ void Vod::paintEvent(QPaintEvent* e) {
 void Vod::resizeEvent(QResizeEvent*) { teljesUjrarajzolas(); }
 
 void Vod::kurzorAthelyezes(int c, int r) {
-    c = std::clamp(c, 0, OszlopDb - 1);
-    r = std::clamp(r, 0, SorDb - 1);
+    c = std::clamp(c, 0, Oszlopok - 1);
+    r = std::clamp(r, 0, Sorok - 1);
     if (c == col_ && r == row_) return;
     int regiC = col_, regiR = row_;
     col_ = c;
@@ -99,22 +99,22 @@ void Vod::setRow(int r) {
 }
 
 void Vod::setLeftCol(int c) {
-    c = std::clamp(c, 0, OszlopDb - 1);
+    c = std::clamp(c, 0, Oszlopok - 1);
     if (c == leftCol_) return;
     leftCol_ = c;
     teljesUjrarajzolas();
 }
 
 void Vod::setTopRow(int r) {
-    r = std::clamp(r, 0, SorDb - 1);
+    r = std::clamp(r, 0, Sorok - 1);
     if (r == topRow_) return;
     topRow_ = r;
     teljesUjrarajzolas();
 }
 
 void Vod::kurzorKovetessel(int c, int r) {
-    c = std::clamp(c, 0, OszlopDb - 1);
-    r = std::clamp(r, 0, SorDb - 1);
+    c = std::clamp(c, 0, Oszlopok - 1);
+    r = std::clamp(r, 0, Sorok - 1);
     int v = std::max(1, lathatoOszlopok()), h = std::max(1, lathatoSorok());
     int ujLeft = leftCol_, ujTop = topRow_;
     if (c < ujLeft) ujLeft = c;
@@ -157,8 +157,8 @@ void Vod::keyPressEvent(QKeyEvent* e) {
         break;
     }
     case Qt::Key_PageDown: {
-        int ujTop = std::min(std::max(0, SorDb - h), topRow_ + h);
-        int ujRow = std::min(SorDb - 1, row_ + h);
+        int ujTop = std::min(std::max(0, Sorok - h), topRow_ + h);
+        int ujRow = std::min(Sorok - 1, row_ + h);
         if (ujTop != topRow_) {
             topRow_ = ujTop;
             row_ = ujRow;
@@ -187,7 +187,7 @@ void Vod::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (e->button() != Qt::LeftButton) return;
-    if (c >= OszlopDb || r >= SorDb) return;
+    if (c >= Oszlopok || r >= Sorok) return;
     if (c == col_ && r == row_) {
         if (kattintas) kattintas();
         return;

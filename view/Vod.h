@@ -3,6 +3,8 @@
 // background, no scroll bars. It keeps a backing image of its visible cells; the owner paints
 // cells into it through the cell painter (MezoRajzolas) and the grid shows the image.
 
+#include "model/MezoRecord.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,8 +17,6 @@ class Vod : public QWidget {
 public:
     static constexpr int CellaMeret = 39;
     static constexpr int Racs = 40; // cell plus its grid line
-    static constexpr int OszlopDb = 840;
-    static constexpr int SorDb = 128;
 
     explicit Vod(QWidget* szulo = nullptr);
 
