@@ -36,16 +36,16 @@ std::int32_t csere(std::int32_t szam) {
 std::optional<JatekKod> JatekKodja(std::uint8_t kategoria, std::uint16_t szam) {
     const std::int32_t n = szam;
     switch (kategoria) {
-    case 4: return JatekKod{n < 500 ? 'T' : 'E', n};
-    case 6: return JatekKod{'S', n};
-    case 7: {
+    case ObjektumKategoria::Epulet: return JatekKod{n < 500 ? 'T' : 'E', n};
+    case ObjektumKategoria::Szornyfeszek: return JatekKod{'S', n};
+    case ObjektumKategoria::Oltar: {
         std::int32_t kod = n < 10 ? OltarKisSzam[n] : n;
         return JatekKod{kod < 9 || kod == 255 ? 'O' : 'T', kod};
     }
-    case 8: return JatekKod{'L', n};
-    case 9: return JatekKod{'R', n < 10 ? RunaTemplomKisSzam[n] : n};
-    case 11: return JatekKod{'T', n <= 100 ? 178 : n};
-    case 13: return JatekKod{'C', n < 10 ? RunaTemplomKisSzam[n] : n};
+    case ObjektumKategoria::Labirintus: return JatekKod{'L', n};
+    case ObjektumKategoria::Runako: return JatekKod{'R', n < 10 ? RunaTemplomKisSzam[n] : n};
+    case ObjektumKategoria::KupBarlang: return JatekKod{'T', n <= 100 ? 178 : n};
+    case ObjektumKategoria::Templom: return JatekKod{'C', n < 10 ? RunaTemplomKisSzam[n] : n};
     default: {
         std::int32_t kod = csere(n);
         if (kod == 0) return std::nullopt;

@@ -9,6 +9,8 @@ namespace vod {
 
 namespace {
 
+namespace K = ObjektumKategoria;
+
 constexpr int NevTablaMeret = 3001; // game object codes 0..3000
 
 // Game codes the program keeps one higher: A is read as B, and a B in the file is dropped.
@@ -68,7 +70,8 @@ constexpr SzamTabla RunaSzam{{0, 6, 5, 3, 4, 1, 2, 7, 8, 9}, 254, 255};
 
 bool kihagyottKategoria(std::int32_t kod) {
     switch (kod) {
-    case 4: case 6: case 7: case 8: case 9: case 13: case 15: case 16: return true;
+    case K::Epulet: case K::Szornyfeszek: case K::Oltar: case K::Labirintus: case K::Runako:
+    case K::Templom: case K::TKKuldetesado: case K::TKHelyszin: return true;
     default: return false;
     }
 }
@@ -119,7 +122,7 @@ KodLista KodListaBeolvasas(SzovegOlvaso& be) {
         p.kod = be.egesz();
         p.szam = be.egesz();
         be.sorMaradek();
-        if (p.kod == 11 && p.szam < 100) p.szam = 9999;
+        if (p.kod == K::KupBarlang && p.szam < 100) p.szam = 9999;
         lista.push_back(p);
     }
     return lista;
@@ -144,17 +147,17 @@ void MezoTisztitas(MezoRecord& mezo) {
 
     bool szamozottOltar = false, szamozottRuna = false, szamozottTemplom = false;
     for (const auto& s : sl) {
-        if (s.kategoria == 7 && ((s.szam >= 1 && s.szam <= 7) || s.szam == 9)) szamozottOltar = true;
-        if (s.kategoria == 9 && s.szam >= 1 && s.szam <= 8) szamozottRuna = true;
-        if (s.kategoria == 13 && s.szam >= 1 && s.szam <= 8) szamozottTemplom = true;
+        if (s.kategoria == K::Oltar && ((s.szam >= 1 && s.szam <= 7) || s.szam == 9)) szamozottOltar = true;
+        if (s.kategoria == K::Runako && s.szam >= 1 && s.szam <= 8) szamozottRuna = true;
+        if (s.kategoria == K::Templom && s.szam >= 1 && s.szam <= 8) szamozottTemplom = true;
     }
 
     for (auto& s : sl) {
-        const bool torol = (s.kategoria == 7 && (s.szam == 0 || s.szam == 8) && szamozottOltar) ||
-                           (s.kategoria == 9 && s.szam == 0 && szamozottRuna) ||
-                           (s.kategoria == 13 && s.szam == 0 && szamozottTemplom) ||
+        const bool torol = (s.kategoria == K::Oltar && (s.szam == 0 || s.szam == 8) && szamozottOltar) ||
+                           (s.kategoria == K::Runako && s.szam == 0 && szamozottRuna) ||
+                           (s.kategoria == K::Templom && s.szam == 0 && szamozottTemplom) ||
                            s.kategoria > KategoriakSzama ||
-                           (s.kategoria == 13 && s.szam >= 10);
+                           (s.kategoria == K::Templom && s.szam >= 10);
         if (torol) mezoUrites(s);
     }
 
@@ -211,7 +214,7 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         case 'T': {
             const std::int32_t kod = kodAtiras(ertek);
             if (oltarKod(kod)) {
-                felvetel(m, 7, kod);
+                felvetel(m, K::Oltar, kod);
                 break;
             }
             if (auto kategoria = index.keres(kod)) {
@@ -226,13 +229,13 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
             hiba.kesz(detail::sorveg(detail::szoveg(p, nev)));
             break;
         }
-        case 'E': felvetel(m, 4, ertek); break;
-        case 'S': felvetel(m, 6, ertek); break;
-        case 'L': felvetel(m, 8, ertek); break;
-        case 'K': felvetel(m, 15, ertek); break;
-        case 'O': felvetel(m, 7, OltarSzam(ertek)); break;
-        case 'C': felvetel(m, 13, TemplomSzam(ertek)); break;
-        case 'R': felvetel(m, 9, RunaSzam(ertek)); break;
+        case 'E': felvetel(m, K::Epulet, ertek); break;
+        case 'S': felvetel(m, K::Szornyfeszek, ertek); break;
+        case 'L': felvetel(m, K::Labirintus, ertek); break;
+        case 'K': felvetel(m, K::TKKuldetesado, ertek); break;
+        case 'O': felvetel(m, K::Oltar, OltarSzam(ertek)); break;
+        case 'C': felvetel(m, K::Templom, TemplomSzam(ertek)); break;
+        case 'R': felvetel(m, K::Runako, RunaSzam(ertek)); break;
         case 'M': m.terep = static_cast<std::uint8_t>(ertek); break;
         default: break; // other kinds are passed over
         }

@@ -7,7 +7,7 @@ void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? 24 : static_cast<
 
 void UjIkon(MezoRecord& m) {
     for (int i = SlotokSzama - 1; i >= 1; --i) m.slotok[i] = m.slotok[i - 1];
-    m.slotok[0].kategoria = 1;
+    m.slotok[0].kategoria = ObjektumKategoria::Noveny;
     m.slotok[0].szam = 0;
 }
 
@@ -20,14 +20,14 @@ void FelsoIkonTorles(MezoRecord& m) {
 bool FelsoTipusNoveles(MezoRecord& m) {
     auto& c = m.slotok[0].kategoria;
     if (c == 0) return false;
-    c = c == 17 ? 1 : static_cast<std::uint8_t>(c + 1);
+    c = c == ObjektumKategoria::NJK ? ObjektumKategoria::Noveny : static_cast<std::uint8_t>(c + 1);
     return true;
 }
 
 bool FelsoTipusCsokkentes(MezoRecord& m) {
     auto& c = m.slotok[0].kategoria;
     if (c == 0) return false;
-    c = c == 1 ? 17 : static_cast<std::uint8_t>(c - 1);
+    c = c == ObjektumKategoria::Noveny ? ObjektumKategoria::NJK : static_cast<std::uint8_t>(c - 1);
     return true;
 }
 
