@@ -4,6 +4,7 @@
 // cells into it through the cell painter (MezoRajzolas) and the grid shows the image.
 
 #include "model/MezoRecord.h"
+#include "view/core/Navigacio.h"
 
 #include <QImage>
 #include <QWidget>
@@ -73,6 +74,10 @@ protected:
 
 private:
     void kurzorAthelyezes(int c, int r);
+    // Shows the view state u: a moved view redraws every visible cell, a cursor move within
+    // the view only the cell left and the cell reached. The move is reported when the cursor
+    // moved, and also when a page (lapozas) moved the view by rows.
+    void nezetMutatas(const NezetAllapot& u, bool lapozas);
     void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
     QImage hatter_;

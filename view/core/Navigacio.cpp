@@ -45,6 +45,38 @@ NezetAllapot EndLapozas(NezetAllapot n, int W) {
     return n;
 }
 
+NezetAllapot KurzorKovetes(NezetAllapot n, int c, int r, int V, int H) {
+    V = std::max(1, V);
+    H = std::max(1, H);
+    n.Col = std::clamp(c, 0, Oszlopok - 1);
+    n.Row = std::clamp(r, 0, Sorok - 1);
+    if (n.Col < n.LeftCol) n.LeftCol = n.Col;
+    else if (n.Col > n.LeftCol + V - 1) n.LeftCol = n.Col - V + 1;
+    if (n.Row < n.TopRow) n.TopRow = n.Row;
+    else if (n.Row > n.TopRow + H - 1) n.TopRow = n.Row - H + 1;
+    return n;
+}
+
+NezetAllapot PageUpLapozas(NezetAllapot n, int V, int H) {
+    H = std::max(1, H);
+    const int ujTop = std::max(0, n.TopRow - H);
+    const int ujRow = std::max(0, n.Row - H);
+    if (ujTop == n.TopRow) return KurzorKovetes(n, n.Col, ujRow, V, H);
+    n.TopRow = ujTop;
+    n.Row = ujRow;
+    return n;
+}
+
+NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H) {
+    H = std::max(1, H);
+    const int ujTop = std::min(std::max(0, Sorok - H), n.TopRow + H);
+    const int ujRow = std::min(Sorok - 1, n.Row + H);
+    if (ujTop == n.TopRow) return KurzorKovetes(n, n.Col, ujRow, V, H);
+    n.TopRow = ujTop;
+    n.Row = ujRow;
+    return n;
+}
+
 std::optional<std::uint16_t> SzamGepeles(std::uint8_t kategoria, std::uint16_t szam, int jegy) {
     std::string s = std::to_string(szam);
     if (jegy < 0) {
