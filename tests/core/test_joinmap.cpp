@@ -1,6 +1,7 @@
 #include "io/JoinmapUnit.h"
 
 #include "model/Hiba.h"
+#include "tests/core/TempMappa.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -53,14 +53,6 @@ std::vector<Obj> teliCella() {
 
 class Beolvasztas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mappa = fs::temp_directory_path() /
-                ("vod_joinmap_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(mappa);
-    }
-    void TearDown() override { fs::remove_all(mappa); }
-
     // Writes the first W columns of the store as a map file of that width.
     fs::path forrasFajl(const TerkepAdat& forras, std::size_t bajtok, const char* nev = "vod.dat") {
         EXPECT_LE(bajtok, TerkepBajtok) << "more than the store holds";
@@ -75,7 +67,8 @@ protected:
         return forrasFajl(forras, static_cast<std::size_t>(W) * OszlopBajtok);
     }
 
-    fs::path mappa;
+    vodteszt::TempMappa tempMappa;
+    const fs::path mappa = tempMappa.utvonal();
 };
 
 
