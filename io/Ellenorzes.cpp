@@ -13,7 +13,10 @@ namespace {
 constexpr std::int32_t OltarKisSzam[10] = {0, 5, 6, 3, 4, 2, 1, 7, 255, 8};
 constexpr std::int32_t RunaTemplomKisSzam[10] = {0, 5, 6, 3, 4, 2, 1, 7, 8, 9};
 
-// Our numbers of objects the game codes one lower (the import turns them back).
+// Our numbers of objects the game codes one lower (the import turns them back). Written out
+// rather than turned round from the import's CsereltKodok: this listing reverses only 43 of
+// those 54 pairs (not 1454 -> 1455, nor those from 1689 on), so the numbers of the others
+// stay as they are here.
 constexpr std::pair<std::int32_t, std::int32_t> Csere[] = {
     {29, 31},     {36, 35},     {43, 46},     {56, 55},     {59, 58},     {68, 67},
     {69, 77},     {80, 79},     {92, 91},     {110, 109},   {114, 113},   {116, 115},

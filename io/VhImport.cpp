@@ -103,11 +103,6 @@ std::vector<std::string> nevTablaBeolvasas(const std::filesystem::path& fajl) {
     return tabla;
 }
 
-void mezoUrites(ObjektumSlot& s) {
-    s.kategoria = 0;
-    s.szam = 0;
-}
-
 } // namespace
 
 VhImportFajlok VhImportFajlok::ProgramKonyvtarban(const std::filesystem::path& programKonyvtar) {
@@ -158,14 +153,14 @@ void MezoTisztitas(MezoRecord& mezo) {
                            (s.kategoria == K::Templom && s.szam == 0 && szamozottTemplom) ||
                            s.kategoria > KategoriakSzama ||
                            (s.kategoria == K::Templom && s.szam >= 10);
-        if (torol) mezoUrites(s);
+        if (torol) SlotUrites(s);
     }
 
     for (int i = 0; i < SlotokSzama; ++i) {
         const std::uint8_t k = sl[i].kategoria;
         const std::uint16_t n = sl[i].szam;
         for (int j = 0; j < SlotokSzama; ++j)
-            if (j != i && sl[j].kategoria == k && sl[j].szam == n) mezoUrites(sl[j]);
+            if (j != i && sl[j].kategoria == k && sl[j].szam == n) SlotUrites(sl[j]);
     }
 
     // Only the first ten slots close up; the slots from 11 on stay where they are.
@@ -174,7 +169,7 @@ void MezoTisztitas(MezoRecord& mezo) {
         for (int k = 0; k < 9; ++k) {
             if (sl[k].kategoria == 0 && sl[k + 1].kategoria != 0) {
                 sl[k] = sl[k + 1];
-                mezoUrites(sl[k + 1]);
+                SlotUrites(sl[k + 1]);
                 mozdult = true;
             }
         }
@@ -197,7 +192,7 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         for (int y = 0; y < Sorok; ++y) {
             MezoRecord& m = uj.mezo(x, y);
             m.terep = 0;
-            for (auto& s : m.slotok) mezoUrites(s);
+            for (auto& s : m.slotok) SlotUrites(s);
         }
 
     detail::KimenetPuffer hiba;

@@ -47,6 +47,12 @@ struct ObjektumSlot {
     std::uint16_t szam;     // object number within the category
 };
 
+// Empties a slot; its spare byte stays as it was, as every command that empties a slot keeps it.
+inline void SlotUrites(ObjektumSlot& s) {
+    s.kategoria = ObjektumKategoria::Ures;
+    s.szam = 0;
+}
+
 struct MezoRecord {
     std::uint8_t terep;    // Tereptipus
     std::uint8_t tartalek; // spare

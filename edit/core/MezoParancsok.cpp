@@ -13,8 +13,7 @@ void UjIkon(MezoRecord& m) {
 
 void FelsoIkonTorles(MezoRecord& m) {
     for (int i = 0; i < SlotokSzama - 1; ++i) m.slotok[i] = m.slotok[i + 1];
-    m.slotok[SlotokSzama - 1].kategoria = 0;
-    m.slotok[SlotokSzama - 1].szam = 0;
+    SlotUrites(m.slotok[SlotokSzama - 1]);
 }
 
 bool FelsoTipusNoveles(MezoRecord& m) {
@@ -46,10 +45,7 @@ void IkonCsere(MezoRecord& m) {
 
 void MezoTorles(MezoRecord& m) {
     m.terep = 0;
-    for (auto& s : m.slotok) {
-        s.kategoria = 0;
-        s.szam = 0;
-    }
+    for (auto& s : m.slotok) SlotUrites(s);
     m.taj = 0;
     m.datum = 0;
 }
