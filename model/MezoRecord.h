@@ -36,7 +36,7 @@ inline constexpr std::uint8_t NJK = 17;
 } // namespace ObjektumKategoria
 constexpr int KategoriakSzama = ObjektumKategoria::NJK;
 
-constexpr int TerepTipusokSzama = 25; // terrain types 0..24 as the edit commands make them
+constexpr int TerepTipusokSzama = 25; // terrain types 0..24: tiles, overview colours, edit commands
 
 static_assert(std::endian::native == std::endian::little,
               "vod.dat is a raw little-endian memory image");

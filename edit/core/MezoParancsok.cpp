@@ -2,8 +2,12 @@
 
 namespace vod {
 
-void TerepNoveles(MezoRecord& m) { m.terep = m.terep == 24 ? 0 : static_cast<std::uint8_t>(m.terep + 1); }
-void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? 24 : static_cast<std::uint8_t>(m.terep - 1); }
+namespace {
+constexpr std::uint8_t UtolsoTerep = TerepTipusokSzama - 1;
+} // namespace
+
+void TerepNoveles(MezoRecord& m) { m.terep = m.terep == UtolsoTerep ? 0 : static_cast<std::uint8_t>(m.terep + 1); }
+void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? UtolsoTerep : static_cast<std::uint8_t>(m.terep - 1); }
 
 void UjIkon(MezoRecord& m) {
     for (int i = SlotokSzama - 1; i >= 1; --i) m.slotok[i] = m.slotok[i - 1];
