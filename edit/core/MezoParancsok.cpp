@@ -6,8 +6,12 @@ namespace {
 constexpr std::uint8_t UtolsoTerep = TerepTipusokSzama - 1;
 } // namespace
 
-void TerepNoveles(MezoRecord& m) { m.terep = m.terep == UtolsoTerep ? 0 : static_cast<std::uint8_t>(m.terep + 1); }
-void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? UtolsoTerep : static_cast<std::uint8_t>(m.terep - 1); }
+void TerepNoveles(MezoRecord& m) {
+    m.terep = m.terep == UtolsoTerep ? 0 : static_cast<std::uint8_t>(m.terep + 1);
+}
+void TerepCsokkentes(MezoRecord& m) {
+    m.terep = m.terep == 0 ? UtolsoTerep : static_cast<std::uint8_t>(m.terep - 1);
+}
 
 void UjIkon(MezoRecord& m) {
     for (int i = SlotokSzama - 1; i >= 1; --i) m.slotok[i] = m.slotok[i - 1];

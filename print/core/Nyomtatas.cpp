@@ -45,7 +45,8 @@ void mezo(std::vector<RajzLepes>& ki, const MezoRecord& m, const NyomtatasiBeall
     for (int i = 0; i < ik.db; ++i) {
         const ObjektumSlot& o = m.slotok[ik.slot[static_cast<std::size_t>(i)]];
         const int L = i + 1;
-        if (o.kategoria < NyomtatasiKepekSzama) ki.push_back(kep(F::Ikon, o.kategoria, X + 4 * s, Y + s * (17 * L - 12)));
+        if (o.kategoria < NyomtatasiKepekSzama)
+            ki.push_back(kep(F::Ikon, o.kategoria, X + 4 * s, Y + s * (17 * L - 12)));
         const NyomtatasiSzam sz = NyomtatasiSzamjegyek(o.szam);
         for (int p = sz.elso; p <= 3; ++p)
             ki.push_back(kep(F::Szamjegy, sz.jegy[static_cast<std::size_t>(p - 1)], X + s * (5 * p + 15),
