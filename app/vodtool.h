@@ -17,14 +17,17 @@ struct Kornyezet {
     Terkep terkep;                    // loaded as at start
 };
 
+// Written with designated initializers, one field a line; a field left out keeps the value
+// given here (no arguments, the map not written back).
 struct Parancs {
-    int sorrend;              // place in the --help table
-    std::string nev;          // e.g. "merge"
-    std::string argumentumok; // e.g. "W FILE"
-    std::string leiras;       // what it does
-    std::string ir;           // what it writes
-    std::size_t minArg = 0, maxArg = 0;
-    bool terkepetIr = false;  // writes the map back when it has run to its end
+    int sorrend = 0;            // place in the --help table
+    std::string nev;            // e.g. "merge"
+    std::string argumentumok{}; // e.g. "W FILE"; empty for none
+    std::string leiras;         // what it does
+    std::string ir;             // what it writes
+    std::size_t minArg = 0;     // how many arguments it takes, at least and at most
+    std::size_t maxArg = 0;
+    bool terkepetIr = false;    // writes the map back when it has run to its end
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 

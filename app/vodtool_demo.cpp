@@ -12,11 +12,13 @@ namespace {
 using namespace vod;
 using namespace vod::tool;
 
+// Not terkepetIr: the map is written only where it was missing.
 const VodtoolRegisztracio demoParancs(Parancs{
-    90, "demo", "", "the demo map, name list and fog, where they are missing",
-    "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing)",
-    0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 90,
+    .nev = "demo",
+    .leiras = "the demo map, name list and fog, where they are missing",
+    .ir = "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing)",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
         if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
         // The map last: a run that fails on the other files leaves no map behind, as every

@@ -12,21 +12,34 @@ using namespace vod::tool;
 
 // Only the four widths written exactly; "840x" or " 840" is a typing mistake, not a width.
 int szelesseg(const std::string& arg) {
-    for (int W : {840, 628, 500, 428})
+    for (int W : BeolvasztasiSzelessegek)
         if (arg == std::to_string(W)) return W;
     throw VodHiba("merge: a W szélesség 840, 628, 500 vagy 428 lehet, nem \"" + arg +
                   "\"\n(vodtool --help: a parancsok listája)");
 }
 
 const VodtoolRegisztracio merge(Parancs{
-    70, "merge", "W FILE", "merges FILE of width W (840, 628, 500 or 428) into the map",
-    "the map", 2, 2, true,
-    [](Kornyezet& k, const std::vector<std::string>& a) {
+    .sorrend = 70,
+    .nev = "merge",
+    .argumentumok = "W FILE",
+    .leiras = "merges FILE of width W (840, 628, 500 or 428) into the map",
+    .ir = "the map",
+    .minArg = 2,
+    .maxArg = 2,
+    .terkepetIr = true,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         TerkepBeolvasztas(k.terkep, a[1], szelesseg(a[0]));
     }});
 
 const VodtoolRegisztracio mergeMarked(Parancs{
-    80, "merge-marked", "FILE", "takes over the marked flags of FILE", "the map", 1, 1, true,
-    [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, a[0]); }});
+    .sorrend = 80,
+    .nev = "merge-marked",
+    .argumentumok = "FILE",
+    .leiras = "takes over the marked flags of FILE",
+    .ir = "the map",
+    .minArg = 1,
+    .maxArg = 1,
+    .terkepetIr = true,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, a[0]); }});
 
 } // namespace

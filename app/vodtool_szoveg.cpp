@@ -17,42 +17,60 @@ using namespace vod::tool;
 const std::filesystem::path AktualisMappa{};
 
 const VodtoolRegisztracio dumpParancs(Parancs{
-    10, "dump", "", "the text dump", "DIR/vod.txt", 0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 10,
+    .nev = "dump",
+    .leiras = "the text dump",
+    .ir = "DIR/vod.txt",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         SzovegesMentes(k.terkep.adat, k.konyvtar / SzovegesFajl);
     }});
 
 const VodtoolRegisztracio undumpParancs(Parancs{
-    20, "undump", "", "reads DIR/vod.txt into the map", "the map", 0, 0, true,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 20,
+    .nev = "undump",
+    .leiras = "reads DIR/vod.txt into the map",
+    .ir = "the map",
+    .terkepetIr = true,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         SzovegesBeolvasas(k.terkep, k.konyvtar / SzovegesFajl);
     }});
 
 const VodtoolRegisztracio listParancs(Parancs{
-    30, "list", "", "the per-cell listing", "DIR/vod.txt", 0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 30,
+    .nev = "list",
+    .leiras = "the per-cell listing",
+    .ir = "DIR/vod.txt",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         TerkepListazasMentese(k.terkep.adat, k.konyvtar / SzovegesFajl);
     }});
 
 const VodtoolRegisztracio codesParancs(Parancs{
-    40, "codes", "", "the game-coded listing", "vod.txt in the current folder", 0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 40,
+    .nev = "codes",
+    .leiras = "the game-coded listing",
+    .ir = "vod.txt in the current folder",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         JatekKodosListazasMentese(k.terkep.adat, AktualisMappa);
     }});
 
 const VodtoolRegisztracio missingParancs(Parancs{
-    50, "missing", "", "objects without a name in DIR/vod.lst", "vod.lst.err in the current folder",
-    0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 50,
+    .nev = "missing",
+    .leiras = "objects without a name in DIR/vod.lst",
+    .ir = "vod.lst.err in the current folder",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         Nevlista nevek;
         NevlistaBetoltese(nevek, k.konyvtar / "vod.lst");
         HianyzoNevekMentese(k.terkep.adat, nevek, AktualisMappa);
     }});
 
+// Not terkepetIr: the import writes the map itself (see below).
 const VodtoolRegisztracio importParancs(Parancs{
-    60, "import", "", "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
-    "the map, DIR/vh_hiba.txt", 0, 0, false,
-    [](Kornyezet& k, const std::vector<std::string>&) {
+    .sorrend = 60,
+    .nev = "import",
+    .leiras = "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
+    .ir = "the map, DIR/vh_hiba.txt",
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         // The map is written inside the import, between the error list's write and its
         // rename, so a failed map write leaves the old error list beside the old map.
         VhImport(k.terkep.adat, k.konyvtar,

@@ -1,6 +1,7 @@
 // vod.ini with the most saved positions the start reads (10,000): reading them at start and
 // writing them back at close, each in time proportional to the file's size.
 
+#include "model/MezoRecord.h"
 #include "view/core/MentettPoziciok.h"
 
 #include <benchmark/benchmark.h>
@@ -15,8 +16,8 @@ using namespace vod;
 std::vector<MentettPozicio> teliLista() {
     std::vector<MentettPozicio> lista;
     for (int i = 0; i < MaxKoordHatar; ++i)
-        lista.push_back({"Hely " + std::to_string(i), static_cast<std::uint16_t>(i % 840),
-                         static_cast<std::uint16_t>(i % 128)});
+        lista.push_back({"Hely " + std::to_string(i), static_cast<std::uint16_t>(i % Oszlopok),
+                         static_cast<std::uint16_t>(i % Sorok)});
     return lista;
 }
 

@@ -1,6 +1,7 @@
 // Full-width merge of a dense map into another dense map, beside its floor: reading the
 // source file and one pass over both stores. The merge should stay within 3x of the floor.
 
+#include "bench/BenchMappa.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
 
@@ -25,9 +26,10 @@ using namespace vod;
 // some numbers differing on altars, rune stones and buildings.
 struct Suru {
     Terkep jelenlegi;
+    vodbench::BenchMappa mappa;
     std::filesystem::path fajl;
 
-    explicit Suru(int n) {
+    explicit Suru(int n) : mappa("vod_bench_merge_" + std::to_string(n)), fajl(mappa / "forras.dat") {
         std::mt19937 rnd(12345);
         auto veletlen = [&](int tol, int ig) {
             return std::uniform_int_distribution<int>(tol, ig)(rnd);
@@ -42,7 +44,7 @@ struct Suru {
                 d.taj = static_cast<std::uint16_t>(veletlen(0, 999));
                 for (int i = 0; i < n; ++i) {
                     auto& s = d.slotok[i];
-                    s.kategoria = static_cast<std::uint8_t>(veletlen(1, 17));
+                    s.kategoria = static_cast<std::uint8_t>(veletlen(1, KategoriakSzama));
                     s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
                 }
                 MezoRecord& f = forras.mezo(x, y);
@@ -55,7 +57,7 @@ struct Suru {
                     auto& s = f.slotok[i];
                     int mi = veletlen(0, 7);
                     if (mi < 2) {
-                        s.kategoria = static_cast<std::uint8_t>(veletlen(1, 17));
+                        s.kategoria = static_cast<std::uint8_t>(veletlen(1, KategoriakSzama));
                         s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
                     } else if (mi == 2) {
                         s.szam = static_cast<std::uint16_t>(veletlen(0, 40));
@@ -63,11 +65,8 @@ struct Suru {
                 }
             }
         }
-        fajl = std::filesystem::temp_directory_path() /
-               ("vod_bench_merge_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".dat");
         fajlIrasAtomikus(fajl, forras.bajtok(), TerkepBajtok);
     }
-    ~Suru() { std::filesystem::remove(fajl); }
 };
 
 Suru& suru(int n) {
@@ -85,7 +84,7 @@ void BM_Merge840Dense(benchmark::State& state) {
         t.adat = s.jelenlegi.adat;
         t.TerkepValtozott = false;
         state.ResumeTiming();
-        TerkepBeolvasztas(t, s.fajl, 840);
+        TerkepBeolvasztas(t, s.fajl, Oszlopok);
         benchmark::DoNotOptimize(t.adat.bajtok());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);

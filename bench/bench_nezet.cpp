@@ -6,6 +6,7 @@
 #ifdef VOD_BENCH_GUI
 
 #include "app/TMain.h"
+#include "bench/BenchMappa.h"
 #include "model/Terkep.h"
 #include "view/Vod.h"
 
@@ -40,13 +41,11 @@ void alkalmazas() {
 // A window over a map where every cell is known and holds two numbered objects, so each
 // cell paints its tile, two icons and their digits.
 struct TeliAblak {
-    std::filesystem::path mappa =
-        std::filesystem::temp_directory_path() / ("vod_bench_nezet_" + std::to_string(::getpid()));
+    const vodbench::BenchMappa mappa{"vod_bench_nezet"}; // before the window: it outlives it
     std::unique_ptr<gui::TMain> w;
 
     TeliAblak() {
         alkalmazas();
-        std::filesystem::create_directories(mappa);
         TerkepAdat adat;
         for (int x = 0; x < Oszlopok; ++x) {
             for (int y = 0; y < Sorok; ++y) {
@@ -54,23 +53,18 @@ struct TeliAblak {
                 m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
                 m.ismert = 1;
                 m.datum = 9000;
-                m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0,
+                m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % KategoriakSzama), 0,
                                static_cast<std::uint16_t>(x * 100 + y)};
-                m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % 17), 0,
+                m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % KategoriakSzama), 0,
                                static_cast<std::uint16_t>(y * 7)};
             }
         }
         TerkepMentese(adat, mappa / "vod.dat");
         gui::Inditas i;
-        i.programKonyvtar = mappa;
+        i.programKonyvtar = mappa.utvonal();
         i.parbeszed = std::make_shared<gui::Parbeszed>();
         w = std::make_unique<gui::TMain>(std::move(i));
         w->racs()->resize(1920, 1080);
-    }
-    ~TeliAblak() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(mappa, ec);
     }
 };
 

@@ -1,6 +1,7 @@
 // The text routines on big inputs: the dump of a dense map beside one fwrite of the same
 // bytes, reading the dump back, and the game map import of a million records.
 
+#include "bench/BenchMappa.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
 #include "model/Fajl.h"
@@ -18,22 +19,9 @@ using namespace vod;
 namespace {
 
 // A folder for the benchmark's files, removed at exit.
-struct BenchMappa {
-    std::filesystem::path utvonal;
-    BenchMappa() {
-        utvonal = std::filesystem::temp_directory_path() /
-                  ("vod_bench_szoveg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(utvonal);
-    }
-    ~BenchMappa() {
-        std::error_code ec;
-        std::filesystem::remove_all(utvonal, ec);
-    }
-};
-
 const std::filesystem::path& mappa() {
-    static BenchMappa m;
-    return m.utvonal;
+    static const vodbench::BenchMappa m("vod_bench_szoveg");
+    return m.utvonal();
 }
 
 // Every cell with terrain, date, region, both flags and 20 objects: the largest dump.

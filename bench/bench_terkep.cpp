@@ -1,6 +1,7 @@
 // Loading and saving the whole map against the plain cost of moving its 9,461,760 bytes
 // through the file system. The goal: load + save within 1.5 x of a plain read + write.
 
+#include "bench/BenchMappa.h"
 #include "model/Terkep.h"
 
 #include <benchmark/benchmark.h>
@@ -14,22 +15,7 @@
 
 namespace {
 
-class BenchMappa {
-public:
-    BenchMappa()
-        : utvonal_(std::filesystem::temp_directory_path() /
-                   ("vod_bench_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(utvonal_);
-    }
-    ~BenchMappa() {
-        std::error_code ec;
-        std::filesystem::remove_all(utvonal_, ec);
-    }
-    std::filesystem::path operator/(const char* nev) const { return utvonal_ / nev; }
-
-private:
-    std::filesystem::path utvonal_;
-};
+using vodbench::BenchMappa;
 
 // A map with something in every cell, saved once so that each run starts from a full file.
 void teliTerkep(vod::TerkepAdat& adat, const std::filesystem::path& fajl) {
@@ -39,7 +25,7 @@ void teliTerkep(vod::TerkepAdat& adat, const std::filesystem::path& fajl) {
 }
 
 void BM_TerkepBetolteseMentese(benchmark::State& state) {
-    BenchMappa mappa;
+    const BenchMappa mappa("vod_bench");
     const auto fajl = mappa / "vod.dat";
     vod::TerkepAdat adat;
     teliTerkep(adat, fajl);
@@ -56,7 +42,7 @@ void BM_TerkepBetolteseMentese(benchmark::State& state) {
 // Arg(1) the write is also flushed to disk, as the atomic save of the map does.
 void BM_NyersOlvasasIras(benchmark::State& state) {
     const bool lemezre = state.range(0) != 0;
-    BenchMappa mappa;
+    const BenchMappa mappa("vod_bench");
     const auto fajl = mappa / "vod.dat";
     {
         vod::TerkepAdat adat;

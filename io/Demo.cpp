@@ -12,6 +12,8 @@ namespace vod {
 
 namespace {
 
+namespace K = ObjektumKategoria;
+
 // ------------------------------------------------------------------ the names
 
 struct DemoNev {
@@ -356,23 +358,23 @@ struct Elofordulas {
 
 const std::vector<Elofordulas>& elofordulasok() {
     static const std::vector<Elofordulas> lista = {
-        {1, 240, {Fu, Erdo, Ret, Fenyves, Lap, Varazsfold}},
-        {2, 120, {Hegy, Szikla, Erdo, Fenyves, Szakadek}},
-        {3, 140, {Fu, Ret, Dombsag, Szanto, Sivatag, Ho}},
-        {4, 100, {Fu, Szanto, Ret, Szavanna, Homok}},
-        {5, 140, {Dombsag, Hegy, Szikla, Sivatag, Kopar}},
-        {6, 160, {Erdo, Fenyves, Hegy, Szikla, Lap, Obszidian, Lava, Kopar}},
-        {7, 80, {}},
-        {8, 48, {Hegy, Szikla, Kristaly, Erdo}},
-        {9, 100, {Szikla, Ho, Kristaly, Varazsfold, Fu}},
-        {10, 60, {Hegy, Szikla, Dombsag, Lava, Obszidian}},
-        {11, 100, {Hegy, Szikla, Ho, Dombsag}},
-        {12, 60, {}},
-        {13, 48, {Fu, Ret, Szanto, Varazsfold, Homok}},
-        {14, 80, {Fu, Szanto, Szavanna, Sivatag, Kopar}},
-        {15, 40, {}},
-        {16, 80, {}},
-        {17, 100, {}},
+        {K::Noveny, 240, {Fu, Erdo, Ret, Fenyves, Lap, Varazsfold}},
+        {K::Masznivalo, 120, {Hegy, Szikla, Erdo, Fenyves, Szakadek}},
+        {K::Vizlelohely, 140, {Fu, Ret, Dombsag, Szanto, Sivatag, Ho}},
+        {K::Epulet, 100, {Fu, Szanto, Ret, Szavanna, Homok}},
+        {K::GodorKo, 140, {Dombsag, Hegy, Szikla, Sivatag, Kopar}},
+        {K::Szornyfeszek, 160, {Erdo, Fenyves, Hegy, Szikla, Lap, Obszidian, Lava, Kopar}},
+        {K::Oltar, 80, {}},
+        {K::Labirintus, 48, {Hegy, Szikla, Kristaly, Erdo}},
+        {K::Runako, 100, {Szikla, Ho, Kristaly, Varazsfold, Fu}},
+        {K::KohoKemence, 60, {Hegy, Szikla, Dombsag, Lava, Obszidian}},
+        {K::KupBarlang, 100, {Hegy, Szikla, Ho, Dombsag}},
+        {K::EpithetoTerkapu, 60, {}},
+        {K::Templom, 48, {Fu, Ret, Szanto, Varazsfold, Homok}},
+        {K::CsatamezoTabor, 80, {Fu, Szanto, Szavanna, Sivatag, Kopar}},
+        {K::TKKuldetesado, 40, {}},
+        {K::TKHelyszin, 80, {}},
+        {K::NJK, 100, {}},
     };
     return lista;
 }
@@ -428,11 +430,11 @@ void DemoTerkep(TerkepAdat& adat) {
         });
         if (p.x < 0) continue;
         falvak.push_back(p);
-        felvesz(p, 4);
-        felvesz(p, 17);
-        if (i % 3 == 0) felvesz(p, 15);
-        if (i % 7 == 0) felvesz(p, 13);
-        if (i % 5 == 0) felvesz(p, 4);
+        felvesz(p, K::Epulet);
+        felvesz(p, K::NJK);
+        if (i % 3 == 0) felvesz(p, K::TKKuldetesado);
+        if (i % 7 == 0) felvesz(p, K::Templom);
+        if (i % 5 == 0) felvesz(p, K::Epulet);
     }
     // A village on the first screen, so that a first start shows one at once.
     [&] {
@@ -440,9 +442,9 @@ void DemoTerkep(TerkepAdat& adat) {
             for (int x = 14; x < 25; ++x)
                 if (foldon(adat.mezo(x, y).terep) && adat.mezo(x, y).slotok[0].kategoria == 0) {
                     adat.mezo(x, y).ismert = 1;
-                    felvesz({x, y}, 4);
-                    felvesz({x, y}, 17);
-                    felvesz({x, y}, 15);
+                    felvesz({x, y}, K::Epulet);
+                    felvesz({x, y}, K::NJK);
+                    felvesz({x, y}, K::TKKuldetesado);
                     return;
                 }
     }();
@@ -456,7 +458,8 @@ void DemoTerkep(TerkepAdat& adat) {
         }
 
     // The Plane of Life keeps its secrets under the fog: altars, rune stones, a portal, a quest.
-    for (int kategoria : {7, 9, 12, 16, 1, 3, 9, 7, 16, 1}) {
+    for (std::uint8_t kategoria : {K::Oltar, K::Runako, K::EpithetoTerkapu, K::TKHelyszin, K::Noveny,
+                                  K::Vizlelohely, K::Runako, K::Oltar, K::TKHelyszin, K::Noveny}) {
         Pont p = hely([&](const MezoRecord& m) {
             const auto i = static_cast<std::size_t>(&m - adat.cellak());
             const int x = static_cast<int>(i / Sorok), y = static_cast<int>(i % Sorok);
@@ -476,7 +479,9 @@ void DemoTerkep(TerkepAdat& adat) {
         }
     }
     for (int i = 0; i < 25; ++i) {
-        Pont p = hely([](const MezoRecord& m) { return m.slotok[0].kategoria == 6 || m.slotok[0].kategoria == 11; });
+        Pont p = hely([](const MezoRecord& m) {
+            return m.slotok[0].kategoria == K::Szornyfeszek || m.slotok[0].kategoria == K::KupBarlang;
+        });
         if (p.x >= 0) adat.mezo(p.x, p.y).jelolt = 1;
     }
 }

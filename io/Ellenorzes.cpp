@@ -13,7 +13,10 @@ namespace {
 constexpr std::int32_t OltarKisSzam[10] = {0, 5, 6, 3, 4, 2, 1, 7, 255, 8};
 constexpr std::int32_t RunaTemplomKisSzam[10] = {0, 5, 6, 3, 4, 2, 1, 7, 8, 9};
 
-// Our numbers of objects the game codes one lower (the import turns them back).
+// Our numbers of objects the game codes one lower (the import turns them back). Written out
+// rather than turned round from the import's CsereltKodok: this listing reverses only 43 of
+// those 54 pairs (not 1454 -> 1455, nor those from 1689 on), so the numbers of the others
+// stay as they are here.
 constexpr std::pair<std::int32_t, std::int32_t> Csere[] = {
     {29, 31},     {36, 35},     {43, 46},     {56, 55},     {59, 58},     {68, 67},
     {69, 77},     {80, 79},     {92, 91},     {110, 109},   {114, 113},   {116, 115},
@@ -36,16 +39,16 @@ std::int32_t csere(std::int32_t szam) {
 std::optional<JatekKod> JatekKodja(std::uint8_t kategoria, std::uint16_t szam) {
     const std::int32_t n = szam;
     switch (kategoria) {
-    case 4: return JatekKod{n < 500 ? 'T' : 'E', n};
-    case 6: return JatekKod{'S', n};
-    case 7: {
+    case ObjektumKategoria::Epulet: return JatekKod{n < 500 ? 'T' : 'E', n};
+    case ObjektumKategoria::Szornyfeszek: return JatekKod{'S', n};
+    case ObjektumKategoria::Oltar: {
         std::int32_t kod = n < 10 ? OltarKisSzam[n] : n;
         return JatekKod{kod < 9 || kod == 255 ? 'O' : 'T', kod};
     }
-    case 8: return JatekKod{'L', n};
-    case 9: return JatekKod{'R', n < 10 ? RunaTemplomKisSzam[n] : n};
-    case 11: return JatekKod{'T', n <= 100 ? 178 : n};
-    case 13: return JatekKod{'C', n < 10 ? RunaTemplomKisSzam[n] : n};
+    case ObjektumKategoria::Labirintus: return JatekKod{'L', n};
+    case ObjektumKategoria::Runako: return JatekKod{'R', n < 10 ? RunaTemplomKisSzam[n] : n};
+    case ObjektumKategoria::KupBarlang: return JatekKod{'T', n <= 100 ? 178 : n};
+    case ObjektumKategoria::Templom: return JatekKod{'C', n < 10 ? RunaTemplomKisSzam[n] : n};
     default: {
         std::int32_t kod = csere(n);
         if (kod == 0) return std::nullopt;

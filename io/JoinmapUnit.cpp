@@ -17,10 +17,8 @@ namespace vod {
 
 namespace {
 
-constexpr std::uint8_t KatEpulet = 4;
-constexpr std::uint8_t KatOltar = 7;
-constexpr std::uint8_t KatRunako = 9;
-constexpr std::uint8_t KatTemplom = 13;
+using ObjektumKategoria::Epulet, ObjektumKategoria::Oltar, ObjektumKategoria::Runako,
+    ObjektumKategoria::Templom;
 
 // The cells where an altar from another map (numbered below 10, on terrain 6) is merged
 // as a temple.
@@ -67,10 +65,10 @@ public:
     bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint8_t kat,
                      std::uint16_t szam, std::uint16_t forrasDatum) {
         // A temple site: no altar rules, straight to the presence check.
-        const bool templom = kat == KatOltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor);
-        const bool epulet = kat == KatEpulet;
-        const bool egyediek = !templom && (kat == KatOltar || kat == KatRunako || kat == KatTemplom);
-        kat = templom ? KatTemplom : kat;
+        const bool templom = kat == Oltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor);
+        const bool epulet = kat == Epulet;
+        const bool egyediek = !templom && (kat == Oltar || kat == Runako || kat == Templom);
+        kat = templom ? Templom : kat;
 
         std::uint32_t torles = 0, atvevo = 0; // slots to clear; slots whose number is taken over
         if (epulet || egyediek) {
@@ -175,8 +173,8 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
         const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dw + 4 * j));
         const __m128i k = _mm_and_si128(a, kat);
         const __m128i szabalyos =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(KatEpulet)), _mm_cmpeq_epi32(k, _mm_set1_epi32(KatOltar))),
-                         _mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(KatRunako)), _mm_cmpeq_epi32(k, _mm_set1_epi32(KatTemplom))));
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(Epulet)), _mm_cmpeq_epi32(k, _mm_set1_epi32(Oltar))),
+                         _mm_or_si128(_mm_cmpeq_epi32(k, _mm_set1_epi32(Runako)), _mm_cmpeq_epi32(k, _mm_set1_epi32(Templom))));
         const __m128i azonos = _mm_cmpeq_epi32(_mm_and_si128(a, nemTartalek), _mm_and_si128(e, nemTartalek));
         const auto bitek = [](__m128i v) { return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(v))); };
         kitoltott |= (~bitek(_mm_cmpeq_epi32(k, _mm_setzero_si128())) & 0xFu) << (4 * j);
@@ -185,7 +183,7 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
 #else
     for (int i = 0; i < SlotokSzama; ++i) {
         const std::uint32_t k = fw[i] & 0xFFu;
-        const bool szabalyos = k == KatEpulet || k == KatOltar || k == KatRunako || k == KatTemplom;
+        const bool szabalyos = k == Epulet || k == Oltar || k == Runako || k == Templom;
         kitoltott |= static_cast<std::uint32_t>(k != 0) << i;
         marVan |= static_cast<std::uint32_t>((fw[i] & 0xFFFF00FFu) == (dw[i] & 0xFFFF00FFu) && !szabalyos) << i;
     }
@@ -195,7 +193,11 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
 
 } // namespace
 
-bool BeolvasztasSzelesseg(int W) { return W == 840 || W == 628 || W == 500 || W == 428; }
+bool BeolvasztasSzelesseg(int W) {
+    for (int w : BeolvasztasiSzelessegek)
+        if (W == w) return true;
+    return false;
+}
 
 bool TemplomHely(int oszlop, int sor) {
     for (const auto& [x, y] : TemplomHelyek)
@@ -218,7 +220,7 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
                            " (840, 628, 500 vagy 428 oszlop lehet)");
     const auto forras = forrasBeolvasasa(fajl, W);
     // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
-    const bool ures15 = W == 840;
+    const bool ures15 = W == Oszlopok;
 
     TerkepAdat& adat = terkep.adat;
     bool osszesValtozott = false;

@@ -5,12 +5,15 @@
 
 #include "model/Terkep.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
 namespace vod {
 
-// The widths of the map files other copies of the program write: 840, 628, 500, 428.
+// The widths of the map files other copies of the program write: 840 (the full map), 628,
+// 500, 428.
+inline constexpr std::array<int, 4> BeolvasztasiSzelessegek{Oszlopok, 628, 500, 428};
 bool BeolvasztasSzelesseg(int W);
 
 // True when (oszlop, sor) is one of the 22 cells where an altar from the source becomes

@@ -9,6 +9,8 @@ namespace vod {
 
 namespace {
 
+namespace K = ObjektumKategoria;
+
 constexpr int NevTablaMeret = 3001; // game object codes 0..3000
 
 // Game codes the program keeps one higher: A is read as B, and a B in the file is dropped.
@@ -68,7 +70,8 @@ constexpr SzamTabla RunaSzam{{0, 6, 5, 3, 4, 1, 2, 7, 8, 9}, 254, 255};
 
 bool kihagyottKategoria(std::int32_t kod) {
     switch (kod) {
-    case 4: case 6: case 7: case 8: case 9: case 13: case 15: case 16: return true;
+    case K::Epulet: case K::Szornyfeszek: case K::Oltar: case K::Labirintus: case K::Runako:
+    case K::Templom: case K::TKKuldetesado: case K::TKHelyszin: return true;
     default: return false;
     }
 }
@@ -100,11 +103,6 @@ std::vector<std::string> nevTablaBeolvasas(const std::filesystem::path& fajl) {
     return tabla;
 }
 
-void mezoUrites(ObjektumSlot& s) {
-    s.kategoria = 0;
-    s.szam = 0;
-}
-
 } // namespace
 
 VhImportFajlok VhImportFajlok::ProgramKonyvtarban(const std::filesystem::path& programKonyvtar) {
@@ -119,7 +117,7 @@ KodLista KodListaBeolvasas(SzovegOlvaso& be) {
         p.kod = be.egesz();
         p.szam = be.egesz();
         be.sorMaradek();
-        if (p.kod == 11 && p.szam < 100) p.szam = 9999;
+        if (p.kod == K::KupBarlang && p.szam < 100) p.szam = 9999;
         lista.push_back(p);
     }
     return lista;
@@ -144,25 +142,25 @@ void MezoTisztitas(MezoRecord& mezo) {
 
     bool szamozottOltar = false, szamozottRuna = false, szamozottTemplom = false;
     for (const auto& s : sl) {
-        if (s.kategoria == 7 && ((s.szam >= 1 && s.szam <= 7) || s.szam == 9)) szamozottOltar = true;
-        if (s.kategoria == 9 && s.szam >= 1 && s.szam <= 8) szamozottRuna = true;
-        if (s.kategoria == 13 && s.szam >= 1 && s.szam <= 8) szamozottTemplom = true;
+        if (s.kategoria == K::Oltar && ((s.szam >= 1 && s.szam <= 7) || s.szam == 9)) szamozottOltar = true;
+        if (s.kategoria == K::Runako && s.szam >= 1 && s.szam <= 8) szamozottRuna = true;
+        if (s.kategoria == K::Templom && s.szam >= 1 && s.szam <= 8) szamozottTemplom = true;
     }
 
     for (auto& s : sl) {
-        const bool torol = (s.kategoria == 7 && (s.szam == 0 || s.szam == 8) && szamozottOltar) ||
-                           (s.kategoria == 9 && s.szam == 0 && szamozottRuna) ||
-                           (s.kategoria == 13 && s.szam == 0 && szamozottTemplom) ||
+        const bool torol = (s.kategoria == K::Oltar && (s.szam == 0 || s.szam == 8) && szamozottOltar) ||
+                           (s.kategoria == K::Runako && s.szam == 0 && szamozottRuna) ||
+                           (s.kategoria == K::Templom && s.szam == 0 && szamozottTemplom) ||
                            s.kategoria > KategoriakSzama ||
-                           (s.kategoria == 13 && s.szam >= 10);
-        if (torol) mezoUrites(s);
+                           (s.kategoria == K::Templom && s.szam >= 10);
+        if (torol) SlotUrites(s);
     }
 
     for (int i = 0; i < SlotokSzama; ++i) {
         const std::uint8_t k = sl[i].kategoria;
         const std::uint16_t n = sl[i].szam;
         for (int j = 0; j < SlotokSzama; ++j)
-            if (j != i && sl[j].kategoria == k && sl[j].szam == n) mezoUrites(sl[j]);
+            if (j != i && sl[j].kategoria == k && sl[j].szam == n) SlotUrites(sl[j]);
     }
 
     // Only the first ten slots close up; the slots from 11 on stay where they are.
@@ -171,7 +169,7 @@ void MezoTisztitas(MezoRecord& mezo) {
         for (int k = 0; k < 9; ++k) {
             if (sl[k].kategoria == 0 && sl[k + 1].kategoria != 0) {
                 sl[k] = sl[k + 1];
-                mezoUrites(sl[k + 1]);
+                SlotUrites(sl[k + 1]);
                 mozdult = true;
             }
         }
@@ -194,7 +192,7 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         for (int y = 0; y < Sorok; ++y) {
             MezoRecord& m = uj.mezo(x, y);
             m.terep = 0;
-            for (auto& s : m.slotok) mezoUrites(s);
+            for (auto& s : m.slotok) SlotUrites(s);
         }
 
     detail::KimenetPuffer hiba;
@@ -211,7 +209,7 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         case 'T': {
             const std::int32_t kod = kodAtiras(ertek);
             if (oltarKod(kod)) {
-                felvetel(m, 7, kod);
+                felvetel(m, K::Oltar, kod);
                 break;
             }
             if (auto kategoria = index.keres(kod)) {
@@ -226,13 +224,13 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
             hiba.kesz(detail::sorveg(detail::szoveg(p, nev)));
             break;
         }
-        case 'E': felvetel(m, 4, ertek); break;
-        case 'S': felvetel(m, 6, ertek); break;
-        case 'L': felvetel(m, 8, ertek); break;
-        case 'K': felvetel(m, 15, ertek); break;
-        case 'O': felvetel(m, 7, OltarSzam(ertek)); break;
-        case 'C': felvetel(m, 13, TemplomSzam(ertek)); break;
-        case 'R': felvetel(m, 9, RunaSzam(ertek)); break;
+        case 'E': felvetel(m, K::Epulet, ertek); break;
+        case 'S': felvetel(m, K::Szornyfeszek, ertek); break;
+        case 'L': felvetel(m, K::Labirintus, ertek); break;
+        case 'K': felvetel(m, K::TKKuldetesado, ertek); break;
+        case 'O': felvetel(m, K::Oltar, OltarSzam(ertek)); break;
+        case 'C': felvetel(m, K::Templom, TemplomSzam(ertek)); break;
+        case 'R': felvetel(m, K::Runako, RunaSzam(ertek)); break;
         case 'M': m.terep = static_cast<std::uint8_t>(ertek); break;
         default: break; // other kinds are passed over
         }

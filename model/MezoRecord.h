@@ -10,8 +10,33 @@ namespace vod {
 constexpr int Oszlopok = 840;   // map columns
 constexpr int Sorok = 128;      // map rows
 constexpr int SlotokSzama = 20; // object slots of a cell
-constexpr int KategoriakSzama = 17;
-constexpr int TerepTipusokSzama = 25; // terrain types 0..24 as the edit commands make them
+
+// ObjektumKategoria: the category byte of an object slot. Named bytes rather than an enum
+// class: the slot stores the byte as the file has it (values above 17 too), and every reader
+// compares and copies it as that byte.
+namespace ObjektumKategoria {
+inline constexpr std::uint8_t Ures = 0; // empty slot
+inline constexpr std::uint8_t Noveny = 1;
+inline constexpr std::uint8_t Masznivalo = 2;
+inline constexpr std::uint8_t Vizlelohely = 3;
+inline constexpr std::uint8_t Epulet = 4;
+inline constexpr std::uint8_t GodorKo = 5;
+inline constexpr std::uint8_t Szornyfeszek = 6;
+inline constexpr std::uint8_t Oltar = 7;
+inline constexpr std::uint8_t Labirintus = 8;
+inline constexpr std::uint8_t Runako = 9;
+inline constexpr std::uint8_t KohoKemence = 10;
+inline constexpr std::uint8_t KupBarlang = 11;
+inline constexpr std::uint8_t EpithetoTerkapu = 12;
+inline constexpr std::uint8_t Templom = 13;
+inline constexpr std::uint8_t CsatamezoTabor = 14;
+inline constexpr std::uint8_t TKKuldetesado = 15;
+inline constexpr std::uint8_t TKHelyszin = 16;
+inline constexpr std::uint8_t NJK = 17;
+} // namespace ObjektumKategoria
+constexpr int KategoriakSzama = ObjektumKategoria::NJK;
+
+constexpr int TerepTipusokSzama = 25; // terrain types 0..24: tiles, overview colours, edit commands
 
 static_assert(std::endian::native == std::endian::little,
               "vod.dat is a raw little-endian memory image");
@@ -21,6 +46,12 @@ struct ObjektumSlot {
     std::uint8_t tartalek;  // spare, moved along with the slot
     std::uint16_t szam;     // object number within the category
 };
+
+// Empties a slot; its spare byte stays as it was, as every command that empties a slot keeps it.
+inline void SlotUrites(ObjektumSlot& s) {
+    s.kategoria = ObjektumKategoria::Ures;
+    s.szam = 0;
+}
 
 struct MezoRecord {
     std::uint8_t terep;    // Tereptipus

@@ -1,6 +1,7 @@
 #include "model/Nevlista.h"
 
 #include "model/Fajl.h"
+#include "model/MezoRecord.h"
 #include "model/SzovegOlvaso.h"
 
 namespace vod {
@@ -13,7 +14,7 @@ void NevlistaBetoltese(Nevlista& lista, const std::filesystem::path& fajl) {
         std::int32_t szam = be.egesz(32);
         std::string nev = be.sorMaradek();
         if (!nev.empty()) nev.erase(0, 1);
-        if (kod >= 1 && kod <= 17) {
+        if (kod >= 1 && kod <= KategoriakSzama) {
             lista.ObjektumNevek.push_back({static_cast<std::uint8_t>(kod),
                                            static_cast<std::uint16_t>(szam), nev.substr(0, 30)});
         } else if (kod == RegioKod) {

@@ -17,8 +17,8 @@ constexpr int PSzamW = 4, PSzamH = 7;
 constexpr int PIsmertMeret = 19;
 
 struct NyomtatasiKepek {
-    std::array<QImage, 15> PKep;  // terrain types 0..14
-    std::array<QImage, 15> PKomp; // categories 1..14; index 0 stays empty
+    std::array<QImage, NyomtatasiKepekSzama> PKep;  // terrain types 0..14
+    std::array<QImage, NyomtatasiKepekSzama> PKomp; // categories 1..14; index 0 stays empty
     std::array<QImage, 10> PSzam; // digits
     QImage PIsmert;               // the unknown-cell mark
     QImage PS;                    // scratch copy while enlarging

@@ -52,8 +52,8 @@ void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
 
 void Vod::teljesUjrarajzolas() {
     if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int x1 = std::min(OszlopDb, leftCol_ + lathatoOszlopok());
-    const int y1 = std::min(SorDb, topRow_ + lathatoSorok());
+    const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
+    const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
     if (cellakRajzolo) {
         racsRajzolas(x1 - leftCol_, y1 - topRow_);
         cellakRajzolo(leftCol_, x1, topRow_, y1);
@@ -74,8 +74,8 @@ void Vod::paintEvent(QPaintEvent* e) {
 void Vod::resizeEvent(QResizeEvent*) { teljesUjrarajzolas(); }
 
 void Vod::kurzorAthelyezes(int c, int r) {
-    c = std::clamp(c, 0, OszlopDb - 1);
-    r = std::clamp(r, 0, SorDb - 1);
+    c = std::clamp(c, 0, Oszlopok - 1);
+    r = std::clamp(r, 0, Sorok - 1);
     if (c == col_ && r == row_) return;
     int regiC = col_, regiR = row_;
     col_ = c;
@@ -99,76 +99,50 @@ void Vod::setRow(int r) {
 }
 
 void Vod::setLeftCol(int c) {
-    c = std::clamp(c, 0, OszlopDb - 1);
+    c = std::clamp(c, 0, Oszlopok - 1);
     if (c == leftCol_) return;
     leftCol_ = c;
     teljesUjrarajzolas();
 }
 
 void Vod::setTopRow(int r) {
-    r = std::clamp(r, 0, SorDb - 1);
+    r = std::clamp(r, 0, Sorok - 1);
     if (r == topRow_) return;
     topRow_ = r;
     teljesUjrarajzolas();
 }
 
-void Vod::kurzorKovetessel(int c, int r) {
-    c = std::clamp(c, 0, OszlopDb - 1);
-    r = std::clamp(r, 0, SorDb - 1);
-    int v = std::max(1, lathatoOszlopok()), h = std::max(1, lathatoSorok());
-    int ujLeft = leftCol_, ujTop = topRow_;
-    if (c < ujLeft) ujLeft = c;
-    else if (c > ujLeft + v - 1) ujLeft = c - v + 1;
-    if (r < ujTop) ujTop = r;
-    else if (r > ujTop + h - 1) ujTop = r - h + 1;
-    if (ujLeft != leftCol_ || ujTop != topRow_) {
-        leftCol_ = ujLeft;
-        topRow_ = ujTop;
-        // The cursor moves before the view is redrawn, so the new view shows the frame.
-        int regiC = col_, regiR = row_;
-        col_ = c;
-        row_ = r;
-        teljesUjrarajzolas();
-        if ((regiC != c || regiR != r) && kattintas) kattintas();
+void Vod::nezetMutatas(const NezetAllapot& u, bool lapozas) {
+    if (u.LeftCol == leftCol_ && u.TopRow == topRow_) {
+        kurzorAthelyezes(u.Col, u.Row);
         return;
     }
-    kurzorAthelyezes(c, r);
+    const bool mozdult = u.Col != col_ || u.Row != row_;
+    const bool sorLapozva = lapozas && u.TopRow != topRow_;
+    // The cursor moves before the view is redrawn, so the new view shows the frame.
+    col_ = u.Col;
+    row_ = u.Row;
+    leftCol_ = u.LeftCol;
+    topRow_ = u.TopRow;
+    teljesUjrarajzolas();
+    if ((mozdult || sorLapozva) && kattintas) kattintas();
+}
+
+void Vod::kurzorKovetessel(int c, int r) {
+    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    nezetMutatas(KurzorKovetes(n, c, r, lathatoOszlopok(), lathatoSorok()), false);
 }
 
 void Vod::keyPressEvent(QKeyEvent* e) {
     if (billentyuLe && billentyuLe(e)) return;
-    int h = std::max(1, lathatoSorok());
+    const NezetAllapot n{col_, row_, leftCol_, topRow_};
     switch (e->key()) {
     case Qt::Key_Left: kurzorKovetessel(col_ - 1, row_); break;
     case Qt::Key_Right: kurzorKovetessel(col_ + 1, row_); break;
     case Qt::Key_Up: kurzorKovetessel(col_, row_ - 1); break;
     case Qt::Key_Down: kurzorKovetessel(col_, row_ + 1); break;
-    case Qt::Key_PageUp: {
-        int ujTop = std::max(0, topRow_ - h);
-        int ujRow = std::max(0, row_ - h);
-        if (ujTop != topRow_) {
-            topRow_ = ujTop;
-            row_ = ujRow;
-            teljesUjrarajzolas();
-            if (kattintas) kattintas();
-        } else {
-            kurzorKovetessel(col_, ujRow);
-        }
-        break;
-    }
-    case Qt::Key_PageDown: {
-        int ujTop = std::min(std::max(0, SorDb - h), topRow_ + h);
-        int ujRow = std::min(SorDb - 1, row_ + h);
-        if (ujTop != topRow_) {
-            topRow_ = ujTop;
-            row_ = ujRow;
-            teljesUjrarajzolas();
-            if (kattintas) kattintas();
-        } else {
-            kurzorKovetessel(col_, ujRow);
-        }
-        break;
-    }
+    case Qt::Key_PageUp: nezetMutatas(PageUpLapozas(n, lathatoOszlopok(), lathatoSorok()), true); break;
+    case Qt::Key_PageDown: nezetMutatas(PageDownLapozas(n, lathatoOszlopok(), lathatoSorok()), true); break;
     default: QWidget::keyPressEvent(e); return;
     }
 }
@@ -187,7 +161,7 @@ void Vod::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (e->button() != Qt::LeftButton) return;
-    if (c >= OszlopDb || r >= SorDb) return;
+    if (c >= Oszlopok || r >= Sorok) return;
     if (c == col_ && r == row_) {
         if (kattintas) kattintas();
         return;

@@ -3,6 +3,9 @@
 // background, no scroll bars. It keeps a backing image of its visible cells; the owner paints
 // cells into it through the cell painter (MezoRajzolas) and the grid shows the image.
 
+#include "model/MezoRecord.h"
+#include "view/core/Navigacio.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,8 +18,6 @@ class Vod : public QWidget {
 public:
     static constexpr int CellaMeret = 39;
     static constexpr int Racs = 40; // cell plus its grid line
-    static constexpr int OszlopDb = 840;
-    static constexpr int SorDb = 128;
 
     explicit Vod(QWidget* szulo = nullptr);
 
@@ -73,6 +74,10 @@ protected:
 
 private:
     void kurzorAthelyezes(int c, int r);
+    // Shows the view state u: a moved view redraws every visible cell, a cursor move within
+    // the view only the cell left and the cell reached. The move is reported when the cursor
+    // moved, and also when a page (lapozas) moved the view by rows.
+    void nezetMutatas(const NezetAllapot& u, bool lapozas);
     void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
     QImage hatter_;

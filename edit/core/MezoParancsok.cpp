@@ -2,32 +2,39 @@
 
 namespace vod {
 
-void TerepNoveles(MezoRecord& m) { m.terep = m.terep == 24 ? 0 : static_cast<std::uint8_t>(m.terep + 1); }
-void TerepCsokkentes(MezoRecord& m) { m.terep = m.terep == 0 ? 24 : static_cast<std::uint8_t>(m.terep - 1); }
+namespace {
+constexpr std::uint8_t UtolsoTerep = TerepTipusokSzama - 1;
+} // namespace
+
+void TerepNoveles(MezoRecord& m) {
+    m.terep = m.terep == UtolsoTerep ? 0 : static_cast<std::uint8_t>(m.terep + 1);
+}
+void TerepCsokkentes(MezoRecord& m) {
+    m.terep = m.terep == 0 ? UtolsoTerep : static_cast<std::uint8_t>(m.terep - 1);
+}
 
 void UjIkon(MezoRecord& m) {
     for (int i = SlotokSzama - 1; i >= 1; --i) m.slotok[i] = m.slotok[i - 1];
-    m.slotok[0].kategoria = 1;
+    m.slotok[0].kategoria = ObjektumKategoria::Noveny;
     m.slotok[0].szam = 0;
 }
 
 void FelsoIkonTorles(MezoRecord& m) {
     for (int i = 0; i < SlotokSzama - 1; ++i) m.slotok[i] = m.slotok[i + 1];
-    m.slotok[SlotokSzama - 1].kategoria = 0;
-    m.slotok[SlotokSzama - 1].szam = 0;
+    SlotUrites(m.slotok[SlotokSzama - 1]);
 }
 
 bool FelsoTipusNoveles(MezoRecord& m) {
     auto& c = m.slotok[0].kategoria;
     if (c == 0) return false;
-    c = c == 17 ? 1 : static_cast<std::uint8_t>(c + 1);
+    c = c == ObjektumKategoria::NJK ? ObjektumKategoria::Noveny : static_cast<std::uint8_t>(c + 1);
     return true;
 }
 
 bool FelsoTipusCsokkentes(MezoRecord& m) {
     auto& c = m.slotok[0].kategoria;
     if (c == 0) return false;
-    c = c == 1 ? 17 : static_cast<std::uint8_t>(c - 1);
+    c = c == ObjektumKategoria::Noveny ? ObjektumKategoria::NJK : static_cast<std::uint8_t>(c - 1);
     return true;
 }
 
@@ -46,10 +53,7 @@ void IkonCsere(MezoRecord& m) {
 
 void MezoTorles(MezoRecord& m) {
     m.terep = 0;
-    for (auto& s : m.slotok) {
-        s.kategoria = 0;
-        s.szam = 0;
-    }
+    for (auto& s : m.slotok) SlotUrites(s);
     m.taj = 0;
     m.datum = 0;
 }

@@ -35,7 +35,7 @@ RajzLepes kep(F f, int index, int x, int y) { return RajzLepes{f, index, x, y, {
 
 void mezo(std::vector<RajzLepes>& ki, const MezoRecord& m, const NyomtatasiBeallitas& b, int X, int Y) {
     const int s = b.s;
-    if (m.terep <= 14) ki.push_back(kep(F::Terep, m.terep, X, Y));
+    if (m.terep < NyomtatasiKepekSzama) ki.push_back(kep(F::Terep, m.terep, X, Y));
     if (b.ismeretlenJelzes && m.ismert == 0 && m.terep != 0 && m.slotok[0].kategoria == 0 &&
         m.slotok[1].kategoria == 0)
         ki.push_back(kep(F::Ismeretlen, 0, X + 11 * s, Y + 11 * s));
@@ -45,7 +45,8 @@ void mezo(std::vector<RajzLepes>& ki, const MezoRecord& m, const NyomtatasiBeall
     for (int i = 0; i < ik.db; ++i) {
         const ObjektumSlot& o = m.slotok[ik.slot[static_cast<std::size_t>(i)]];
         const int L = i + 1;
-        if (o.kategoria <= 14) ki.push_back(kep(F::Ikon, o.kategoria, X + 4 * s, Y + s * (17 * L - 12)));
+        if (o.kategoria < NyomtatasiKepekSzama)
+            ki.push_back(kep(F::Ikon, o.kategoria, X + 4 * s, Y + s * (17 * L - 12)));
         const NyomtatasiSzam sz = NyomtatasiSzamjegyek(o.szam);
         for (int p = sz.elso; p <= 3; ++p)
             ki.push_back(kep(F::Szamjegy, sz.jegy[static_cast<std::size_t>(p - 1)], X + s * (5 * p + 15),

@@ -17,6 +17,10 @@ namespace vod {
 // 4 up to 600, 8 above.
 std::uint8_t SzorzoFelbontasbol(int dpi);
 
+// The print pictures of terrain (PKep) and of objects (PKomp) run 0..14: a terrain type or
+// category beyond them is printed without its picture.
+constexpr int NyomtatasiKepekSzama = 15;
+
 // What the print panel asks for.
 struct NyomtatasiBeallitas {
     int c0 = 0, r0 = 0;   // the grid's top-left visible cell
@@ -24,7 +28,7 @@ struct NyomtatasiBeallitas {
     int s = 1;            // NyomtatasiSzorzo
     bool ismeretlenJelzes = false; // PCheck1: mark unknown cells
     bool ikonok = true;            // PCheck2: the objects of the cells
-    std::array<bool, 18> ikonLathato{}; // icon filter ticks, index = category 1..17
+    std::array<bool, KategoriakSzama + 1> ikonLathato{}; // icon filter ticks, index = category 1..17
 };
 
 // One drawing step. A picture is named by its list and index; it is drawn at its own

@@ -5,8 +5,8 @@
 
 namespace vod {
 
-const std::array<const char*, 18>& KategoriaRovidNevek() {
-    static const std::array<const char*, 18> nevek = {
+const std::array<const char*, KategoriakSzama + 1>& KategoriaRovidNevek() {
+    static const std::array<const char*, KategoriakSzama + 1> nevek = {
         "üres",         "növény",       "másznivaló",     "vízlelőhely",       "épület",
         "gödör, kő",    "szörnyfészek", "oltár",          "labirintus",        "rúnakő",
         "kohó, kemence", "kúp, barlang", "építhető, térkapu", "templom",       "csatamező, tábor",

@@ -3,6 +3,7 @@
 // the category short names, the object-number list of one category, the region list, and
 // the number an item stands for, which is always read back from the item's text.
 
+#include "model/MezoRecord.h"
 #include "model/Nevlista.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace vod {
 
 // The short names of the 17 categories (index 1..17; index 0 is the empty slot, "üres"),
 // UTF-8.
-const std::array<const char*, 18>& KategoriaRovidNevek();
+const std::array<const char*, KategoriakSzama + 1>& KategoriaRovidNevek();
 
 // An item list with its chosen item (-1: nothing chosen). Items are cp1250, as the names.
 struct ValasztoLista {

@@ -2,14 +2,13 @@
 
 #include "model/Kod.h"
 #include "model/Nevlista.h"
+#include "tests/core/TempMappa.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -17,16 +16,10 @@ using namespace vod;
 
 // The demo name list as the program reads it: from a vod.lst file.
 Nevlista demoNevlistaBeolvasva() {
-    const auto fajl = std::filesystem::temp_directory_path() /
-                      ("vod_demo_" + std::to_string(::getpid()) + ".lst");
-    {
-        const std::string s = DemoNevlista();
-        std::ofstream ki(fajl, std::ios::binary);
-        ki.write(s.data(), static_cast<std::streamsize>(s.size()));
-    }
+    const vodteszt::TempMappa mappa;
+    vodteszt::irFajl(mappa / "vod.lst", DemoNevlista());
     Nevlista lista;
-    NevlistaBetoltese(lista, fajl);
-    std::filesystem::remove(fajl);
+    NevlistaBetoltese(lista, mappa / "vod.lst");
     return lista;
 }
 

@@ -13,6 +13,8 @@ using szovegteszt::olvasFajl;
 
 namespace {
 
+namespace K = ObjektumKategoria;
+
 struct KodEset {
     int kategoria, szam;
     std::optional<JatekKod> vart;
@@ -20,17 +22,22 @@ struct KodEset {
 
 TEST(JatekKodja, KindAndCode) {
     const KodEset esetek[] = {
-        {7, 8, JatekKod{'O', 255}},   {7, 484, JatekKod{'T', 484}}, {7, 9, JatekKod{'O', 8}},
-        {7, 1, JatekKod{'O', 5}},     {7, 0, JatekKod{'O', 0}},     {7, 255, JatekKod{'O', 255}},
-        {7, 10, JatekKod{'T', 10}},   {4, 499, JatekKod{'T', 499}}, {4, 500, JatekKod{'E', 500}},
-        {4, 0, JatekKod{'T', 0}},     {11, 100, JatekKod{'T', 178}}, {11, 0, JatekKod{'T', 178}},
-        {11, 101, JatekKod{'T', 101}}, {1, 0, std::nullopt},        {1, 29, JatekKod{'T', 31}},
-        {2, 1479, JatekKod{'T', 1478}}, {3, 31, JatekKod{'T', 31}},
-        {5, 1455, JatekKod{'T', 1455}}, {17, 1964, JatekKod{'T', 1964}},
-        {15, 5, JatekKod{'T', 5}},    {16, 69, JatekKod{'T', 77}},  {18, 29, JatekKod{'T', 31}},
-        {255, 0, std::nullopt},       {6, 7, JatekKod{'S', 7}},     {8, 3, JatekKod{'L', 3}},
-        {9, 1, JatekKod{'R', 5}},     {9, 8, JatekKod{'R', 8}},     {9, 10, JatekKod{'R', 10}},
-        {13, 2, JatekKod{'C', 6}},    {13, 8, JatekKod{'C', 8}},    {13, 65535, JatekKod{'C', 65535}},
+        {K::Oltar, 8, JatekKod{'O', 255}},            {K::Oltar, 484, JatekKod{'T', 484}},
+        {K::Oltar, 9, JatekKod{'O', 8}},              {K::Oltar, 1, JatekKod{'O', 5}},
+        {K::Oltar, 0, JatekKod{'O', 0}},              {K::Oltar, 255, JatekKod{'O', 255}},
+        {K::Oltar, 10, JatekKod{'T', 10}},            {K::Epulet, 499, JatekKod{'T', 499}},
+        {K::Epulet, 500, JatekKod{'E', 500}},         {K::Epulet, 0, JatekKod{'T', 0}},
+        {K::KupBarlang, 100, JatekKod{'T', 178}},     {K::KupBarlang, 0, JatekKod{'T', 178}},
+        {K::KupBarlang, 101, JatekKod{'T', 101}},     {K::Noveny, 0, std::nullopt},
+        {K::Noveny, 29, JatekKod{'T', 31}},           {K::Masznivalo, 1479, JatekKod{'T', 1478}},
+        {K::Vizlelohely, 31, JatekKod{'T', 31}},      {K::GodorKo, 1455, JatekKod{'T', 1455}},
+        {K::NJK, 1964, JatekKod{'T', 1964}},          {K::TKKuldetesado, 5, JatekKod{'T', 5}},
+        {K::TKHelyszin, 69, JatekKod{'T', 77}},       {18, 29, JatekKod{'T', 31}},
+        {255, 0, std::nullopt},                       {K::Szornyfeszek, 7, JatekKod{'S', 7}},
+        {K::Labirintus, 3, JatekKod{'L', 3}},         {K::Runako, 1, JatekKod{'R', 5}},
+        {K::Runako, 8, JatekKod{'R', 8}},             {K::Runako, 10, JatekKod{'R', 10}},
+        {K::Templom, 2, JatekKod{'C', 6}},            {K::Templom, 8, JatekKod{'C', 8}},
+        {K::Templom, 65535, JatekKod{'C', 65535}},
     };
     for (const auto& e : esetek) {
         auto kod = JatekKodja(static_cast<std::uint8_t>(e.kategoria), static_cast<std::uint16_t>(e.szam));

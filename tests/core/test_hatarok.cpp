@@ -1,6 +1,7 @@
 // Values of vod.ini that the program limits when it reads them: the number of saved
 // positions and the main window's rectangle.
 
+#include "model/MezoRecord.h"
 #include "view/core/AblakTeglalap.h"
 #include "view/core/MentettPoziciok.h"
 
@@ -58,15 +59,15 @@ TEST(MentettPoziciok, EntriesAreReadWithTheirLimits) {
 TEST(MentettPoziciok, AFullListComesBackWhole) {
     std::vector<MentettPozicio> lista;
     for (int i = 0; i < 10000; ++i)
-        lista.push_back({"P" + std::to_string(i), static_cast<std::uint16_t>(i % 840),
-                         static_cast<std::uint16_t>(i % 128)});
+        lista.push_back({"P" + std::to_string(i), static_cast<std::uint16_t>(i % Oszlopok),
+                         static_cast<std::uint16_t>(i % Sorok)});
     IniFajl ini;
     PoziciokMentese(ini, lista);
     const auto vissza = PoziciokBeolvasasa(IniFajl::szovegbol(ini.szoveg()));
     ASSERT_EQ(vissza.size(), 10000u);
     EXPECT_EQ(vissza[9999].nev, "P9999");
-    EXPECT_EQ(vissza[9999].x, 9999 % 840);
-    EXPECT_EQ(vissza[9999].y, 9999 % 128);
+    EXPECT_EQ(vissza[9999].x, 759);
+    EXPECT_EQ(vissza[9999].y, 15);
     EXPECT_EQ(vissza[0].nev, "P0");
 }
 

@@ -1,6 +1,7 @@
 #include "io/JoinmapUnit.h"
 
 #include "model/Hiba.h"
+#include "tests/core/TempMappa.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -53,14 +53,6 @@ std::vector<Obj> teliCella() {
 
 class Beolvasztas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mappa = fs::temp_directory_path() /
-                ("vod_joinmap_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(mappa);
-    }
-    void TearDown() override { fs::remove_all(mappa); }
-
     // Writes the first W columns of the store as a map file of that width.
     fs::path forrasFajl(const TerkepAdat& forras, std::size_t bajtok, const char* nev = "vod.dat") {
         EXPECT_LE(bajtok, TerkepBajtok) << "more than the store holds";
@@ -75,7 +67,8 @@ protected:
         return forrasFajl(forras, static_cast<std::size_t>(W) * OszlopBajtok);
     }
 
-    fs::path mappa;
+    vodteszt::TempMappa tempMappa;
+    const fs::path mappa = tempMappa.utvonal();
 };
 
 
@@ -89,7 +82,8 @@ struct Eset {
     bool valtozott; // TerkepValtozott afterwards
 };
 
-const Obj Oltar5{7, 5}, Oltar3{7, 3}, Oltar4{7, 4}, Oltar0{7, 0};
+namespace K = ObjektumKategoria;
+const Obj Oltar5{K::Oltar, 5}, Oltar3{K::Oltar, 3}, Oltar4{K::Oltar, 4}, Oltar0{K::Oltar, 0};
 
 const std::vector<Eset> esetek = {
     // terrain
@@ -123,15 +117,17 @@ const std::vector<Eset> esetek = {
      {5, 500, 0, 0, {{5, 1}}}, {5, 400, 0, 0, {{5, 2}}}, {5, 500, 0, 0, {{5, 1}, {5, 2}}}, true},
     // buildings
     {"source building 0, map building 12: keeps only 12", 840, 5, 6,
-     {5, 500, 0, 0, {{4, 12}}}, {5, 600, 0, 0, {{4, 0}}}, {5, 500, 0, 0, {{4, 12}}}, false},
+     {5, 500, 0, 0, {{K::Epulet, 12}}}, {5, 600, 0, 0, {{K::Epulet, 0}}},
+     {5, 500, 0, 0, {{K::Epulet, 12}}}, false},
     {"source building 12, map building 0: 0 removed, 12 added", 840, 5, 6,
-     {5, 500, 0, 0, {{2, 1}, {4, 0}}}, {5, 400, 0, 0, {{4, 12}}},
-     {5, 500, 0, 0, {{2, 1}, {4, 12}}}, true},
+     {5, 500, 0, 0, {{2, 1}, {K::Epulet, 0}}}, {5, 400, 0, 0, {{K::Epulet, 12}}},
+     {5, 500, 0, 0, {{2, 1}, {K::Epulet, 12}}}, true},
     {"building 0 taking a number does not clear another building 0", 840, 5, 6,
-     {5, 500, 0, 0, {{4, 5}, {4, 0}}}, {5, 600, 0, 0, {{4, 0}}},
-     {5, 500, 0, 0, {{4, 5}, {4, 0}}}, false},
+     {5, 500, 0, 0, {{K::Epulet, 5}, {K::Epulet, 0}}}, {5, 600, 0, 0, {{K::Epulet, 0}}},
+     {5, 500, 0, 0, {{K::Epulet, 5}, {K::Epulet, 0}}}, false},
     {"two numbered buildings both stay", 840, 5, 6,
-     {5, 500, 0, 0, {{4, 5}}}, {5, 400, 0, 0, {{4, 12}}}, {5, 500, 0, 0, {{4, 5}, {4, 12}}}, true},
+     {5, 500, 0, 0, {{K::Epulet, 5}}}, {5, 400, 0, 0, {{K::Epulet, 12}}},
+     {5, 500, 0, 0, {{K::Epulet, 5}, {K::Epulet, 12}}}, true},
     // altars, rune stones, temples
     {"altar 3 over altar 5 from a newer source", 840, 5, 6,
      {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar3}}, {5, 600, 0, 0, {Oltar3}}, true},
@@ -144,29 +140,35 @@ const std::vector<Eset> esetek = {
     {"unnumbered source altar is the numbered one", 840, 5, 6,
      {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar0}}, {5, 500, 0, 0, {Oltar5}}, false},
     {"rune stones follow the altar rules", 840, 5, 6,
-     {5, 500, 0, 0, {{9, 2}}}, {5, 600, 0, 0, {{9, 8}}}, {5, 600, 0, 0, {{9, 8}}}, true},
+     {5, 500, 0, 0, {{K::Runako, 2}}}, {5, 600, 0, 0, {{K::Runako, 8}}},
+     {5, 600, 0, 0, {{K::Runako, 8}}}, true},
     {"temples follow the altar rules", 840, 5, 6,
-     {5, 500, 0, 0, {{13, 2}}}, {5, 400, 0, 0, {{13, 8}}}, {5, 500, 0, 0, {{13, 2}}}, false},
+     {5, 500, 0, 0, {{K::Templom, 2}}}, {5, 400, 0, 0, {{K::Templom, 8}}},
+     {5, 500, 0, 0, {{K::Templom, 2}}}, false},
     {"an altar is compared with altars only", 840, 5, 6,
-     {5, 500, 0, 0, {{9, 5}}}, {5, 600, 0, 0, {Oltar3}}, {5, 600, 0, 0, {{9, 5}, Oltar3}}, true},
+     {5, 500, 0, 0, {{K::Runako, 5}}}, {5, 600, 0, 0, {Oltar3}},
+     {5, 600, 0, 0, {{K::Runako, 5}, Oltar3}}, true},
     {"comparisons use the number passed in, not the one taken over", 840, 5, 6,
      {5, 500, 0, 0, {Oltar5, Oltar0}}, {5, 600, 0, 0, {Oltar0}},
      {5, 500, 0, 0, {Oltar5, Oltar0}}, false},
     {"unnumbered newer source altar takes both numbers and clears none", 840, 5, 6,
-     {5, 500, 0, 0, {Oltar5, {7, 8}}}, {5, 600, 0, 0, {Oltar0}},
-     {5, 500, 0, 0, {Oltar5, {7, 8}}}, false},
+     {5, 500, 0, 0, {Oltar5, {K::Oltar, 8}}}, {5, 600, 0, 0, {Oltar0}},
+     {5, 500, 0, 0, {Oltar5, {K::Oltar, 8}}}, false},
     {"numbered source clears an unnumbered altar, keeps the newer 5", 840, 5, 6,
      {5, 500, 0, 0, {Oltar0, Oltar5}}, {5, 400, 0, 0, {Oltar3}},
      {5, 500, 0, 0, {{0, 0}, Oltar5}}, true},
     // temple sites
     {"altar 4 on a temple site over terrain 6 becomes temple 4", 840, 184, 29,
-     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {Oltar4}}, {6, 600, 0, 0, {Oltar5, {13, 4}}}, true},
+     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {Oltar4}},
+     {6, 600, 0, 0, {Oltar5, {K::Templom, 4}}}, true},
     {"temple 4 already there: nothing added", 840, 100, 79,
-     {6, 500, 0, 0, {{13, 4}}}, {6, 600, 0, 0, {Oltar4}}, {6, 500, 0, 0, {{13, 4}}}, false},
+     {6, 500, 0, 0, {{K::Templom, 4}}}, {6, 600, 0, 0, {Oltar4}},
+     {6, 500, 0, 0, {{K::Templom, 4}}}, false},
     {"terrain 6 from the terrain step makes the site a temple", 628, 185, 107,
-     {0, 500}, {6, 400, 0, 0, {Oltar4}}, {6, 500, 0, 0, {{13, 4}}}, true},
+     {0, 500}, {6, 400, 0, 0, {Oltar4}}, {6, 500, 0, 0, {{K::Templom, 4}}}, true},
     {"altar 10 on a temple site stays an altar", 840, 186, 60,
-     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {{7, 10}}}, {6, 600, 0, 0, {{7, 10}}}, true},
+     {6, 500, 0, 0, {Oltar5}}, {6, 600, 0, 0, {{K::Oltar, 10}}},
+     {6, 600, 0, 0, {{K::Oltar, 10}}}, true},
     {"altar 4 on a temple site over other terrain stays an altar", 840, 184, 29,
      {5, 500, 0, 0, {Oltar5}}, {5, 600, 0, 0, {Oltar4}}, {5, 600, 0, 0, {Oltar4}}, true},
     {"altar 4 over terrain 6 off the temple sites stays an altar", 840, 184, 30,

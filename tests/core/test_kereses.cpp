@@ -9,6 +9,8 @@ using namespace vod;
 
 namespace {
 
+namespace K = ObjektumKategoria;
+
 std::vector<std::pair<int, int>> talalatok(const FlagTerkep& t) {
     std::vector<std::pair<int, int>> v;
     for (int x = 0; x < Oszlopok; ++x)
@@ -21,11 +23,11 @@ struct Vilag {
     TerkepAdat adat;
     FlagTerkep talalat;
     Vilag() {
-        adat.mezo(0, 0).slotok[0] = {7, 0, 3};   // altar 3
-        adat.mezo(5, 9).slotok[19] = {7, 0, 8};  // altar 8, only in slot 20
-        adat.mezo(839, 127).slotok[2] = {1, 0, 3};
-        adat.mezo(839, 127).slotok[3] = {7, 0, 3};
-        adat.mezo(100, 50).slotok[0] = {4, 0, 12};
+        adat.mezo(0, 0).slotok[0] = {K::Oltar, 0, 3};   // altar 3
+        adat.mezo(5, 9).slotok[19] = {K::Oltar, 0, 8};  // altar 8, only in slot 20
+        adat.mezo(839, 127).slotok[2] = {K::Noveny, 0, 3};
+        adat.mezo(839, 127).slotok[3] = {K::Oltar, 0, 3};
+        adat.mezo(100, 50).slotok[0] = {K::Epulet, 0, 12};
     }
 };
 
@@ -39,11 +41,11 @@ TEST(ObjektumKereses, CategoryWithAnyNumberOrWithOneNumber) {
         long n;
         Cellak vart;
     } esetek[] = {
-        {7, 0, {{0, 0}, {5, 9}, {839, 127}}},
-        {7, 3, {{0, 0}, {839, 127}}},
-        {7, 8, {{5, 9}}},
-        {1, 0, {{839, 127}}},
-        {12, 0, {}},
+        {K::Oltar, 0, {{0, 0}, {5, 9}, {839, 127}}},
+        {K::Oltar, 3, {{0, 0}, {839, 127}}},
+        {K::Oltar, 8, {{5, 9}}},
+        {K::Noveny, 0, {{839, 127}}},
+        {K::EpithetoTerkapu, 0, {}},
     };
     for (const auto& e : esetek) {
         Vilag v;

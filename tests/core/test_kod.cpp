@@ -51,7 +51,7 @@ TEST_P(KodBajt, ByteOneFogsExactlyItsCell) {
     fajl[e.bajt] = 1;
     const FlagTerkep kod = betolt(mappa, fajl);
     EXPECT_EQ(kodosCellak(kod), (std::vector<std::pair<int, int>>{{e.x, e.y}}));
-    EXPECT_EQ(kod.flagek[static_cast<std::size_t>(e.x) * 128 + e.y], 1);
+    EXPECT_EQ(kod.flagek[static_cast<std::size_t>(e.x) * Sorok + e.y], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kod, KodBajt,

@@ -1,11 +1,21 @@
-// Paging with Home and End, the view clamp, and typing the top object's number.
+// Paging with Home and End and with Page Up and Page Down, the view following the cursor, the
+// view clamp, and typing the top object's number.
 
 #include "view/core/Navigacio.h"
 #include "view/core/Szamjegyek.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace vod;
+
+namespace vod {
+// Failures name the four numbers rather than the bytes.
+void PrintTo(const NezetAllapot& n, std::ostream* o) {
+    *o << "{Col " << n.Col << ", Row " << n.Row << ", LeftCol " << n.LeftCol << ", TopRow " << n.TopRow << "}";
+}
+} // namespace vod
 
 TEST(Navigacio, HomeAndEndPageByTheVisibleColumns) {
     struct Eset {
@@ -33,6 +43,57 @@ TEST(Navigacio, HomeAndEndPageByTheVisibleColumns) {
     // End, then Home, comes back.
     NezetAllapot n{105, 0, 100, 0};
     EXPECT_EQ(HomeLapozas(EndLapozas(n, 11), 11), n);
+}
+
+TEST(Navigacio, TheViewFollowsTheCursor) {
+    struct Eset {
+        const char* nev;
+        NezetAllapot elotte;
+        int c, r, V, H;
+        NezetAllapot utana;
+    } esetek[] = {
+        {"inside the view only the cursor moves", {5, 5, 0, 0}, 6, 5, 11, 9, {6, 5, 0, 0}},
+        {"one past the right edge", {10, 3, 0, 0}, 11, 3, 11, 9, {11, 3, 1, 0}},
+        {"one past the left edge", {20, 3, 20, 0}, 19, 3, 11, 9, {19, 3, 19, 0}},
+        {"one below the view", {3, 8, 0, 0}, 3, 9, 11, 9, {3, 9, 0, 1}},
+        {"one above the view", {3, 10, 0, 10}, 3, 9, 11, 9, {3, 9, 0, 9}},
+        {"a far jump puts the cursor in the last visible cell", {0, 0, 0, 0}, 500, 100, 11, 9,
+         {500, 100, 490, 92}},
+        {"beyond the last cell the cursor stays on it", {839, 127, 829, 119}, 840, 128, 11, 9,
+         {839, 127, 829, 119}},
+        {"before the first cell the cursor stays on it", {0, 0, 0, 0}, -1, -1, 11, 9, {0, 0, 0, 0}},
+        {"no whole cell visible counts as one", {0, 0, 0, 0}, 5, 5, 0, 0, {5, 5, 5, 5}},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(KurzorKovetes(e.elotte, e.c, e.r, e.V, e.H), e.utana) << e.nev;
+}
+
+TEST(Navigacio, PageUpAndPageDownMoveByTheVisibleRows) {
+    struct Eset {
+        const char* nev;
+        bool le; // Page Down
+        int V, H;
+        NezetAllapot elotte, utana;
+    } esetek[] = {
+        {"Page Up pages", false, 11, 9, {3, 25, 0, 20}, {3, 16, 0, 11}},
+        {"Page Up to the first page", false, 11, 9, {3, 13, 0, 5}, {3, 4, 0, 0}},
+        {"Page Up: the cursor stops at row 0", false, 11, 9, {3, 8, 0, 5}, {3, 0, 0, 0}},
+        {"Page Up at the top moves only the cursor", false, 11, 9, {3, 6, 0, 0}, {3, 0, 0, 0}},
+        {"Page Up at the top and on row 0", false, 11, 9, {3, 0, 0, 0}, {3, 0, 0, 0}},
+        {"Page Up at the top: the view follows a cursor off to the side", false, 11, 9, {50, 6, 0, 0},
+         {50, 0, 40, 0}},
+        {"Page Down pages", true, 11, 9, {3, 3, 0, 0}, {3, 12, 0, 9}},
+        {"Page Down to the last full page", true, 11, 9, {3, 117, 0, 115}, {3, 126, 0, 119}},
+        {"Page Down to the last page: the cursor stops at row 127", true, 11, 9, {3, 122, 0, 115},
+         {3, 127, 0, 119}},
+        {"Page Down on the last page moves only the cursor", true, 11, 9, {3, 120, 0, 119}, {3, 127, 0, 119}},
+        {"Page Down on the last page and on row 127", true, 11, 9, {3, 127, 0, 119}, {3, 127, 0, 119}},
+        {"no whole row visible pages by one", true, 11, 0, {3, 10, 0, 10}, {3, 11, 0, 11}},
+        {"more rows visible than the map has", true, 11, 200, {3, 10, 0, 0}, {3, 127, 0, 0}},
+    };
+    for (const auto& e : esetek) {
+        const NezetAllapot u = e.le ? PageDownLapozas(e.elotte, e.V, e.H) : PageUpLapozas(e.elotte, e.V, e.H);
+        EXPECT_EQ(u, e.utana) << e.nev;
+    }
 }
 
 TEST(Navigacio, ViewClampKeepsTheViewOnTheMap) {

@@ -3,6 +3,7 @@
 
 #include "app/TMain.h"
 #include "model/Fajl.h"
+#include "tests/core/TempMappa.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -38,16 +39,10 @@ struct FelvettParbeszed : Parbeszed {
     }
 };
 
+// The test's own folder (made and removed by TempMappa) as the program folder.
 struct ProgramMappa {
-    std::filesystem::path ut;
-    ProgramMappa() {
-        static int szamlalo = 0;
-        ut = std::filesystem::temp_directory_path() /
-             ("vod_gui_" + std::to_string(QCoreApplication::applicationPid()) + "_" + std::to_string(++szamlalo));
-        std::filesystem::remove_all(ut);
-        std::filesystem::create_directories(ut);
-    }
-    ~ProgramMappa() { std::filesystem::remove_all(ut); }
+    vodteszt::TempMappa mappa;
+    const std::filesystem::path ut = mappa.utvonal();
     void ir(const std::string& nev, const std::string& tartalom) const {
         std::ofstream(ut / nev, std::ios::binary) << tartalom;
     }

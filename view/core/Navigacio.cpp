@@ -1,19 +1,16 @@
 #include "view/core/Navigacio.h"
 
+#include "model/MezoRecord.h"
+
 #include <algorithm>
 #include <string>
 
 namespace vod {
 
-namespace {
-constexpr int C = 840; // columns
-constexpr int R = 128; // rows
-} // namespace
-
 NezetAllapot NezetKorlat(NezetAllapot n, int V, int H) {
-    if (n.LeftCol > C - V) n.LeftCol = C - V;
+    if (n.LeftCol > Oszlopok - V) n.LeftCol = Oszlopok - V;
     if (n.Col > n.LeftCol + V - 1) n.Col = n.LeftCol + V - 1;
-    if (n.TopRow > R - H) n.TopRow = R - H;
+    if (n.TopRow > Sorok - H) n.TopRow = Sorok - H;
     if (n.Row > n.TopRow + H - 1) n.Row = n.TopRow + H - 1;
     n.LeftCol = std::max(0, n.LeftCol);
     n.Col = std::max(0, n.Col);
@@ -35,16 +32,48 @@ NezetAllapot HomeLapozas(NezetAllapot n, int W) {
 
 NezetAllapot EndLapozas(NezetAllapot n, int W) {
     const int L = n.LeftCol, K = n.Col;
-    auto kurzor = [&] { n.Col = K + W > C - W ? C - 1 : K + W; };
-    if (L + W <= C - W && L + W < C - 1) {
+    auto kurzor = [&] { n.Col = K + W > Oszlopok - W ? Oszlopok - 1 : K + W; };
+    if (L + W <= Oszlopok - W && L + W < Oszlopok - 1) {
         n.LeftCol = L + W;
         kurzor();
-    } else if (L + W > C - W && L + W <= C - 1) {
-        n.LeftCol = C - W;
+    } else if (L + W > Oszlopok - W && L + W <= Oszlopok - 1) {
+        n.LeftCol = Oszlopok - W;
         kurzor();
-    } else if (L == C - W) {
-        n.Col = C - 1;
+    } else if (L == Oszlopok - W) {
+        n.Col = Oszlopok - 1;
     }
+    return n;
+}
+
+NezetAllapot KurzorKovetes(NezetAllapot n, int c, int r, int V, int H) {
+    V = std::max(1, V);
+    H = std::max(1, H);
+    n.Col = std::clamp(c, 0, Oszlopok - 1);
+    n.Row = std::clamp(r, 0, Sorok - 1);
+    if (n.Col < n.LeftCol) n.LeftCol = n.Col;
+    else if (n.Col > n.LeftCol + V - 1) n.LeftCol = n.Col - V + 1;
+    if (n.Row < n.TopRow) n.TopRow = n.Row;
+    else if (n.Row > n.TopRow + H - 1) n.TopRow = n.Row - H + 1;
+    return n;
+}
+
+NezetAllapot PageUpLapozas(NezetAllapot n, int V, int H) {
+    H = std::max(1, H);
+    const int ujTop = std::max(0, n.TopRow - H);
+    const int ujRow = std::max(0, n.Row - H);
+    if (ujTop == n.TopRow) return KurzorKovetes(n, n.Col, ujRow, V, H);
+    n.TopRow = ujTop;
+    n.Row = ujRow;
+    return n;
+}
+
+NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H) {
+    H = std::max(1, H);
+    const int ujTop = std::min(std::max(0, Sorok - H), n.TopRow + H);
+    const int ujRow = std::min(Sorok - 1, n.Row + H);
+    if (ujTop == n.TopRow) return KurzorKovetes(n, n.Col, ujRow, V, H);
+    n.TopRow = ujTop;
+    n.Row = ujRow;
     return n;
 }
 

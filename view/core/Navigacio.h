@@ -19,6 +19,16 @@ NezetAllapot NezetKorlat(NezetAllapot n, int V, int H);
 NezetAllapot HomeLapozas(NezetAllapot n, int W);
 NezetAllapot EndLapozas(NezetAllapot n, int W);
 
+// The grid's own moves, with V x H whole cells visible (counted as at least 1 x 1).
+// The cursor goes to (c, r), kept on the map, and the view follows just far enough that the
+// cursor is visible.
+NezetAllapot KurzorKovetes(NezetAllapot n, int c, int r, int V, int H);
+// Page Up and Page Down: the view and the cursor move by H rows, the view stopping at the
+// first or the last full page and the cursor at the map's edge; where the view cannot move
+// any more, only the cursor does (and the view follows it).
+NezetAllapot PageUpLapozas(NezetAllapot n, int V, int H);
+NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H);
+
 // Typing into the top object's number: a digit 0..9, or -1 for Backspace. Gives the new
 // number, or nothing when it stays. kategoria is the top slot's category.
 std::optional<std::uint16_t> SzamGepeles(std::uint8_t kategoria, std::uint16_t szam, int jegy);

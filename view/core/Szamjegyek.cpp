@@ -18,7 +18,7 @@ Szamjegyek SzamjegyekSzamra(std::uint16_t szam) {
     return e;
 }
 
-IkonSlotok LathatoIkonok(const MezoRecord& mezo, const std::array<bool, 18>& lathato) {
+IkonSlotok LathatoIkonok(const MezoRecord& mezo, const std::array<bool, KategoriakSzama + 1>& lathato) {
     IkonSlotok e;
     for (int i = 0; i < SlotokSzama && e.db < 2; ++i) {
         int c = mezo.slotok[i].kategoria;

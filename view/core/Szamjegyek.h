@@ -22,6 +22,6 @@ struct IkonSlotok {
     int db = 0;
     std::array<int, 2> slot{}; // 0-based slot indices
 };
-IkonSlotok LathatoIkonok(const MezoRecord& mezo, const std::array<bool, 18>& lathato);
+IkonSlotok LathatoIkonok(const MezoRecord& mezo, const std::array<bool, KategoriakSzama + 1>& lathato);
 
 } // namespace vod
