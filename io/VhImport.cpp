@@ -87,13 +87,12 @@ std::string vagas(const std::string& s) {
 
 // NevTabla from _qor.csv: an integer code, then the name as the rest of the line. Codes
 // outside 1..3000 have no entry; a later line with the same code replaces the name.
-std::vector<std::string> nevTablaBeolvasas(const std::filesystem::path& fajl) {
+std::vector<std::string> nevTablaBeolvasas(SzovegOlvaso* be) {
     std::vector<std::string> tabla(NevTablaMeret);
-    if (!fajlLetezik(fajl)) return tabla;
-    SzovegOlvaso be(fajl);
-    while (!be.vege()) {
-        const std::int32_t kod = be.egesz();
-        std::string nev = be.sorMaradek();
+    if (!be) return tabla;
+    while (!be->vege()) {
+        const std::int32_t kod = be->egesz();
+        std::string nev = be->sorMaradek();
         if (kod < 1 || kod >= NevTablaMeret) continue;
         tabla[static_cast<std::size_t>(kod)] = vagas(nev);
     }
@@ -178,24 +177,30 @@ void MezoTisztitas(MezoRecord& mezo) {
     }
 }
 
-void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
-    KodLista kodLista;
-    {
-        SzovegOlvaso lst(fajlok.vodLst);
-        kodLista = KodListaBeolvasas(lst);
-    }
-    const KodIndex index(kodLista);
-    const std::vector<std::string> nevTabla = nevTablaBeolvasas(fajlok.qorCsv);
-    SzovegOlvaso vh(fajlok.vhTxt);
+namespace {
 
-    // The store itself is only touched once everything has been read and written.
-    TerkepAdat uj(adat);
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y) {
-            MezoRecord& m = uj.mezo(x, y);
-            m.terep = 0;
-            for (auto& s : m.slotok) mezoUrites(s);
+void slotokUritese(MezoRecord& m) {
+    m.terep = 0;
+    for (auto& s : m.slotok) mezoUrites(s);
+}
+
+// Steps after the inputs were read: the records of vh.txt, then the tidying of the cells they
+// reached. Each reached cell is taken from adat and cleared when its first record comes.
+VhImportEredmeny rekordokFeldolgozasa(const TerkepAdat& adat, const KodIndex& index,
+                                      const std::vector<std::string>& nevTabla, SzovegOlvaso& vh) {
+    VhImportEredmeny e;
+    // Per cell: 0 while no record reached it, else its place in e.cellak plus one.
+    std::vector<std::uint32_t> hely(static_cast<std::size_t>(Oszlopok) * Sorok, 0);
+    const auto cella = [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
+        const std::uint32_t i = static_cast<std::uint32_t>(x) * Sorok + static_cast<std::uint32_t>(y);
+        if (hely[i] == 0) {
+            e.helyek.push_back(i);
+            e.cellak.push_back(adat.mezo(x, y));
+            slotokUritese(e.cellak.back());
+            hely[i] = static_cast<std::uint32_t>(e.cellak.size());
         }
+        return e.cellak[hely[i] - 1];
+    };
 
     detail::KimenetPuffer hiba;
     while (!vh.vege()) {
@@ -206,16 +211,15 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
         vh.sorMaradek();
         if (!TerkepenBelul(x, y)) continue;
         if (tipus.size() != 3 || tipus[0] != ' ' || tipus[2] != ' ') continue;
-        MezoRecord& m = uj.mezo(x, y);
         switch (tipus[1]) {
         case 'T': {
             const std::int32_t kod = kodAtiras(ertek);
             if (oltarKod(kod)) {
-                felvetel(m, 7, kod);
+                felvetel(cella(x, y), 7, kod);
                 break;
             }
             if (auto kategoria = index.keres(kod)) {
-                felvetel(m, *kategoria, kod);
+                felvetel(cella(x, y), *kategoria, kod);
                 break;
             }
             const std::string& nev =
@@ -226,23 +230,64 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
             hiba.kesz(detail::sorveg(detail::szoveg(p, nev)));
             break;
         }
-        case 'E': felvetel(m, 4, ertek); break;
-        case 'S': felvetel(m, 6, ertek); break;
-        case 'L': felvetel(m, 8, ertek); break;
-        case 'K': felvetel(m, 15, ertek); break;
-        case 'O': felvetel(m, 7, OltarSzam(ertek)); break;
-        case 'C': felvetel(m, 13, TemplomSzam(ertek)); break;
-        case 'R': felvetel(m, 9, RunaSzam(ertek)); break;
-        case 'M': m.terep = static_cast<std::uint8_t>(ertek); break;
+        case 'E': felvetel(cella(x, y), 4, ertek); break;
+        case 'S': felvetel(cella(x, y), 6, ertek); break;
+        case 'L': felvetel(cella(x, y), 8, ertek); break;
+        case 'K': felvetel(cella(x, y), 15, ertek); break;
+        case 'O': felvetel(cella(x, y), 7, OltarSzam(ertek)); break;
+        case 'C': felvetel(cella(x, y), 13, TemplomSzam(ertek)); break;
+        case 'R': felvetel(cella(x, y), 9, RunaSzam(ertek)); break;
+        case 'M': cella(x, y).terep = static_cast<std::uint8_t>(ertek); break;
         default: break; // other kinds are passed over
         }
     }
 
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y) MezoTisztitas(uj.mezo(x, y));
+    for (MezoRecord& m : e.cellak) MezoTisztitas(m);
+    e.hiba.assign(hiba.nezet());
+    return e;
+}
 
-    fajlIrasAtomikus(fajlok.vhHiba, hiba.nezet());
-    adat = uj;
+} // namespace
+
+VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
+                                  SzovegOlvaso& vh) {
+    const KodIndex index(KodListaBeolvasas(lst));
+    const std::vector<std::string> nevTabla = nevTablaBeolvasas(qor);
+    return rekordokFeldolgozasa(adat, index, nevTabla, vh);
+}
+
+void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny) {
+    // A cell without records, tidied, is a cleared cell that is known.
+    MezoRecord* cellak = adat.cellak();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Oszlopok) * Sorok; ++i) {
+        slotokUritese(cellak[i]);
+        cellak[i].ismert = 1;
+    }
+    for (std::size_t i = 0; i < eredmeny.helyek.size(); ++i)
+        cellak[eredmeny.helyek[i]] = eredmeny.cellak[i];
+}
+
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
+    // The inputs are opened one after the other, so the first faulty one is the one named.
+    KodLista kodLista;
+    {
+        SzovegOlvaso lst(fajlok.vodLst);
+        kodLista = KodListaBeolvasas(lst);
+    }
+    const KodIndex index(kodLista);
+    std::vector<std::string> nevTabla;
+    if (fajlLetezik(fajlok.qorCsv)) {
+        SzovegOlvaso qor(fajlok.qorCsv);
+        nevTabla = nevTablaBeolvasas(&qor);
+    } else {
+        nevTabla = nevTablaBeolvasas(nullptr);
+    }
+    SzovegOlvaso vh(fajlok.vhTxt);
+
+    // The store itself is only touched once everything has been read and written.
+    const VhImportEredmeny eredmeny = rekordokFeldolgozasa(adat, index, nevTabla, vh);
+    fajlIrasAtomikus(fajlok.vhHiba, eredmeny.hiba);
+    VhImportAlkalmazas(adat, eredmeny);
 }
 
 void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar) {

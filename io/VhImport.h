@@ -36,6 +36,27 @@ struct VhImportFajlok {
 void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok);
 void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar);
 
+// What the import makes of its inputs before anything is written: the cells that records of
+// vh.txt reached, each tidied, and the bytes of vh_hiba.txt. Every other cell comes out of
+// the import with its terrain and objects cleared and its known flag set (an empty cell
+// tidied); the work thus grows with the records, not with the map.
+struct VhImportEredmeny {
+    std::vector<std::uint32_t> helyek; // cell index x * 128 + y, in the order first reached
+    std::vector<MezoRecord> cellak;    // the cell at helyek[i] as the import leaves it
+    std::string hiba;                  // vh_hiba.txt
+};
+
+// The import's reading and computation over texts already open, in the import's order: the
+// code list from lst, the name table from qor (nullptr: no _qor.csv), the records of vh.
+// The reached cells start from their state in adat, which is only read. Throws VodHiba as
+// VhImport does.
+VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
+                                  SzovegOlvaso& vh);
+
+// Puts a computed import into the store: every cell cleared and known, the reached cells
+// as computed.
+void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny);
+
 // Tidies one cell after the import: known flag set; altars, rune stones and temples without
 // a number dropped beside a numbered one; categories above 17 and temples numbered 10 or
 // more dropped; duplicates dropped (the lowest slot stays); slots 1..10 closed up.
