@@ -4,9 +4,12 @@
 // marks, region and spare byte kept; the error list holds whole lines only.
 
 #include "TisztaCella.h"
+#include "model/Fajl.h"
 #include "model/Hiba.h"
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -22,6 +25,14 @@ const vod::TerkepAdat& alap() {
         return t;
     }();
     return *a;
+}
+
+// Every cell marked reached is in the list of reached cells (a loop over the whole map, see
+// egesz_terkep.txt).
+bool teljesTerkepElertek(const std::vector<std::uint8_t>& elert, const std::vector<std::uint8_t>& listaban) {
+    for (std::size_t i = 0; i < elert.size(); ++i)
+        if (elert[i] > 1 || elert[i] != listaban[i]) return false;
+    return true;
 }
 
 } // namespace
@@ -62,17 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    ELLENORZES(e.helyek.size() == e.cellak.size());
+    ELLENORZES(e.elert.size() == nevezett.size());
     std::vector<std::uint8_t> latott(nevezett.size());
-    for (std::size_t i = 0; i < e.helyek.size(); ++i) {
-        const std::uint32_t h = e.helyek[i];
-        ELLENORZES(h < nevezett.size() && nevezett[h] && !latott[h]);
+    for (const std::uint32_t h : e.helyek) {
+        ELLENORZES(h < nevezett.size() && nevezett[h] && e.elert[h] && !latott[h]);
         latott[h] = true;
-        const vod::MezoRecord& m = e.cellak[i];
+        const vod::MezoRecord& m = e.cellak[h];
         const vod::MezoRecord& a = alap().cellak()[h];
         fuzzseged::tisztaCella(m);
         ELLENORZES(m.tartalek == a.tartalek && m.datum == a.datum && m.jelolt == a.jelolt && m.taj == a.taj);
     }
+
+    ELLENORZES(teljesTerkepElertek(e.elert, latott));
 
     std::size_t hibaSorok = 0;
     for (std::size_t p = 0; p < e.hiba.size();) {
@@ -83,5 +95,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p = v + 2;
     }
     ELLENORZES(hibaSorok <= tRekordok);
+
+    // Now and then the import over files, which holds the whole map, against the computation
+    // put into a store: the same map and the same error file.
+    if (size % 128 == 0) {
+        static auto fajlbol = std::make_unique<vod::TerkepAdat>();
+        static auto ritka = std::make_unique<vod::TerkepAdat>();
+        *fajlbol = alap();
+        *ritka = alap();
+        fuzzseged::fajlba("vh.txt", vh);
+        fuzzseged::fajlba("vod.lst", lst);
+        std::filesystem::remove(fuzzseged::mappa() / "_qor.csv");
+        if (vanQor) fuzzseged::fajlba("_qor.csv", qor);
+        vod::VhImport(*fajlbol, fuzzseged::mappa());
+        vod::VhImportAlkalmazas(*ritka, e);
+        ELLENORZES(std::memcmp(fajlbol->bajtok(), ritka->bajtok(), vod::TerkepBajtok) == 0);
+        ELLENORZES(vod::fajlBeolvasas(fuzzseged::mappa() / "vh_hiba.txt") == e.hiba);
+    }
     return 0;
 }

@@ -184,24 +184,13 @@ void slotokUritese(MezoRecord& m) {
     for (auto& s : m.slotok) mezoUrites(s);
 }
 
-// Steps after the inputs were read: the records of vh.txt, then the tidying of the cells they
-// reached. Each reached cell is taken from adat and cleared when its first record comes.
-VhImportEredmeny rekordokFeldolgozasa(const TerkepAdat& adat, const KodIndex& index,
-                                      const std::vector<std::string>& nevTabla, SzovegOlvaso& vh) {
-    VhImportEredmeny e;
-    // Per cell: 0 while no record reached it, else its place in e.cellak plus one.
-    std::vector<std::uint32_t> hely(static_cast<std::size_t>(Oszlopok) * Sorok, 0);
-    const auto cella = [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
-        const std::uint32_t i = static_cast<std::uint32_t>(x) * Sorok + static_cast<std::uint32_t>(y);
-        if (hely[i] == 0) {
-            e.helyek.push_back(i);
-            e.cellak.push_back(adat.mezo(x, y));
-            slotokUritese(e.cellak.back());
-            hely[i] = static_cast<std::uint32_t>(e.cellak.size());
-        }
-        return e.cellak[hely[i] - 1];
-    };
+constexpr std::size_t CellakSzama = static_cast<std::size_t>(Oszlopok) * Sorok;
 
+// The records of vh.txt, each applied to the cell that cella(x, y) gives; returns the lines
+// of vh_hiba.txt. One loop for both ways of holding the cells below.
+template <typename CellaFv>
+std::string rekordokAlkalmazasa(const KodIndex& index, const std::vector<std::string>& nevTabla,
+                                SzovegOlvaso& vh, CellaFv cella) {
     detail::KimenetPuffer hiba;
     while (!vh.vege()) {
         const std::int32_t x = vh.egesz();
@@ -242,8 +231,29 @@ VhImportEredmeny rekordokFeldolgozasa(const TerkepAdat& adat, const KodIndex& in
         }
     }
 
-    for (MezoRecord& m : e.cellak) MezoTisztitas(m);
-    e.hiba.assign(hiba.nezet());
+    return std::string(hiba.nezet());
+}
+
+// The cells kept apart: each reached cell is taken from adat and cleared when its first
+// record comes, then tidied. The work grows with the records, not with the map.
+VhImportEredmeny ritkaFeldolgozas(const TerkepAdat& adat, const KodIndex& index,
+                                  const std::vector<std::string>& nevTabla, SzovegOlvaso& vh) {
+    VhImportEredmeny e;
+    e.elert.assign(CellakSzama, 0);
+    // Left uninitialised: only reached cells are written, so a small import touches few pages.
+    e.cellak.reset(new MezoRecord[CellakSzama]);
+    e.hiba = rekordokAlkalmazasa(index, nevTabla, vh, [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
+        const std::uint32_t i = static_cast<std::uint32_t>(x) * Sorok + static_cast<std::uint32_t>(y);
+        MezoRecord& m = e.cellak[i];
+        if (!e.elert[i]) [[unlikely]] {
+            e.elert[i] = 1;
+            e.helyek.push_back(i);
+            m = adat.cellak()[i];
+            slotokUritese(m);
+        }
+        return m;
+    });
+    for (std::uint32_t i : e.helyek) MezoTisztitas(e.cellak[i]);
     return e;
 }
 
@@ -253,18 +263,20 @@ VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, Szo
                                   SzovegOlvaso& vh) {
     const KodIndex index(KodListaBeolvasas(lst));
     const std::vector<std::string> nevTabla = nevTablaBeolvasas(qor);
-    return rekordokFeldolgozasa(adat, index, nevTabla, vh);
+    return ritkaFeldolgozas(adat, index, nevTabla, vh);
 }
 
 void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny) {
     // A cell without records, tidied, is a cleared cell that is known.
     MezoRecord* cellak = adat.cellak();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Oszlopok) * Sorok; ++i) {
-        slotokUritese(cellak[i]);
-        cellak[i].ismert = 1;
+    for (std::size_t i = 0; i < CellakSzama; ++i) {
+        if (eredmeny.elert[i]) {
+            cellak[i] = eredmeny.cellak[i];
+        } else {
+            slotokUritese(cellak[i]);
+            cellak[i].ismert = 1;
+        }
     }
-    for (std::size_t i = 0; i < eredmeny.helyek.size(); ++i)
-        cellak[eredmeny.helyek[i]] = eredmeny.cellak[i];
 }
 
 void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
@@ -284,10 +296,27 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok) {
     }
     SzovegOlvaso vh(fajlok.vhTxt);
 
-    // The store itself is only touched once everything has been read and written.
-    const VhImportEredmeny eredmeny = rekordokFeldolgozasa(adat, index, nevTabla, vh);
-    fajlIrasAtomikus(fajlok.vhHiba, eredmeny.hiba);
-    VhImportAlkalmazas(adat, eredmeny);
+    // The store itself is only touched once everything has been read and written. An export
+    // of the whole map reaches nearly every cell, so here the work goes on a full copy: every
+    // cell cleared and known (what tidying makes of a cell without records), the records
+    // applied, and only the reached cells tidied.
+    TerkepAdat uj(adat);
+    std::vector<std::uint8_t> elert(CellakSzama, 0);
+    MezoRecord* cellak = uj.cellak();
+    for (std::size_t i = 0; i < CellakSzama; ++i) {
+        slotokUritese(cellak[i]);
+        cellak[i].ismert = 1;
+    }
+    const std::string hiba = rekordokAlkalmazasa(index, nevTabla, vh, [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
+        const std::size_t i = static_cast<std::size_t>(x) * Sorok + static_cast<std::size_t>(y);
+        elert[i] = 1;
+        return cellak[i];
+    });
+    for (std::size_t i = 0; i < CellakSzama; ++i)
+        if (elert[i]) MezoTisztitas(cellak[i]);
+
+    fajlIrasAtomikus(fajlok.vhHiba, hiba);
+    adat = uj;
 }
 
 void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar) {

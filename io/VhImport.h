@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,9 +42,10 @@ void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar);
 // the import with its terrain and objects cleared and its known flag set (an empty cell
 // tidied); the work thus grows with the records, not with the map.
 struct VhImportEredmeny {
-    std::vector<std::uint32_t> helyek; // cell index x * 128 + y, in the order first reached
-    std::vector<MezoRecord> cellak;    // the cell at helyek[i] as the import leaves it
-    std::string hiba;                  // vh_hiba.txt
+    std::vector<std::uint32_t> helyek;    // the reached cells (x * 128 + y), in the order first reached
+    std::vector<std::uint8_t> elert;      // per cell x * 128 + y: 1 when reached
+    std::unique_ptr<MezoRecord[]> cellak; // per cell x * 128 + y; only reached cells hold one
+    std::string hiba;                     // vh_hiba.txt
 };
 
 // The import's reading and computation over texts already open, in the import's order: the

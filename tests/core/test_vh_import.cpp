@@ -194,11 +194,11 @@ TEST(VhImportSzamitas, ReachedCellsInOrderAndTheErrorText) {
     const VhImportEredmeny e = VhImportSzamitas(adat, lst, &qor, vh);
     EXPECT_TRUE(azonos(adat, elotte));
     EXPECT_EQ(e.helyek, (std::vector<std::uint32_t>{7 * 128 + 1, 3 * 128 + 3}));
-    ASSERT_EQ(e.cellak.size(), 2u);
-    EXPECT_EQ(slotok(e.cellak[0]), (std::vector<Slot>{{4, 3}}));
-    EXPECT_EQ(e.cellak[0].datum, 500);
-    EXPECT_EQ(e.cellak[0].ismert, 1);
-    EXPECT_EQ(slotok(e.cellak[1]), (std::vector<Slot>{{3, 60}}));
+    EXPECT_EQ(e.elert[7 * 128 + 1] + e.elert[3 * 128 + 3] + e.elert[2 * 128], 2);
+    EXPECT_EQ(slotok(e.cellak[7 * 128 + 1]), (std::vector<Slot>{{4, 3}}));
+    EXPECT_EQ(e.cellak[7 * 128 + 1].datum, 500);
+    EXPECT_EQ(e.cellak[7 * 128 + 1].ismert, 1);
+    EXPECT_EQ(slotok(e.cellak[3 * 128 + 3]), (std::vector<Slot>{{3, 60}}));
     EXPECT_EQ(e.hiba, "  2   0 T 81 Kis kup\r\n");
 
     SzovegOlvaso lst2("vod.lst", AlapLst);
