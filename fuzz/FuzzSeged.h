@@ -53,8 +53,9 @@ inline std::filesystem::path fajlba(const char* nev, std::string_view adat) {
 // may be empty: then none is excepted). Neither traced nor checked (see egesz_terkep.txt).
 inline bool teljesTerkepUres(const unsigned char* bajtok, const std::vector<std::uint8_t>& kivetel) {
     constexpr std::size_t Cella = 88;
+    const std::uint8_t* ki = kivetel.empty() ? nullptr : kivetel.data();
     for (std::size_t i = 0; i < 840u * 128u; ++i) {
-        if (!kivetel.empty() && kivetel[i]) continue;
+        if (ki && ki[i]) continue;
         const unsigned char* c = bajtok + i * Cella;
         unsigned char vagy = 0;
         for (std::size_t j = 0; j < Cella; ++j) vagy |= c[j];

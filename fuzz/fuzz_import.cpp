@@ -30,8 +30,10 @@ const vod::TerkepAdat& alap() {
 // Every cell marked reached is in the list of reached cells (a loop over the whole map, see
 // egesz_terkep.txt).
 bool teljesTerkepElertek(const std::vector<std::uint8_t>& elert, const std::vector<std::uint8_t>& listaban) {
+    const std::uint8_t* a = elert.data();
+    const std::uint8_t* b = listaban.data();
     for (std::size_t i = 0; i < elert.size(); ++i)
-        if (elert[i] > 1 || elert[i] != listaban[i]) return false;
+        if (a[i] > 1 || a[i] != b[i]) return false;
     return true;
 }
 
@@ -50,15 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vod::SzovegOlvaso lstBe("vod.lst", std::string(lst));
     vod::SzovegOlvaso qorBe("_qor.csv", std::string(qor));
     vod::SzovegOlvaso vhBe("vh.txt", std::string(vh));
-    vod::VhImportEredmeny e;
+    static vod::VhImportEredmeny e; // its blocks serve every run
     try {
-        e = vod::VhImportSzamitas(alap(), lstBe, vanQor ? &qorBe : nullptr, vhBe);
+        vod::VhImportSzamitas(alap(), lstBe, vanQor ? &qorBe : nullptr, vhBe, e);
     } catch (const vod::VodHiba&) {
         return 0;
     }
 
     // The cells the records name, read as the import reads them.
-    std::vector<std::uint8_t> nevezett(static_cast<std::size_t>(vod::Oszlopok) * vod::Sorok);
+    // Kept between runs: fresh blocks of this size cost a page fault each page.
+    static std::vector<std::uint8_t> nevezett(static_cast<std::size_t>(vod::Oszlopok) * vod::Sorok);
+    static std::vector<std::uint8_t> latott(nevezett.size());
+    std::memset(nevezett.data(), 0, nevezett.size());
+    std::memset(latott.data(), 0, latott.size());
     std::size_t tRekordok = 0;
     {
         vod::SzovegOlvaso be("vh.txt", std::string(vh));
@@ -74,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ELLENORZES(e.elert.size() == nevezett.size());
-    std::vector<std::uint8_t> latott(nevezett.size());
     for (const std::uint32_t h : e.helyek) {
         ELLENORZES(h < nevezett.size() && nevezett[h] && e.elert[h] && !latott[h]);
         latott[h] = true;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     terkep->adat.nullazas();
     terkep->TerkepValtozott = false;
-    std::vector<std::uint8_t> nevezett(static_cast<std::size_t>(vod::Oszlopok) * vod::Sorok);
+    static std::vector<std::uint8_t> nevezett(static_cast<std::size_t>(vod::Oszlopok) * vod::Sorok);
+    std::memset(nevezett.data(), 0, nevezett.size());
     bool objektum = false;
     try {
         // The cells the lines name, read as the reader reads them; a faulty line stops both

@@ -236,12 +236,17 @@ std::string rekordokAlkalmazasa(const KodIndex& index, const std::vector<std::st
 
 // The cells kept apart: each reached cell is taken from adat and cleared when its first
 // record comes, then tidied. The work grows with the records, not with the map.
-VhImportEredmeny ritkaFeldolgozas(const TerkepAdat& adat, const KodIndex& index,
-                                  const std::vector<std::string>& nevTabla, SzovegOlvaso& vh) {
-    VhImportEredmeny e;
-    e.elert.assign(CellakSzama, 0);
-    // Left uninitialised: only reached cells are written, so a small import touches few pages.
-    e.cellak.reset(new MezoRecord[CellakSzama]);
+// A result passed in again keeps its blocks: only the marks of its reached cells are cleared.
+void ritkaFeldolgozas(const TerkepAdat& adat, const KodIndex& index,
+                      const std::vector<std::string>& nevTabla, SzovegOlvaso& vh, VhImportEredmeny& e) {
+    if (e.elert.size() == CellakSzama && e.cellak) {
+        for (std::uint32_t i : e.helyek) e.elert[i] = 0;
+    } else {
+        e.elert.assign(CellakSzama, 0);
+        // Left uninitialised: only reached cells are written, so a small import touches few pages.
+        e.cellak.reset(new MezoRecord[CellakSzama]);
+    }
+    e.helyek.clear();
     e.hiba = rekordokAlkalmazasa(index, nevTabla, vh, [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
         const std::uint32_t i = static_cast<std::uint32_t>(x) * Sorok + static_cast<std::uint32_t>(y);
         MezoRecord& m = e.cellak[i];
@@ -254,16 +259,22 @@ VhImportEredmeny ritkaFeldolgozas(const TerkepAdat& adat, const KodIndex& index,
         return m;
     });
     for (std::uint32_t i : e.helyek) MezoTisztitas(e.cellak[i]);
-    return e;
 }
 
 } // namespace
 
-VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
-                                  SzovegOlvaso& vh) {
+void VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor, SzovegOlvaso& vh,
+                      VhImportEredmeny& eredmeny) {
     const KodIndex index(KodListaBeolvasas(lst));
     const std::vector<std::string> nevTabla = nevTablaBeolvasas(qor);
-    return ritkaFeldolgozas(adat, index, nevTabla, vh);
+    ritkaFeldolgozas(adat, index, nevTabla, vh, eredmeny);
+}
+
+VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
+                                  SzovegOlvaso& vh) {
+    VhImportEredmeny eredmeny;
+    VhImportSzamitas(adat, lst, qor, vh, eredmeny);
+    return eredmeny;
 }
 
 void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny) {

@@ -54,6 +54,10 @@ struct VhImportEredmeny {
 // VhImport does.
 VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
                                   SzovegOlvaso& vh);
+// The same into a result of an earlier call, whose blocks are used again (one import after
+// the other, as the fuzzer runs them). On VodHiba the result holds nothing usable.
+void VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor, SzovegOlvaso& vh,
+                      VhImportEredmeny& eredmeny);
 
 // Puts a computed import into the store: every cell cleared and known, the reached cells
 // as computed.

@@ -206,6 +206,20 @@ TEST(VhImportSzamitas, ReachedCellsInOrderAndTheErrorText) {
     EXPECT_EQ(VhImportSzamitas(adat, lst2, nullptr, vh2).hiba, "  2   0 T 81 \r\n");
 }
 
+TEST(VhImportSzamitas, AResultUsedAgainHoldsOnlyTheNewCells) {
+    TerkepAdat adat;
+    VhImportEredmeny e;
+    SzovegOlvaso lst("vod.lst", AlapLst), vh("vh.txt", "7 1 E 3\r\n2 0 T 81\r\n");
+    VhImportSzamitas(adat, lst, nullptr, vh, e);
+    SzovegOlvaso lst2("vod.lst", AlapLst), vh2("vh.txt", "3 3 E 4\r\n");
+    VhImportSzamitas(adat, lst2, nullptr, vh2, e);
+    EXPECT_EQ(e.helyek, (std::vector<std::uint32_t>{3 * 128 + 3}));
+    EXPECT_EQ(e.elert[7 * 128 + 1], 0);
+    EXPECT_EQ(e.elert[3 * 128 + 3], 1);
+    EXPECT_EQ(slotok(e.cellak[3 * 128 + 3]), (std::vector<Slot>{{4, 4}}));
+    EXPECT_EQ(e.hiba, "");
+}
+
 TEST(VhImport, ObjectsBeyondTheTwentiethAreDroppedSilently) {
     Futtatas f;
     std::string vh;
