@@ -25,7 +25,7 @@ const Kulcs Kulcsok[] = {
     {"Vod", "KurzorVillogas"}, {"Vod", "KeresesnelFeketeTerkep"},
     {"Vod", "KeresesnelKisterkepNemVillog"}, {"Vod", "RegiTipusuMezokepek"}, {"Vod", "Classic"},
     {"Koord", "MaxKoord"}, {"Koord", "Nev1"}, {"Koord", "X1"}, {"Koord", "Y1"},
-    {"Icons", "Noveny"}, {"Icons", "Epulet"},
+    {"Icons", "Novenyek"}, {"Icons", "Epuletek"},
 };
 
 } // namespace

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
                                     {"Main", "Maximize"}, {"Vod", "LeftCol"}, {"Vod", "TopRow"}, {"Vod", "Col"},
                                     {"Vod", "Row"}, {"Vod", "NagyTerkepMerete"}, {"Vod", "KurzorKovetes"},
                                     {"Vod", "Classic"}, {"Koord", "MaxKoord"}, {"Koord", "X1"}, {"Koord", "Y1"},
-                                    {"Icons", "Noveny"}};
+                                    {"Icons", "Novenyek"}};
         long i = 1;
         for (const auto& k : kulcsok) ini.irEgesz(k[0], k[1], i++ * 37);
         ini.irSzoveg("Koord", "Nev1", "Kapu \xE1rnyas");
