@@ -22,11 +22,15 @@
 
 namespace fuzzseged {
 
-// A folder of this process, in memory where the system has one; removed at exit.
+// A folder of this process, in memory where the system has one; removed at exit. A run that
+// stops on a finding leaves it behind, so scripts/fuzz puts these folders into one of its
+// own (VOD_FUZZ_MAPPA) and removes that when it ends.
 inline const std::filesystem::path& mappa() {
     static const std::filesystem::path m = [] {
         std::string minta;
-        if (std::filesystem::is_directory("/dev/shm")) minta = "/dev/shm/vodfuzz.XXXXXX";
+        if (const char* sajat = std::getenv("VOD_FUZZ_MAPPA"); sajat && *sajat)
+            minta = (std::filesystem::path(sajat) / "vodfuzz.XXXXXX").string();
+        else if (std::filesystem::is_directory("/dev/shm")) minta = "/dev/shm/vodfuzz.XXXXXX";
         else minta = (std::filesystem::temp_directory_path() / "vodfuzz.XXXXXX").string();
         if (!mkdtemp(minta.data())) std::abort();
         static const std::string torlendo = minta;
