@@ -90,13 +90,12 @@ std::string vagas(const std::string& s) {
 
 // NevTabla from _qor.csv: an integer code, then the name as the rest of the line. Codes
 // outside 1..3000 have no entry; a later line with the same code replaces the name.
-std::vector<std::string> nevTablaBeolvasas(const std::filesystem::path& fajl) {
+std::vector<std::string> nevTablaBeolvasas(SzovegOlvaso* be) {
     std::vector<std::string> tabla(NevTablaMeret);
-    if (!fajlLetezik(fajl)) return tabla;
-    SzovegOlvaso be(fajl);
-    while (!be.vege()) {
-        const std::int32_t kod = be.egesz();
-        std::string nev = be.sorMaradek();
+    if (!be) return tabla;
+    while (!be->vege()) {
+        const std::int32_t kod = be->egesz();
+        std::string nev = be->sorMaradek();
         if (kod < 1 || kod >= NevTablaMeret) continue;
         tabla[static_cast<std::size_t>(kod)] = vagas(nev);
     }
@@ -176,25 +175,20 @@ void MezoTisztitas(MezoRecord& mezo) {
     }
 }
 
-void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras) {
-    KodLista kodLista;
-    {
-        SzovegOlvaso lst(fajlok.vodLst);
-        kodLista = KodListaBeolvasas(lst);
-    }
-    const KodIndex index(kodLista);
-    const std::vector<std::string> nevTabla = nevTablaBeolvasas(fajlok.qorCsv);
-    SzovegOlvaso vh(fajlok.vhTxt);
+namespace {
 
-    // The store itself is only touched once everything has been read and written.
-    TerkepAdat uj(adat);
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y) {
-            MezoRecord& m = uj.mezo(x, y);
-            m.terep = 0;
-            for (auto& s : m.slotok) SlotUrites(s);
-        }
+void slotokUritese(MezoRecord& m) {
+    m.terep = 0;
+    for (auto& s : m.slotok) SlotUrites(s);
+}
 
+constexpr std::size_t CellakSzama = static_cast<std::size_t>(Oszlopok) * Sorok;
+
+// The records of vh.txt, each applied to the cell that cella(x, y) gives; returns the lines
+// of vh_hiba.txt. One loop for both ways of holding the cells below.
+template <typename CellaFv>
+std::string rekordokAlkalmazasa(const KodIndex& index, const std::vector<std::string>& nevTabla,
+                                SzovegOlvaso& vh, CellaFv cella) {
     detail::KimenetPuffer hiba;
     while (!vh.vege()) {
         const std::int32_t x = vh.egesz();
@@ -204,16 +198,15 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         vh.sorMaradek();
         if (!TerkepenBelul(x, y)) continue;
         if (tipus.size() != 3 || tipus[0] != ' ' || tipus[2] != ' ') continue;
-        MezoRecord& m = uj.mezo(x, y);
         switch (tipus[1]) {
         case 'T': {
             const std::int32_t kod = kodAtiras(ertek);
             if (oltarKod(kod)) {
-                felvetel(m, K::Oltar, kod);
+                felvetel(cella(x, y), K::Oltar, kod);
                 break;
             }
             if (auto kategoria = index.keres(kod)) {
-                felvetel(m, *kategoria, kod);
+                felvetel(cella(x, y), *kategoria, kod);
                 break;
             }
             const std::string& nev =
@@ -224,23 +217,115 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
             hiba.kesz(detail::sorveg(detail::szoveg(p, nev)));
             break;
         }
-        case 'E': felvetel(m, K::Epulet, ertek); break;
-        case 'S': felvetel(m, K::Szornyfeszek, ertek); break;
-        case 'L': felvetel(m, K::Labirintus, ertek); break;
-        case 'K': felvetel(m, K::TKKuldetesado, ertek); break;
-        case 'O': felvetel(m, K::Oltar, OltarSzam(ertek)); break;
-        case 'C': felvetel(m, K::Templom, TemplomSzam(ertek)); break;
-        case 'R': felvetel(m, K::Runako, RunaSzam(ertek)); break;
-        case 'M': m.terep = static_cast<std::uint8_t>(ertek); break;
+        case 'E': felvetel(cella(x, y), K::Epulet, ertek); break;
+        case 'S': felvetel(cella(x, y), K::Szornyfeszek, ertek); break;
+        case 'L': felvetel(cella(x, y), K::Labirintus, ertek); break;
+        case 'K': felvetel(cella(x, y), K::TKKuldetesado, ertek); break;
+        case 'O': felvetel(cella(x, y), K::Oltar, OltarSzam(ertek)); break;
+        case 'C': felvetel(cella(x, y), K::Templom, TemplomSzam(ertek)); break;
+        case 'R': felvetel(cella(x, y), K::Runako, RunaSzam(ertek)); break;
+        case 'M': cella(x, y).terep = static_cast<std::uint8_t>(ertek); break;
         default: break; // other kinds are passed over
         }
     }
 
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y) MezoTisztitas(uj.mezo(x, y));
+    return std::string(hiba.nezet());
+}
+
+// The cells kept apart: each reached cell is taken from adat and cleared when its first
+// record comes, then tidied. The work grows with the records, not with the map.
+// A result passed in again keeps its blocks: only the marks of its reached cells are cleared.
+void ritkaFeldolgozas(const TerkepAdat& adat, const KodIndex& index,
+                      const std::vector<std::string>& nevTabla, SzovegOlvaso& vh, VhImportEredmeny& e) {
+    if (e.elert.size() == CellakSzama && e.cellak) {
+        for (std::uint32_t i : e.helyek) e.elert[i] = 0;
+    } else {
+        e.elert.assign(CellakSzama, 0);
+        // Left uninitialised: only reached cells are written, so a small import touches few pages.
+        e.cellak.reset(new MezoRecord[CellakSzama]);
+    }
+    e.helyek.clear();
+    e.hiba = rekordokAlkalmazasa(index, nevTabla, vh, [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
+        const std::uint32_t i = static_cast<std::uint32_t>(x) * Sorok + static_cast<std::uint32_t>(y);
+        MezoRecord& m = e.cellak[i];
+        if (!e.elert[i]) [[unlikely]] {
+            e.elert[i] = 1;
+            e.helyek.push_back(i);
+            m = adat.cellak()[i];
+            slotokUritese(m);
+        }
+        return m;
+    });
+    for (std::uint32_t i : e.helyek) MezoTisztitas(e.cellak[i]);
+}
+
+} // namespace
+
+void VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor, SzovegOlvaso& vh,
+                      VhImportEredmeny& eredmeny) {
+    const KodIndex index(KodListaBeolvasas(lst));
+    const std::vector<std::string> nevTabla = nevTablaBeolvasas(qor);
+    ritkaFeldolgozas(adat, index, nevTabla, vh, eredmeny);
+}
+
+VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
+                                  SzovegOlvaso& vh) {
+    VhImportEredmeny eredmeny;
+    VhImportSzamitas(adat, lst, qor, vh, eredmeny);
+    return eredmeny;
+}
+
+void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny) {
+    // A cell without records, tidied, is a cleared cell that is known.
+    MezoRecord* cellak = adat.cellak();
+    for (std::size_t i = 0; i < CellakSzama; ++i) {
+        if (eredmeny.elert[i]) {
+            cellak[i] = eredmeny.cellak[i];
+        } else {
+            slotokUritese(cellak[i]);
+            cellak[i].ismert = 1;
+        }
+    }
+}
+
+void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras) {
+    // The inputs are opened one after the other, so the first faulty one is the one named.
+    KodLista kodLista;
+    {
+        SzovegOlvaso lst(fajlok.vodLst);
+        kodLista = KodListaBeolvasas(lst);
+    }
+    const KodIndex index(kodLista);
+    std::vector<std::string> nevTabla;
+    if (fajlLetezik(fajlok.qorCsv)) {
+        SzovegOlvaso qor(fajlok.qorCsv);
+        nevTabla = nevTablaBeolvasas(&qor);
+    } else {
+        nevTabla = nevTablaBeolvasas(nullptr);
+    }
+    SzovegOlvaso vh(fajlok.vhTxt);
+
+    // The store itself is only touched once everything has been read and written. An export
+    // of the whole map reaches nearly every cell, so here the work goes on a full copy: every
+    // cell cleared and known (what tidying makes of a cell without records), the records
+    // applied, and only the reached cells tidied.
+    TerkepAdat uj(adat);
+    std::vector<std::uint8_t> elert(CellakSzama, 0);
+    MezoRecord* cellak = uj.cellak();
+    for (std::size_t i = 0; i < CellakSzama; ++i) {
+        slotokUritese(cellak[i]);
+        cellak[i].ismert = 1;
+    }
+    const std::string hiba = rekordokAlkalmazasa(index, nevTabla, vh, [&](std::int32_t x, std::int32_t y) -> MezoRecord& {
+        const std::size_t i = static_cast<std::size_t>(x) * Sorok + static_cast<std::size_t>(y);
+        elert[i] = 1;
+        return cellak[i];
+    });
+    for (std::size_t i = 0; i < CellakSzama; ++i)
+        if (elert[i]) MezoTisztitas(cellak[i]);
 
     // The error list goes in place only after the map it describes.
-    AtomikusIras hibaLista(fajlok.vhHiba, hiba.nezet());
+    AtomikusIras hibaLista(fajlok.vhHiba, hiba);
     if (terkepIras) terkepIras(uj);
     hibaLista.veglegesites();
     adat = uj;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,32 @@ using TerkepIras = std::function<void(const TerkepAdat&)>;
 void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras = {});
 void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar,
               const TerkepIras& terkepIras = {});
+
+// What the import makes of its inputs before anything is written: the cells that records of
+// vh.txt reached, each tidied, and the bytes of vh_hiba.txt. Every other cell comes out of
+// the import with its terrain and objects cleared and its known flag set (an empty cell
+// tidied); the work thus grows with the records, not with the map.
+struct VhImportEredmeny {
+    std::vector<std::uint32_t> helyek;    // the reached cells (x * 128 + y), in the order first reached
+    std::vector<std::uint8_t> elert;      // per cell x * 128 + y: 1 when reached
+    std::unique_ptr<MezoRecord[]> cellak; // per cell x * 128 + y; only reached cells hold one
+    std::string hiba;                     // vh_hiba.txt
+};
+
+// The import's reading and computation over texts already open, in the import's order: the
+// code list from lst, the name table from qor (nullptr: no _qor.csv), the records of vh.
+// The reached cells start from their state in adat, which is only read. Throws VodHiba as
+// VhImport does.
+VhImportEredmeny VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor,
+                                  SzovegOlvaso& vh);
+// The same into a result of an earlier call, whose blocks are used again (one import after
+// the other, as the fuzzer runs them). On VodHiba the result holds nothing usable.
+void VhImportSzamitas(const TerkepAdat& adat, SzovegOlvaso& lst, SzovegOlvaso* qor, SzovegOlvaso& vh,
+                      VhImportEredmeny& eredmeny);
+
+// Puts a computed import into the store: every cell cleared and known, the reached cells
+// as computed.
+void VhImportAlkalmazas(TerkepAdat& adat, const VhImportEredmeny& eredmeny);
 
 // Tidies one cell after the import: known flag set; altars, rune stones and temples without
 // a number dropped beside a numbered one; categories above 17 and temples numbered 10 or

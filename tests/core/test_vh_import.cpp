@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -154,6 +155,72 @@ TEST(VhImport, TerrainAndObjectsReplacedOtherFieldsKept) {
     v.taj = 77;
     v.slotok[0] = {4, 6, 8}; // the spare byte of the slot stays
     EXPECT_TRUE(azonos(f.adat, vart));
+}
+
+// Cells without records are cleared, not tidied one by one: a store of random bytes shows
+// that they come out exactly as a tidied empty cell, with every other byte kept.
+TEST(VhImport, CellsWithoutRecordsAreClearedAndKnownWhateverTheyHeld) {
+    Futtatas f;
+    std::mt19937 gen(9);
+    for (std::size_t i = 0; i < TerkepBajtok; ++i) f.adat.bajtok()[i] = static_cast<unsigned char>(gen());
+    const TerkepAdat elotte(f.adat);
+    f.fajlok("5 12 M 3\r\n5 12 O 2\r\n5 12 O 1\r\n839 127 E 8\r\n");
+    VhImport(f.adat, f.mappa.utvonal());
+
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            MezoRecord vart = elotte.mezo(x, y);
+            vart.terep = 0;
+            vart.ismert = 1;
+            for (auto& s : vart.slotok) s.kategoria = 0, s.szam = 0;
+            if (x == 5 && y == 12) {
+                vart.terep = 3;
+                vart.slotok[0].kategoria = 7; // altar 6; the unnumbered one went in tidying
+                vart.slotok[0].szam = 6;
+            }
+            if (x == 839 && y == 127) {
+                vart.slotok[0].kategoria = 4;
+                vart.slotok[0].szam = 8;
+            }
+            ASSERT_EQ(std::memcmp(&f.adat.mezo(x, y), &vart, sizeof vart), 0) << x << " " << y;
+        }
+}
+
+// The computation alone, over texts in memory: the store it reads stays as it was.
+TEST(VhImportSzamitas, ReachedCellsInOrderAndTheErrorText) {
+    TerkepAdat adat;
+    adat.mezo(7, 1).datum = 500;
+    const TerkepAdat elotte(adat);
+    SzovegOlvaso lst("vod.lst", AlapLst);
+    SzovegOlvaso qor("_qor.csv", AlapQor);
+    SzovegOlvaso vh("vh.txt", "7 1 E 3\r\n2 0 T 81\r\n900 0 E 1\r\n7 1 E 3\r\n3 3 T 60\r\n");
+    const VhImportEredmeny e = VhImportSzamitas(adat, lst, &qor, vh);
+    EXPECT_TRUE(azonos(adat, elotte));
+    EXPECT_EQ(e.helyek, (std::vector<std::uint32_t>{7 * 128 + 1, 3 * 128 + 3}));
+    EXPECT_EQ(e.elert[7 * 128 + 1] + e.elert[3 * 128 + 3] + e.elert[2 * 128], 2);
+    EXPECT_EQ(slotok(e.cellak[7 * 128 + 1]), (std::vector<Slot>{{4, 3}}));
+    EXPECT_EQ(e.cellak[7 * 128 + 1].datum, 500);
+    EXPECT_EQ(e.cellak[7 * 128 + 1].ismert, 1);
+    EXPECT_EQ(slotok(e.cellak[3 * 128 + 3]), (std::vector<Slot>{{3, 60}}));
+    EXPECT_EQ(e.hiba, "  2   0 T 81 Kis kup\r\n");
+
+    SzovegOlvaso lst2("vod.lst", AlapLst);
+    SzovegOlvaso vh2("vh.txt", "2 0 T 81\r\n");
+    EXPECT_EQ(VhImportSzamitas(adat, lst2, nullptr, vh2).hiba, "  2   0 T 81 \r\n");
+}
+
+TEST(VhImportSzamitas, AResultUsedAgainHoldsOnlyTheNewCells) {
+    TerkepAdat adat;
+    VhImportEredmeny e;
+    SzovegOlvaso lst("vod.lst", AlapLst), vh("vh.txt", "7 1 E 3\r\n2 0 T 81\r\n");
+    VhImportSzamitas(adat, lst, nullptr, vh, e);
+    SzovegOlvaso lst2("vod.lst", AlapLst), vh2("vh.txt", "3 3 E 4\r\n");
+    VhImportSzamitas(adat, lst2, nullptr, vh2, e);
+    EXPECT_EQ(e.helyek, (std::vector<std::uint32_t>{3 * 128 + 3}));
+    EXPECT_EQ(e.elert[7 * 128 + 1], 0);
+    EXPECT_EQ(e.elert[3 * 128 + 3], 1);
+    EXPECT_EQ(slotok(e.cellak[3 * 128 + 3]), (std::vector<Slot>{{4, 4}}));
+    EXPECT_EQ(e.hiba, "");
 }
 
 TEST(VhImport, ObjectsBeyondTheTwentiethAreDroppedSilently) {
