@@ -3,6 +3,7 @@
 #include "app/vodtool.h"
 
 #include "io/JoinmapUnit.h"
+#include "model/Fajl.h"
 #include "model/Hiba.h"
 
 namespace {
@@ -22,11 +23,11 @@ const VodtoolRegisztracio merge(Parancs{
     70, "merge", "W FILE", "merges FILE of width W (840, 628, 500 or 428) into the map",
     "the map", 2, 2, true,
     [](Kornyezet& k, const std::vector<std::string>& a) {
-        TerkepBeolvasztas(k.terkep, a[1], szelesseg(a[0]));
+        TerkepBeolvasztas(k.terkep, argumentumUtvonal(a[1]), szelesseg(a[0]));
     }});
 
 const VodtoolRegisztracio mergeMarked(Parancs{
     80, "merge-marked", "FILE", "takes over the marked flags of FILE", "the map", 1, 1, true,
-    [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, a[0]); }});
+    [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, argumentumUtvonal(a[0])); }});
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vod {
 
@@ -91,6 +92,12 @@ inline constexpr const char* ZarFajl = "vod.lock";
 
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
+
+// The command-line arguments after the program name. On Windows they are read wide from the
+// system and given as UTF-8, so that any file name survives; elsewhere they are the bytes given.
+std::vector<std::string> programArgumentumok(int argc, char** argv);
+// The path an argument of programArgumentumok names.
+std::filesystem::path argumentumUtvonal(const std::string& argumentum);
 
 namespace detail {
 // The random part of a temporary name, from a generator seeded once per process.

@@ -258,6 +258,12 @@ void ideiglenesekTorlese(const std::filesystem::path& mappa) {
     ::closedir(d);
 }
 
+std::vector<std::string> programArgumentumok(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::filesystem::path argumentumUtvonal(const std::string& argumentum) { return argumentum; }
+
 // ---- the folder lock ----
 
 std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {

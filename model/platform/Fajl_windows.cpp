@@ -24,6 +24,8 @@
 #endif
 #include <windows.h>
 
+#include <shellapi.h>
+
 namespace vod {
 
 namespace {
@@ -134,8 +136,7 @@ std::filesystem::path mappaja(const std::filesystem::path& fajl) {
 std::string veletlenResz() { return detail::ideiglenesVeletlenResz(::GetCurrentProcessId()); }
 
 // The attributes a replacement takes over from the file it replaces (the keeping of the
-// permission bits on POSIX). A read-only file stays read-only and is therefore refused by
-// the rename, as the system means it.
+// permission bits on POSIX). A file marked read-only is not replaced at all.
 constexpr DWORD AtvettAttributumok =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -177,6 +178,9 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
     if (const DWORD a = attributumok(cel_); a != INVALID_FILE_ATTRIBUTES) {
         if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl_, "nem írható felül", EISDIR);
         if (a & FILE_ATTRIBUTE_DEVICE) nemSzabalyos(fajl_);
+        // Marked read-only means "do not replace" on this system; said before anything is
+        // written (the rename would refuse it too, but not every implementation does).
+        if (a & FILE_ATTRIBUTE_READONLY) ioHiba(fajl_, "nem írható felül", EACCES);
         atvett = a & AtvettAttributumok;
     }
     const std::filesystem::path mappa = mappaja(cel_);
@@ -274,6 +278,23 @@ void ideiglenesekTorlese(const std::filesystem::path& mappa) {
         // A temporary that cannot be removed stays; it is harmless and the next start tries again.
         ::CloseHandle(h);
     }
+}
+
+std::vector<std::string> programArgumentumok(int, char**) {
+    std::vector<std::string> v;
+    int n = 0;
+    LPWSTR* w = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+    if (!w) return v;
+    for (int i = 1; i < n; ++i) {
+        const std::u8string u = std::filesystem::path(w[i]).u8string();
+        v.emplace_back(u.begin(), u.end());
+    }
+    ::LocalFree(w);
+    return v;
+}
+
+std::filesystem::path argumentumUtvonal(const std::string& argumentum) {
+    return std::filesystem::path(std::u8string(argumentum.begin(), argumentum.end()));
 }
 
 // ---- the folder lock ----
