@@ -2,6 +2,7 @@
 // routines of io/; the handlers pick the files, show the errors and refresh the view.
 
 #include "app/TMain.h"
+#include "app/Telepites.h"
 
 #include "io/Ellenorzes.h"
 #include "io/JoinmapUnit.h"
@@ -20,8 +21,6 @@ const std::filesystem::path AktualisMappa{};
 
 const QString VhSzuro = QStringLiteral("VH terkep file (*.dat)|*.dat");
 const QString VodSzuro = QStringLiteral("Vod program file (vod.dat)|vod.dat");
-
-std::filesystem::path utvonal(const QString& f) { return QFile::encodeName(f).toStdString(); }
 
 } // namespace
 

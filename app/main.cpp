@@ -1,21 +1,46 @@
 // Program entry: the application, its title, the main window, the message loop.
 
 #include "app/TMain.h"
+#include "app/Telepites.h"
 
 #include <QApplication>
-#include <QStringDecoder>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// A termination request (the session ending, kill, a test that is done) closes the window
+// through its usual close: settings written, the map saved as at any close. The handler only
+// notes the request; the window acts on it in its own loop.
+volatile std::sig_atomic_t befejezesKerve = 0;
+extern "C" void befejezesJelzes(int) { befejezesKerve = 1; }
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
+    vod::gui::QtForditasBetoltese(app);
 
     vod::gui::Inditas inditas;
-    inditas.programKonyvtar = QCoreApplication::applicationDirPath().toStdString();
+    inditas.programKonyvtar = vod::gui::MunkaKonyvtar(QCoreApplication::applicationDirPath());
     for (int i = 1; i < argc; ++i) inditas.argumentumok.emplace_back(argv[i]);
 
     vod::gui::TMain ablak(std::move(inditas));
     // Another window or vodtool holds the folder: the window has said so and writes nothing.
     if (ablak.mappaFoglalt()) return 1;
     ablak.show();
+
+    std::signal(SIGTERM, befejezesJelzes);
+    QTimer figyelo;
+    QObject::connect(&figyelo, &QTimer::timeout, &ablak, [&ablak] {
+        if (!befejezesKerve) return;
+        befejezesKerve = 0;
+        // A close that is abandoned (the map could not be written) leaves the window open;
+        // another request tries again.
+        ablak.close();
+    });
+    figyelo.start(200);
     return app.exec();
 }

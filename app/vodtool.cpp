@@ -61,7 +61,7 @@ int hasznalatiHiba(const std::string& uzenet) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = programArgumentumok(argc, argv);
     std::filesystem::path konyvtar = ".";
     bool classic = false;
     std::size_t i = 0;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "-d") {
             if (i + 1 >= args.size()) return hasznalatiHiba("-d needs a folder");
-            konyvtar = args[++i];
+            konyvtar = argumentumUtvonal(args[++i]);
         } else if (a == "--classic") {
             classic = true;
         } else if (!a.empty() && a[0] == '-') {
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     std::error_code mappaHiba;
     if (!std::filesystem::is_directory(konyvtar, mappaHiba)) {
         if (mappaHiba && mappaHiba != std::errc::no_such_file_or_directory)
-            return hasznalatiHiba("cannot use the folder " + konyvtar.string() + ": " +
+            return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
                                   rendszerHibaSzoveg(mappaHiba.value()));
-        return hasznalatiHiba("no such folder: " + konyvtar.string());
+        return hasznalatiHiba("no such folder: " + utvonalSzoveg(konyvtar));
     }
 
     try {

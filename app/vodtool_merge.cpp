@@ -3,6 +3,7 @@
 #include "app/vodtool.h"
 
 #include "io/JoinmapUnit.h"
+#include "model/Fajl.h"
 #include "model/Hiba.h"
 
 namespace {
@@ -28,7 +29,7 @@ const VodtoolRegisztracio merge(Parancs{
     .maxArg = 2,
     .terkepetIr = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
-        TerkepBeolvasztas(k.terkep, a[1], szelesseg(a[0]));
+        TerkepBeolvasztas(k.terkep, argumentumUtvonal(a[1]), szelesseg(a[0]));
     }});
 
 const VodtoolRegisztracio mergeMarked(Parancs{
@@ -40,6 +41,6 @@ const VodtoolRegisztracio mergeMarked(Parancs{
     .minArg = 1,
     .maxArg = 1,
     .terkepetIr = true,
-    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, a[0]); }});
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, argumentumUtvonal(a[0])); }});
 
 } // namespace

@@ -13,7 +13,9 @@
 #include <new>
 #include <string>
 #include <string_view>
+#ifndef _WIN32
 #include <sys/mman.h>
+#endif
 
 namespace vod::detail {
 
@@ -33,8 +35,14 @@ public:
                 // A big first block on huge pages: a 50 MB dump then costs a few dozen page
                 // faults instead of twelve thousand.
                 uj = (uj + NagyBlokk - 1) / NagyBlokk * NagyBlokk;
+#ifdef _WIN32
+                // Windows has no aligned_alloc that free() could release; the plain block
+                // only costs the page faults.
+                p = std::malloc(uj);
+#else
                 p = std::aligned_alloc(NagyBlokk, uj);
                 if (p) ::madvise(p, uj, MADV_HUGEPAGE);
+#endif
             } else {
                 p = std::realloc(adat_, uj);
             }

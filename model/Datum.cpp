@@ -23,7 +23,11 @@ std::chrono::year_month_day maiNap() {
     if (rogzitettNap) return *rogzitettNap;
     std::time_t most = std::time(nullptr);
     std::tm helyi{};
+#ifdef _WIN32
+    localtime_s(&helyi, &most);
+#else
     localtime_r(&most, &helyi);
+#endif
     return std::chrono::year_month_day{std::chrono::year{helyi.tm_year + 1900},
                                        std::chrono::month{static_cast<unsigned>(helyi.tm_mon + 1)},
                                        std::chrono::day{static_cast<unsigned>(helyi.tm_mday)}};

@@ -1,263 +1,47 @@
-// The file layer on POSIX systems.
+// The part of the file layer both systems share: the temporary names, the one-step replace,
+// the message of a folder in use. The system calls are in model/platform/.
 
 #include "model/Fajl.h"
 
 #include "model/Hiba.h"
 
-#include <cerrno>
-#include <csignal>
-#include <dirent.h>
-#include <fcntl.h>
+#include <chrono>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vod {
 
 namespace {
+constexpr std::string_view IdeiglenesBetuk = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+} // namespace
 
-[[noreturn]] void ioHiba(const std::filesystem::path& fajl, const std::string& mit, int e) {
-    fajlHiba(fajl, mit + ": " + rendszerHibaSzoveg(e));
-}
-
-[[noreturn]] void nemSzabalyos(const std::filesystem::path& fajl) {
-    fajlHiba(fajl, "nem közönséges fájl (hanem például FIFO vagy eszköz), ezért nem használható");
-}
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// A write beyond the file size limit (ulimit -f) must fail with EFBIG and our message,
-// not kill the process with SIGXFSZ and leave its temporary file behind.
-void meretJelzesKikapcsolasa() {
-    static const bool kesz = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)kesz;
-}
-
-// Opens a file for reading without waiting (a FIFO without a writer would block for
-// ever) and makes sure it is a regular file.
-int olvasasraNyitas(const std::filesystem::path& fajl) {
-    int fd = ::open(fajl.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) ioHiba(fajl, "nem nyitható meg olvasásra", errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int e = errno;
-        ::close(fd);
-        ioHiba(fajl, "olvasási hiba", e);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        ioHiba(fajl, "nem nyitható meg olvasásra", EISDIR);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        nemSzabalyos(fajl);
-    }
-    return fd;
-}
-
-std::size_t olvasas(const std::filesystem::path& fajl, int fd, char* p, std::size_t n) {
-    std::size_t kesz = 0;
-    while (kesz < n) {
-        ssize_t r = ::read(fd, p + kesz, n - kesz);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ioHiba(fajl, "olvasási hiba", errno);
-        }
-        if (r == 0) break;
-        kesz += static_cast<std::size_t>(r);
-    }
-    return kesz;
-}
-
-// The file a name stands for when it is written: a symbolic link is followed (also through
-// several links, relative ones from the link's own folder), so the save replaces the file it
-// names and the link stays a link.
-std::filesystem::path celFajl(const std::filesystem::path& fajl) {
-    std::filesystem::path cel = fajl;
-    for (int lepes = 0; lepes < 40; ++lepes) {
-        struct stat st {};
-        if (::lstat(cel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return cel;
-        std::error_code ec;
-        std::filesystem::path hova = std::filesystem::read_symlink(cel, ec);
-        if (ec) ioHiba(fajl, "a hivatkozás nem olvasható", ec.value());
-        cel = hova.is_absolute() ? hova : cel.parent_path() / hova;
-    }
-    ioHiba(fajl, "nem írható", ELOOP);
-}
-
-std::filesystem::path mappaja(const std::filesystem::path& fajl) {
-    std::filesystem::path m = fajl.parent_path();
-    return m.empty() ? std::filesystem::path(".") : m;
-}
-
-// Makes a rename in the folder durable. A file system that cannot sync folders says so
-// with EINVAL; there is nothing more to do then.
-int mappaSzinkron(const std::filesystem::path& mappa) {
-    int fd = ::open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder we may write into but not read cannot be synced by us; the rename stands.
-    if (fd < 0) return errno == EACCES ? 0 : errno;
-    int e = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return e == EINVAL || e == ENOTSUP ? 0 : e;
-}
-
-const char IdeiglenesBetuk[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t VeletlenHossz = 6;
-
-std::string veletlenResz() {
-    static std::mt19937_64 gen{std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32)};
-    std::uniform_int_distribution<std::size_t> d(0, sizeof IdeiglenesBetuk - 2);
-    std::string s(VeletlenHossz, ' ');
+std::string detail::ideiglenesVeletlenResz(std::uint64_t folyamat) {
+    // The clock joins in, so that even a system whose random_device is weak gives each
+    // process names of its own.
+    static std::mt19937_64 gen{std::random_device{}() ^ (folyamat << 32) ^
+                               static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count())};
+    std::uniform_int_distribution<std::size_t> d(0, IdeiglenesBetuk.size() - 1);
+    std::string s(IdeiglenesVeletlenHossz, ' ');
     for (char& c : s) c = IdeiglenesBetuk[d(gen)];
     return s;
 }
 
-mode_t ujFajlJogai() {
-    mode_t maszk = ::umask(0);
-    ::umask(maszk);
-    return 0644 & ~maszk;
-}
-
-} // namespace
-
-bool fajlLetezik(const std::filesystem::path& fajl) {
-    struct stat st {};
-    return ::stat(fajl.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n) {
-    Fd f;
-    f.fd = olvasasraNyitas(fajl);
-    return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
-}
-
-std::string fajlBeolvasas(const std::filesystem::path& fajl) {
-    Fd f;
-    f.fd = olvasasraNyitas(fajl);
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) ioHiba(fajl, "olvasási hiba", errno);
-    std::string adat;
-    std::size_t kesz = 0;
-    adat.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
-    for (;;) {
-        kesz += olvasas(fajl, f.fd, adat.data() + kesz, adat.size() - kesz);
-        if (kesz < adat.size()) break;
-        adat.resize(adat.size() * 2);
-    }
-    adat.resize(kesz);
-    return adat;
-}
-
-// ---- atomic replace ----
-
 bool ideiglenesNev(std::string_view nev) {
     // ".<name>.XXXXXX.tmp" with a name of at least one character
     constexpr std::string_view Vege = ".tmp";
+    constexpr std::size_t VeletlenHossz = detail::IdeiglenesVeletlenHossz;
     if (nev.size() < 1 + 1 + 1 + VeletlenHossz + Vege.size()) return false;
     if (nev.front() != '.' || nev.substr(nev.size() - Vege.size()) != Vege) return false;
     const std::string_view elotte = nev.substr(0, nev.size() - Vege.size());
     const std::string_view veletlen = elotte.substr(elotte.size() - VeletlenHossz);
     if (elotte[elotte.size() - VeletlenHossz - 1] != '.') return false;
     for (char c : veletlen)
-        if (std::string_view(IdeiglenesBetuk).find(c) == std::string_view::npos) return false;
+        if (IdeiglenesBetuk.find(c) == std::string_view::npos) return false;
     return true;
 }
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat)
     : AtomikusIras(fajl, adat.data(), adat.size()) {}
-
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : fajl_(fajl), cel_(celFajl(fajl)) {
-    meretJelzesKikapcsolasa();
-    mode_t jogok = ujFajlJogai();
-    struct stat st {};
-    if (::stat(cel_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) ioHiba(fajl_, "nem írható felül", EISDIR);
-        if (!S_ISREG(st.st_mode)) nemSzabalyos(fajl_);
-        jogok = st.st_mode & 07777;
-    }
-    const std::filesystem::path mappa = mappaja(cel_);
-    const std::string alap = "." + cel_.filename().string() + ".";
-    for (int proba = 0; fd_ < 0; ++proba) {
-        std::filesystem::path nev = mappa / (alap + veletlenResz() + ".tmp");
-        // Exclusive and without following links: a planted name can neither redirect the
-        // write nor be overwritten.
-        int fd = ::open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST && proba < 100) continue;
-            ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", errno);
-        }
-        // The lock tells the cleanup of stale temporaries that this one is being written (a
-        // file system without locks leaves only the fresh name to protect it). If a cleanup
-        // removed the name between the create and the lock, take another name.
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
-        struct stat sajat {};
-        if (::fstat(fd, &sajat) != 0 || sajat.st_nlink == 0) {
-            ::close(fd);
-            if (proba < 100) continue;
-            ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", EEXIST);
-        }
-        fd_ = fd;
-        ideiglenes_ = nev;
-    }
-    auto bukas = [&](const char* mit, int e) {
-        elvetes();
-        ioHiba(fajl_, mit, e);
-    };
-    if (::fchmod(fd_, jogok) != 0) bukas("írási hiba", errno);
-    const auto* p = static_cast<const char*>(adat);
-    std::size_t kesz = 0;
-    while (kesz < n) {
-        ssize_t w = ::write(fd_, p + kesz, n - kesz);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            bukas("írási hiba", errno);
-        }
-        kesz += static_cast<std::size_t>(w);
-    }
-    if (::fsync(fd_) != 0) bukas("írási hiba", errno);
-}
-
-AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
-    : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
-    masik.ideiglenes_.clear();
-    masik.fd_ = -1;
-}
-
-AtomikusIras::~AtomikusIras() { elvetes(); }
-
-void AtomikusIras::elvetes() {
-    if (ideiglenes_.empty()) return;
-    ::unlink(ideiglenes_.c_str());
-    ideiglenes_.clear();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
-
-void AtomikusIras::veglegesites() {
-    if (ideiglenes_.empty()) return;
-    if (::rename(ideiglenes_.c_str(), cel_.c_str()) != 0) {
-        int e = errno;
-        elvetes();
-        ioHiba(fajl_, "nem írható felül", e);
-    }
-    ideiglenes_.clear();
-    // The data was synced before the rename; closing only releases the temporary's lock.
-    ::close(fd_);
-    fd_ = -1;
-    if (int e = mappaSzinkron(mappaja(cel_)); e != 0) ioHiba(fajl_, "a mappa nem szinkronizálható", e);
-}
 
 void fajlIrasAtomikus(const std::filesystem::path& fajl, std::string_view adat) {
     fajlIrasAtomikus(fajl, adat.data(), adat.size());
@@ -267,73 +51,9 @@ void fajlIrasAtomikus(const std::filesystem::path& fajl, const void* adat, std::
     AtomikusIras(fajl, adat, n).veglegesites();
 }
 
-void ideiglenesekTorlese(const std::filesystem::path& mappa) {
-    DIR* d = ::opendir(mappa.c_str());
-    // A folder that cannot be listed has nothing we could remove.
-    if (!d) return;
-    while (const dirent* b = ::readdir(d)) {
-        const std::string nev = b->d_name;
-        if (!ideiglenesNev(nev)) continue;
-        const std::filesystem::path ut = mappa / nev;
-        Fd f;
-        f.fd = ::open(ut.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (f.fd < 0) continue;
-        struct stat nyitott {}, most {};
-        if (::fstat(f.fd, &nyitott) != 0 || !S_ISREG(nyitott.st_mode)) continue;
-        // A write in progress holds its temporary's lock; a dead writer's lock is gone.
-        if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0) continue;
-        // Only the very file that was checked, not one renamed into its place meanwhile.
-        if (::lstat(ut.c_str(), &most) != 0 || most.st_dev != nyitott.st_dev || most.st_ino != nyitott.st_ino)
-            continue;
-        // A temporary that cannot be removed stays; it is harmless and the next start tries again.
-        ::unlink(ut.c_str());
-    }
-    ::closedir(d);
-}
-
-// ---- the folder lock ----
-
-std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {
-    const std::filesystem::path fajl = mappa / ZarFajl;
-    int fd = ::open(fajl.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
-        fd = ::open(fajl.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0 && errno == ENOENT) return MappaZar(-1);
-    }
-    if (fd < 0) ioHiba(fajl, "a mappa zárolófájlja nem hozható létre", errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        nemSzabalyos(fajl);
-    }
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return MappaZar(fd);
-        int e = errno;
-        if (e == EINTR) continue;
-        ::close(fd);
-        if (e == EWOULDBLOCK) return std::nullopt;
-        ioHiba(fajl, "a mappa nem zárolható", e);
-    }
-}
-
-MappaZar::MappaZar(MappaZar&& masik) noexcept : fd_(masik.fd_) { masik.fd_ = -1; }
-
-MappaZar& MappaZar::operator=(MappaZar&& masik) noexcept {
-    if (this != &masik) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = masik.fd_;
-        masik.fd_ = -1;
-    }
-    return *this;
-}
-
-MappaZar::~MappaZar() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa) {
-    return mappa.string() + ": a mappát most egy másik VOD ablak vagy vodtool használja, ezért nem "
-                            "írok bele semmit";
+    return utvonalSzoveg(mappa) + ": a mappát most egy másik VOD ablak vagy vodtool használja, ezért nem "
+                                  "írok bele semmit";
 }
 
 } // namespace vod

@@ -2,12 +2,16 @@
 // The file layer: every call of the operating system the core makes goes through here
 // (whole-file reads, atomic replace with sync, the program folder's lock, the cleanup of
 // temporary files). Everything above it speaks in paths and bytes and VodHiba.
+// model/Fajl.cpp holds what both systems share; model/platform/Fajl_posix.cpp and
+// Fajl_windows.cpp the calls of each, one of them chosen at build time.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vod {
 
@@ -47,7 +51,7 @@ private:
     std::filesystem::path fajl_;        // the name the caller gave, for messages
     std::filesystem::path cel_;         // the file actually replaced (a link followed)
     std::filesystem::path ideiglenes_;  // empty once committed or discarded
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;             // the temporary's descriptor (POSIX) or handle (Windows)
 };
 
 // Replaces the file with the given bytes in one go (AtomikusIras, committed at once).
@@ -80,13 +84,25 @@ public:
     ~MappaZar();
 
 private:
-    explicit MappaZar(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    explicit MappaZar(std::intptr_t fd) : fd_(fd) {}
+    std::intptr_t fd_ = -1; // descriptor or handle of the lock file; -1: none
 };
 
 inline constexpr const char* ZarFajl = "vod.lock";
 
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
+
+// The command-line arguments after the program name. On Windows they are read wide from the
+// system and given as UTF-8, so that any file name survives; elsewhere they are the bytes given.
+std::vector<std::string> programArgumentumok(int argc, char** argv);
+// The path an argument of programArgumentumok names.
+std::filesystem::path argumentumUtvonal(const std::string& argumentum);
+
+namespace detail {
+// The random part of a temporary name, from a generator seeded once per process.
+std::string ideiglenesVeletlenResz(std::uint64_t folyamat);
+inline constexpr std::size_t IdeiglenesVeletlenHossz = 6;
+} // namespace detail
 
 } // namespace vod

@@ -7,12 +7,17 @@
 
 namespace vod {
 
+std::string utvonalSzoveg(const std::filesystem::path& utvonal) {
+    const std::u8string s = utvonal.u8string();
+    return std::string(s.begin(), s.end());
+}
+
 void fajlHiba(const std::filesystem::path& fajl, const std::string& ok) {
-    throw VodHiba(fajl.string() + ": " + ok);
+    throw VodHiba(utvonalSzoveg(fajl) + ": " + ok);
 }
 
 void sorHiba(const std::filesystem::path& fajl, long sor, const std::string& ok) {
-    throw VodHiba(fajl.string() + ", " + std::to_string(sor) + ". sor: " + ok);
+    throw VodHiba(utvonalSzoveg(fajl) + ", " + std::to_string(sor) + ". sor: " + ok);
 }
 
 std::string idezet(std::string_view s) {

@@ -14,6 +14,10 @@ public:
     explicit VodHiba(const std::string& uzenet) : std::runtime_error(uzenet) {}
 };
 
+// A path as UTF-8 text, as every message is written (on Windows path::string() would go
+// through the ANSI code page and lose or refuse Hungarian letters).
+std::string utvonalSzoveg(const std::filesystem::path& utvonal);
+
 // "<file>: <cause>"
 [[noreturn]] void fajlHiba(const std::filesystem::path& fajl, const std::string& ok);
 // "<file>, <line>. sor: <cause>"

@@ -229,6 +229,91 @@ const char* const Nevek[] = {"MezokepNew", "NMezokepNew", "KMezokepNew", "Mezoke
                              "KMezokepOld", "GyKompkep", "Egyebkep", "Szamkep", "Iranytu",
                              "PKep", "PKomp", "PSzam", "PIsmert"};
 
+// The program's icon (menu entry, window list): a corner of the map itself, a few new-set
+// tiles running from snowy peaks through forest and meadow down to the shore and the sea,
+// on the dark plate of the panels, with a red marker pin on it. The small size shows fewer,
+// larger tiles so that it still reads at a glance.
+QImage programIkon(const Listak& l, int meret) {
+    QImage k(meret, meret, QImage::Format_ARGB32_Premultiplied);
+    k.fill(Qt::transparent);
+    QPainter p(&k);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double s = meret;
+    const QRectF lap(s * 0.05, s * 0.05, s * 0.90, s * 0.90);
+    const double sugar = s * 0.14;
+
+    // Drop shadow, then the plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Qt::black, 90));
+    p.drawRoundedRect(lap.translated(0, s * 0.02), sugar, sugar);
+    p.setBrush(Lemez);
+    p.drawRoundedRect(lap, sugar, sugar);
+
+    const bool kicsi = meret < 100;
+    const int n = kicsi ? 3 : 4;
+    static const int Kis[3][3] = {{7, 14, 5}, {14, 5, 2}, {5, 2, 1}};
+    static const int Nagy[4][4] = {{11, 7, 14, 5}, {7, 14, 5, 2}, {14, 5, 2, 1}, {5, 2, 1, 16}};
+    const double perem = s * (kicsi ? 0.09 : 0.085);
+    const QRectF racs = lap.adjusted(perem, perem, -perem, -perem);
+    const double vonal = std::max(1.0, s / 128.0);
+    const double cella = (racs.width() - vonal * (n - 1)) / n;
+    QPainterPath belso;
+    belso.addRoundedRect(racs, sugar * 0.55, sugar * 0.55);
+    p.save();
+    p.setClipPath(belso);
+    p.fillRect(racs, QColor(10, 10, 12));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int t = kicsi ? Kis[y][x] : Nagy[y][x];
+            const QRectF c(racs.left() + x * (cella + vonal), racs.top() + y * (cella + vonal), cella, cella);
+            p.drawImage(c, l.uj[static_cast<std::size_t>(t)]);
+        }
+    // A soft light from the upper left gives the sheet some depth.
+    QLinearGradient feny(racs.topLeft(), racs.bottomRight());
+    feny.setColorAt(0, alpha(Qt::white, 50));
+    feny.setColorAt(0.5, alpha(Qt::white, 0));
+    feny.setColorAt(1, alpha(Qt::black, 70));
+    p.fillRect(racs, feny);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(toll(alpha(QColor(250, 250, 240), 70), std::max(1.0, s / 96.0)));
+    p.drawRoundedRect(lap.adjusted(s * 0.012, s * 0.012, -s * 0.012, -s * 0.012), sugar * 0.9, sugar * 0.9);
+
+    // The marker pin: a drop whose point stands on a meadow cell.
+    const QPointF hegy(s * 0.53, s * 0.66);
+    const double r = s * (kicsi ? 0.19 : 0.165);
+    const QPointF kozep(hegy.x(), hegy.y() - r * 1.75);
+    auto csepp = [&](const QPointF& eltol, double nagyit) {
+        QPainterPath c;
+        const double rr = r * nagyit;
+        const QPointF k0 = kozep + eltol, h0 = hegy + eltol + QPointF(0, (nagyit - 1) * r);
+        c.moveTo(h0);
+        c.cubicTo(k0 + QPointF(-rr * 0.55, rr * 1.05), k0 + QPointF(-rr * 1.0, rr * 0.55), k0 + QPointF(-rr, 0));
+        c.arcTo(QRectF(k0.x() - rr, k0.y() - rr, 2 * rr, 2 * rr), 180, -180);
+        c.cubicTo(k0 + QPointF(rr * 1.0, rr * 0.55), k0 + QPointF(rr * 0.55, rr * 1.05), h0);
+        c.closeSubpath();
+        return c;
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Qt::black, 110));
+    p.drawEllipse(QRectF(hegy.x() - r * 0.45, hegy.y() - r * 0.12, r * 0.9, r * 0.24));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawPath(csepp({0, 0}, 1.16));
+    QRadialGradient piros(kozep + QPointF(-r * 0.35, -r * 0.4), r * 1.6);
+    piros.setColorAt(0, QColor(255, 110, 90));
+    piros.setColorAt(0.55, QColor(214, 30, 30));
+    piros.setColorAt(1, QColor(120, 8, 12));
+    p.setBrush(piros);
+    p.drawPath(csepp({0, 0}, 1.0));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(kozep, r * 0.38, r * 0.38);
+    p.setBrush(QColor(24, 24, 28));
+    p.drawEllipse(kozep, r * 0.16, r * 0.16);
+    p.end();
+    return k;
+}
+
 int kiir(const QString& mappa) {
     QDir().mkpath(mappa);
     Listak l = rajzol();
@@ -243,6 +328,10 @@ int kiir(const QString& mappa) {
         qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
     }
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+    // The icon is not a picture of the window: it goes with the installation files.
+    QDir().mkpath(mappa + QStringLiteral("/telepites"));
+    for (int meret : {48, 256})
+        ok = ment(programIkon(l, meret), mappa + QStringLiteral("/telepites/vod_%1.png").arg(meret)) && ok;
     QFile f(mappa + QStringLiteral("/resources.qrc"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc.toUtf8()) < 0) {
         std::fprintf(stderr, "assetgen: nem sikerült írni: resources.qrc\n");

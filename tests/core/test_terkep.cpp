@@ -1,6 +1,8 @@
 #include "model/Hiba.h"
 #include "model/Terkep.h"
+#ifndef _WIN32
 #include "tests/core/FajlMeretKorlat.h"
+#endif
 #include "tests/core/TempMappa.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +182,8 @@ TEST(Terkep, MissingFileIsAnEmptyMapAndItsSaveIsAFullFile) {
 
 // ---- atomic save ----
 
+// A file size limit is how a write is made to fail half-way; Windows has none.
+#ifndef _WIN32
 TEST(Terkep, FailedSaveLeavesTheOldFileByteIdentical) {
     TempMappa mappa;
     const std::string regi = mintazatSzoveg(TerkepBajtok, 77);
@@ -201,6 +205,8 @@ TEST(Terkep, FailedSaveLeavesTheOldFileByteIdentical) {
     EXPECT_TRUE(ugyanaz(olvasFajl(mappa / "vod.dat"), regi));
     EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.dat"});
 }
+
+#endif
 
 TEST(Terkep, SaveThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
     TempMappa mappa;

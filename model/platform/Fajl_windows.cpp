@@ -1,0 +1,354 @@
+// The file layer on Windows; its twin for POSIX systems is Fajl_posix.cpp. Chosen at build
+// time. Paths go to the system as wide strings, so Hungarian folder names work.
+//
+// What stands for what on this side:
+// - exclusive temporary: CreateFileW with CREATE_NEW, shared for nothing but the rename;
+//   while its handle is open no cleanup can open (and so remove) it, and a dead writer's
+//   handle is closed by the system;
+// - flush and replace: FlushFileBuffers, then MoveFileExW with replace and write-through
+//   (the system has no separate folder sync);
+// - folder lock: LockFileEx on vod.lock, released by the system with the holder's handle;
+// - a FIFO, a pipe or a device (CON, NUL, ...) is not a disk file (GetFileType) and is refused.
+
+#include "model/Fajl.h"
+
+#include "model/Hiba.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace vod {
+
+namespace {
+
+// The Hungarian messages are keyed by errno values; the system's codes are mapped onto them,
+// so both systems say the same for the same cause.
+int errnoErtek(DWORD kod) {
+    switch (kod) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_PRIVILEGE_NOT_HELD: return EACCES;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_FILE_TOO_LARGE: return EFBIG;
+    case ERROR_CANT_RESOLVE_FILENAME: return ELOOP;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW: return ENAMETOOLONG;
+    case ERROR_INVALID_NAME: return EINVAL;
+    default: return EIO;
+    }
+}
+
+[[noreturn]] void ioHiba(const std::filesystem::path& fajl, const std::string& mit, int e) {
+    fajlHiba(fajl, mit + ": " + rendszerHibaSzoveg(e));
+}
+
+[[noreturn]] void rendszerHiba(const std::filesystem::path& fajl, const std::string& mit) {
+    ioHiba(fajl, mit, errnoErtek(::GetLastError()));
+}
+
+[[noreturn]] void nemSzabalyos(const std::filesystem::path& fajl) {
+    fajlHiba(fajl, "nem közönséges fájl (hanem például FIFO vagy eszköz), ezért nem használható");
+}
+
+HANDLE handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+std::intptr_t szam(HANDLE h) { return reinterpret_cast<std::intptr_t>(h); }
+
+struct Handle {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    }
+};
+
+DWORD attributumok(const std::filesystem::path& fajl) { return ::GetFileAttributesW(fajl.c_str()); }
+
+// Opens a file for reading (others may read, write, rename and delete it meanwhile, as on
+// POSIX) and makes sure it is a file on a disk.
+HANDLE olvasasraNyitas(const std::filesystem::path& fajl) {
+    const DWORD a = attributumok(fajl);
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+        ioHiba(fajl, "nem nyitható meg olvasásra", EISDIR);
+    HANDLE h = ::CreateFileW(fajl.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) rendszerHiba(fajl, "nem nyitható meg olvasásra");
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        nemSzabalyos(fajl);
+    }
+    return h;
+}
+
+std::size_t olvasas(const std::filesystem::path& fajl, HANDLE h, char* p, std::size_t n) {
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
+        DWORD r = 0;
+        if (!::ReadFile(h, p + kesz, kert, &r, nullptr)) rendszerHiba(fajl, "olvasási hiba");
+        if (r == 0) break;
+        kesz += r;
+    }
+    return kesz;
+}
+
+// The file a name stands for when it is written: a symbolic link is followed (also through
+// several links, relative ones from the link's own folder), so the save replaces the file it
+// names and the link stays a link.
+std::filesystem::path celFajl(const std::filesystem::path& fajl) {
+    std::filesystem::path cel = fajl;
+    for (int lepes = 0; lepes < 40; ++lepes) {
+        const DWORD a = attributumok(cel);
+        if (a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_REPARSE_POINT)) return cel;
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(cel, ec))) return cel;
+        std::filesystem::path hova = std::filesystem::read_symlink(cel, ec);
+        if (ec) ioHiba(fajl, "a hivatkozás nem olvasható", ec.value());
+        cel = hova.is_absolute() ? hova : cel.parent_path() / hova;
+    }
+    ioHiba(fajl, "nem írható", ELOOP);
+}
+
+std::filesystem::path mappaja(const std::filesystem::path& fajl) {
+    std::filesystem::path m = fajl.parent_path();
+    return m.empty() ? std::filesystem::path(".") : m;
+}
+
+std::string veletlenResz() { return detail::ideiglenesVeletlenResz(::GetCurrentProcessId()); }
+
+// The attributes a replacement takes over from the file it replaces (the keeping of the
+// permission bits on POSIX). A file marked read-only is not replaced at all.
+constexpr DWORD AtvettAttributumok =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+} // namespace
+
+bool fajlLetezik(const std::filesystem::path& fajl) {
+    const DWORD a = attributumok(fajl);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n) {
+    Handle f;
+    f.h = olvasasraNyitas(fajl);
+    return olvasas(fajl, f.h, static_cast<char*>(buf), n);
+}
+
+std::string fajlBeolvasas(const std::filesystem::path& fajl) {
+    Handle f;
+    f.h = olvasasraNyitas(fajl);
+    LARGE_INTEGER meret{};
+    if (!::GetFileSizeEx(f.h, &meret)) rendszerHiba(fajl, "olvasási hiba");
+    std::string adat;
+    std::size_t kesz = 0;
+    adat.resize(meret.QuadPart > 0 ? static_cast<std::size_t>(meret.QuadPart) + 1 : 65536);
+    for (;;) {
+        kesz += olvasas(fajl, f.h, adat.data() + kesz, adat.size() - kesz);
+        if (kesz < adat.size()) break;
+        adat.resize(adat.size() * 2);
+    }
+    adat.resize(kesz);
+    return adat;
+}
+
+// ---- atomic replace ----
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
+    : fajl_(fajl), cel_(celFajl(fajl)) {
+    DWORD atvett = 0;
+    if (const DWORD a = attributumok(cel_); a != INVALID_FILE_ATTRIBUTES) {
+        if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl_, "nem írható felül", EISDIR);
+        if (a & FILE_ATTRIBUTE_DEVICE) nemSzabalyos(fajl_);
+        // Marked read-only means "do not replace" on this system; said before anything is
+        // written (the rename would refuse it too, but not every implementation does).
+        if (a & FILE_ATTRIBUTE_READONLY) ioHiba(fajl_, "nem írható felül", EACCES);
+        atvett = a & AtvettAttributumok;
+    }
+    const std::filesystem::path mappa = mappaja(cel_);
+    const std::wstring alap = L"." + cel_.filename().wstring() + L".";
+    for (int proba = 0; fd_ == -1; ++proba) {
+        const std::string v = veletlenResz();
+        std::filesystem::path nev = mappa / (alap + std::wstring(v.begin(), v.end()) + L".tmp");
+        // Exclusive: a name that exists (a planted file or link) is never opened. Shared only
+        // for the rename, so no cleanup can open the file while it is being written.
+        HANDLE h = ::CreateFileW(nev.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                 atvett ? atvett : FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD e = ::GetLastError();
+            if ((e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) && proba < 100) continue;
+            ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", errnoErtek(e));
+        }
+        fd_ = szam(h);
+        ideiglenes_ = nev;
+    }
+    auto bukas = [&](const char* mit) {
+        const int e = errnoErtek(::GetLastError());
+        elvetes();
+        ioHiba(fajl_, mit, e);
+    };
+    const auto* p = static_cast<const char*>(adat);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
+        DWORD w = 0;
+        if (!::WriteFile(handle(fd_), p + kesz, kert, &w, nullptr)) bukas("írási hiba");
+        kesz += w;
+    }
+    if (!::FlushFileBuffers(handle(fd_))) bukas("írási hiba");
+}
+
+AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
+    : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
+    masik.ideiglenes_.clear();
+    masik.fd_ = -1;
+}
+
+AtomikusIras::~AtomikusIras() { elvetes(); }
+
+void AtomikusIras::elvetes() {
+    if (ideiglenes_.empty()) return;
+    // Closed first: a file with an open handle is only marked for deletion.
+    if (fd_ != -1) ::CloseHandle(handle(fd_));
+    fd_ = -1;
+    ::DeleteFileW(ideiglenes_.c_str());
+    ideiglenes_.clear();
+}
+
+void AtomikusIras::veglegesites() {
+    if (ideiglenes_.empty()) return;
+    // The data was flushed before; write-through makes the rename itself durable before the
+    // call returns.
+    if (!::MoveFileExW(ideiglenes_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const int e = errnoErtek(::GetLastError());
+        elvetes();
+        ioHiba(fajl_, "nem írható felül", e);
+    }
+    ideiglenes_.clear();
+    ::CloseHandle(handle(fd_));
+    fd_ = -1;
+}
+
+void ideiglenesekTorlese(const std::filesystem::path& mappa) {
+    WIN32_FIND_DATAW b{};
+    HANDLE keres = ::FindFirstFileW((mappa / L"*").c_str(), &b);
+    // A folder that cannot be listed has nothing we could remove.
+    if (keres == INVALID_HANDLE_VALUE) return;
+    std::vector<std::filesystem::path> jeloltek;
+    do {
+        if (b.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        const std::filesystem::path nev(b.cFileName);
+        if (ideiglenesNev(utvonalSzoveg(nev))) jeloltek.push_back(mappa / nev);
+    } while (::FindNextFileW(keres, &b));
+    ::FindClose(keres);
+    for (const auto& ut : jeloltek) {
+        // Opened for nobody else and deleted when closed: a write in progress holds its
+        // handle, so the open fails and the file stays; a link is opened as itself and
+        // refused; only the very file opened is removed.
+        HANDLE h = ::CreateFileW(ut.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) continue;
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            // Not ours after all: take the deletion back before the handle goes.
+            FILE_DISPOSITION_INFO nem{};
+            nem.DeleteFile = FALSE;
+            ::SetFileInformationByHandle(h, FileDispositionInfo, &nem, sizeof nem);
+        }
+        // A temporary that cannot be removed stays; it is harmless and the next start tries again.
+        ::CloseHandle(h);
+    }
+}
+
+std::vector<std::string> programArgumentumok(int, char**) {
+    std::vector<std::string> v;
+    int n = 0;
+    LPWSTR* w = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+    if (!w) return v;
+    for (int i = 1; i < n; ++i) {
+        const std::u8string u = std::filesystem::path(w[i]).u8string();
+        v.emplace_back(u.begin(), u.end());
+    }
+    ::LocalFree(w);
+    return v;
+}
+
+std::filesystem::path argumentumUtvonal(const std::string& argumentum) {
+    return std::filesystem::path(std::u8string(argumentum.begin(), argumentum.end()));
+}
+
+// ---- the folder lock ----
+
+std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {
+    const std::filesystem::path fajl = mappa / ZarFajl;
+    const DWORD a = attributumok(fajl);
+    // A link in the place of the lock file is refused, as on POSIX.
+    if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
+        nemSzabalyos(fajl);
+    HANDLE h = ::CreateFileW(fajl.c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = ::GetLastError();
+        if (e == ERROR_ACCESS_DENIED || e == ERROR_WRITE_PROTECT) {
+            h = ::CreateFileW(fajl.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            if (h == INVALID_HANDLE_VALUE) {
+                const DWORD e2 = ::GetLastError();
+                if (e2 == ERROR_FILE_NOT_FOUND) return MappaZar(-1);
+                ioHiba(fajl, "a mappa zárolófájlja nem hozható létre", errnoErtek(e2));
+            }
+        } else {
+            ioHiba(fajl, "a mappa zárolófájlja nem hozható létre", errnoErtek(e));
+        }
+    }
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        nemSzabalyos(fajl);
+    }
+    OVERLAPPED ov{};
+    if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
+        return MappaZar(szam(h));
+    const DWORD e = ::GetLastError();
+    ::CloseHandle(h);
+    if (e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING) return std::nullopt;
+    ioHiba(fajl, "a mappa nem zárolható", errnoErtek(e));
+}
+
+MappaZar::MappaZar(MappaZar&& masik) noexcept : fd_(masik.fd_) { masik.fd_ = -1; }
+
+MappaZar& MappaZar::operator=(MappaZar&& masik) noexcept {
+    if (this != &masik) {
+        if (fd_ != -1) ::CloseHandle(handle(fd_));
+        fd_ = masik.fd_;
+        masik.fd_ = -1;
+    }
+    return *this;
+}
+
+MappaZar::~MappaZar() {
+    // Closing the handle releases the lock.
+    if (fd_ != -1) ::CloseHandle(handle(fd_));
+}
+
+} // namespace vod
