@@ -110,6 +110,7 @@ public:
     // Opens the cell edit dialog for the cursor cell (set by the dialog's owner).
     std::function<void()> cellaSzerkeszto;
     TModositas* Modositas = nullptr; // the cell edit dialog
+    void mezoBeirasa(int x, int y, const MezoRecord& m); // the dialog's OK
     void NagyTerkepRajzolas();
     bool ikonLathato(int kategoria) const;
     void kepkeszletValasztas(); // old or new tile sets by Beallit06

@@ -1,10 +1,10 @@
 // The object search: the search menu, the search display of the grid and the overview, and
 // the marking of the hits.
 
-#include "app/Ablakok.h"
 #include "app/TMain.h"
 #include "search/TKereses.h"
 #include "search/core/Kereses.h"
+#include "view/Ablakok.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 

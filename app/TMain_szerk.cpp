@@ -76,6 +76,14 @@ void TMain::Modositas07Click() {
     TeljesRacsUjrarajzolas();
 }
 
+void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
+    terkep.adat.mezo(x, y) = m;
+    terkep.TerkepValtozott = true;
+    MezoRajzolas(x, y, true);
+    AllapotFrissites();
+    KompPanelFrissites();
+}
+
 void TMain::KijelolesMenuPopup() {
     Vod_->setCol(EgerOszlop);
     Vod_->setRow(EgerSor);
