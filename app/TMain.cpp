@@ -68,9 +68,11 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     teruletKeszites();
     printPanelKeszites();
     Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
     SearchTimer = new QTimer(this);
+    SearchTimer->setObjectName(QStringLiteral("SearchTimer"));
     SearchTimer->setInterval(500);
     connect(SearchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
     Kereses = new TKereses({this, Vod_, &nevlista, [this](QWidget* szulo, const QString& szoveg) {

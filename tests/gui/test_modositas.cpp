@@ -39,8 +39,8 @@ constexpr std::uint16_t Ma = 10586; // 1 March 2024
 
 struct Szerkeszto : Ablak {
     explicit Szerkeszto(const std::string& lst = Lista) : Ablak({}, lst) {}
-    TModositas& d() { return *w->Modositas; }
-    MezoRecord& mezo() { return w->terkep.adat.mezo(3, 2); }
+    TModositas& d() { return *vezerlok(*w).Modositas; }
+    MezoRecord& mezo() { return belso(*w).terkep.adat.mezo(3, 2); }
     void nyit() {
         // The first press of a double click moves the cursor; QTest sends only the second.
         const QPoint p(3 * 40 + 20, 2 * 40 + 20);
@@ -150,7 +150,7 @@ TEST(Modositas, OkWritesTheChoicesIntoTheCellSlotBySlot) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(d.Timer->isActive());
     EXPECT_TRUE(s.w->isEnabled());
-    EXPECT_TRUE(s.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     const MezoRecord& m = s.mezo();
     EXPECT_EQ(m.terep, 9);
     EXPECT_EQ(m.datum, Ma);
@@ -167,8 +167,8 @@ TEST(Modositas, OkWritesTheChoicesIntoTheCellSlotBySlot) {
         EXPECT_EQ(m.slotok[e.slot - 1].szam, e.szam) << e.slot;
     }
     // The status line and the side panel show the cell as written.
-    EXPECT_EQ(s.w->IsmertFelirat->text(), "Ismeretlen Terület");
-    EXPECT_EQ(s.w->KompFeliratok[1]->text(), "Torony");
+    EXPECT_EQ(vezerlok(*s.w).IsmertFelirat->text(), "Ismeretlen Terület");
+    EXPECT_EQ(vezerlok(*s.w).KompFeliratok[1]->text(), "Torony");
 }
 
 TEST(Modositas, WithoutObjectNamesOkKeepsTheCategoriesAndStampsAnUnchangedCell) {
@@ -182,7 +182,7 @@ TEST(Modositas, WithoutObjectNamesOkKeepsTheCategoriesAndStampsAnUnchangedCell) 
     s.nyit();
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(s.d().KS[i]->count(), 0) << i;
     QTest::mouseClick(s.d().VB1, Qt::LeftButton);
-    EXPECT_TRUE(s.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     EXPECT_EQ(m.datum, Ma);
     EXPECT_EQ(m.terep, 30);
     EXPECT_EQ(m.taj, 12);
@@ -226,7 +226,7 @@ TEST(Modositas, CancelEscAndTheCloseBoxLeaveTheCellAndEnableTheWindow) {
         EXPECT_FALSE(d.isVisible()) << e.nev;
         EXPECT_FALSE(d.Timer->isActive()) << e.nev;
         EXPECT_TRUE(s.w->isEnabled()) << e.nev;
-        EXPECT_FALSE(s.w->terkep.TerkepValtozott) << e.nev;
+        EXPECT_FALSE(belso(*s.w).terkep.TerkepValtozott) << e.nev;
         EXPECT_EQ(std::memcmp(&s.mezo(), &elotte, sizeof elotte), 0) << e.nev;
         EXPECT_TRUE(kepe(d.MT[9], kepek().MezokepNew.kepek[9])) << e.nev;
     }
