@@ -312,6 +312,17 @@ public:
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
 
 private:
+    // What a change of the cursor cell refreshes after it; the map counts as changed always.
+    struct CellaFrissites {
+        bool csakEngedelyezve = false; // nothing happens while the window takes no input
+        bool belyegzes = false;        // today's date into the cell
+        bool rajz = false;             // the cell with its tile
+        bool allapot = false;          // the status line
+        bool ismertFelirat = false;    // the known label only
+    };
+    // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).
+    void cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
+
     MezoRecord MezoVagolap{};
     bool MezoVagolapTele = false;
     TModositas* Modositas = nullptr; // the cell edit dialog

@@ -337,15 +337,15 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
     if (jegy == -2) return false;
     // Typing edits the top object's number only in edit mode.
     if (!engedelyezett("Modositas01")) return true;
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    ObjektumSlot& s = m.slotok[0];
-    if (auto uj = SzamGepeles(s.kategoria, s.szam, jegy); uj && *uj != s.szam) {
-        s.szam = *uj;
-        KompSorFrissites(1, s.kategoria, s.szam);
-    }
-    m.datum = MaiDatum();
-    terkep.TerkepValtozott = true;
-    MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
+    cellaParancs(
+        [this, jegy](MezoRecord& m) {
+            ObjektumSlot& s = m.slotok[0];
+            if (auto uj = SzamGepeles(s.kategoria, s.szam, jegy); uj && *uj != s.szam) {
+                s.szam = *uj;
+                KompSorFrissites(1, s.kategoria, s.szam);
+            }
+        },
+        {.belyegzes = true, .rajz = true});
     return true;
 }
 

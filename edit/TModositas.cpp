@@ -65,8 +65,8 @@ long valasztottSzam(const QComboBox* l) {
 } // namespace
 
 TModositas::TModositas(ModositasKornyezet kornyezet)
-    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       k_(std::move(kornyezet)) {
     FormCreate();
 }
