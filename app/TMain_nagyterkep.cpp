@@ -21,19 +21,14 @@ void TMain::NagyTerkepRajzolas() {
     const int s = NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    TerkepFedo->Terkep = szines;
-    TerkepFedo->Terkep_black = fekete;
-    TerkepFedo->TerkepBlackLathato = false;
+    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete));
     KurzorFrissites();
-    TerkepFedo->Terkep2 = szines.copy();
-    TerkepFedo->update();
 }
 
 void TMain::KurzorFrissites() {
     const int s = NagyTerkepMerete;
-    TerkepFedo->Kurzor = QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s,
-                               Vod_->lathatoSorok() * s);
-    TerkepFedo->update();
+    TerkepFedo->kurzorBeallitasa(
+        QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s, Vod_->lathatoSorok() * s));
 }
 
 void TMain::Terkep02Click() {

@@ -134,7 +134,7 @@ TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
 
     // The chosen file is not read: the import always works on the program folder's files.
     n.p->megnyitasValasz = QStringLiteral("/nincs/ilyen/vh.dat");
-    const QImage attekintes = vezerlok(*n.w).TerkepFedo->Terkep;
+    const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
     n.w->File07Click();
     EXPECT_TRUE(n.p->uzenetek.empty()) << n.p->uzenetek[0].toStdString();
     EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
@@ -142,7 +142,7 @@ TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
     EXPECT_EQ(n.mezo(5, 12).slotok[0].kategoria, 4);
     EXPECT_EQ(n.m.olvas("vh_hiba.txt"), "  5  12 T 0 \r\n");
     EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
-    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->Terkep, attekintes); // the overview waits for Ctrl+R
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), attekintes); // the overview waits for Ctrl+R
 
     // A bad record: the message names file and line, and the map stays as it was.
     n.m.ir("vh.txt", "6 12 M 5\r\n6 x M 5\r\n");
@@ -175,7 +175,7 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
             forras.mezo(x, 4).slotok[0] = {4, 0, 12};
         }
         TerkepMentese(forras, masik.ut / "vod.dat");
-        const QImage attekintes = vezerlok(*n.w).TerkepFedo->Terkep;
+        const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
 
         ASSERT_TRUE(n.w->gyorsbillentyu(QKeySequence(e.kulcs))); // cancelled
         EXPECT_EQ(n.p->szurok.at(0), QStringLiteral("Vod program file (vod.dat)|vod.dat"));
@@ -191,9 +191,9 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
         }
         EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
         EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
-        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->Terkep, attekintes);
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
         n.w->File22Click();
-        EXPECT_NE(vezerlok(*n.w).TerkepFedo->Terkep, attekintes);
+        EXPECT_NE(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
     }
 }
 

@@ -45,7 +45,7 @@ struct Kereso : Ablak {
         d().KerSzam->setCurrentIndex(j);
     }
     bool talalat(int x, int y) { return belso(*w).TalalatTerkep(x, y) != 0; }
-    QRgb attekintes2(int x, int y) { return vezerlok(*w).TerkepFedo->Terkep2.pixel(x, y); }
+    QRgb attekintes2(int x, int y) { return vezerlok(*w).TerkepFedo->talalatok().pixel(x, y); }
 };
 
 } // namespace
@@ -93,9 +93,9 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     EXPECT_FALSE(k.talalat(1, 1));
     EXPECT_TRUE(k.talalat(2, 1));
     NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
-    EXPECT_TRUE(n.Terkep2Lathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_EQ(k.attekintes2(2, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(k.attekintes2(1, 1), n.Terkep.pixel(1, 1));
+    EXPECT_EQ(k.attekintes2(1, 1), n.szines().pixel(1, 1));
 
     // A tick: the hit shows the marked tile, the overview swaps to the base picture.
     k.w->SearchTimerTimer();
@@ -103,24 +103,21 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     // (below the cell's icon row)
     auto also = [&](const QImage& kep, int x0, int y0) { return kep.copy(x0, y0 + 22, 39, 17); };
     EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
-    EXPECT_FALSE(n.Terkep2Lathato);
-    EXPECT_TRUE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     k.w->SearchTimerTimer();
     EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
-    EXPECT_TRUE(n.Terkep2Lathato);
-    EXPECT_FALSE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // With the overview told not to blink it stays on the hit picture.
     k.w->Beallit05Click();
     k.w->SearchTimerTimer();
     k.w->SearchTimerTimer();
-    EXPECT_TRUE(n.Terkep2Lathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // Stopping shows the ordinary map again; the hits are kept for a search that adds.
     k.w->gyorsbillentyu(QKeySequence("Alt+F7"));
     EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
-    EXPECT_FALSE(n.Terkep2Lathato);
-    EXPECT_TRUE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     EXPECT_TRUE(k.talalat(2, 1));
     k.valaszt(3, 0); // buildings
     k.d().Plusz->setChecked(true);
@@ -156,11 +153,13 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     k.d().KeresClick();
     k.w->Beallit04Click();
     NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
-    EXPECT_TRUE(n.TerkepBlackLathato);
-    EXPECT_FALSE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_TRUE(k.talalat(1, 1));
     EXPECT_FALSE(k.talalat(2, 1));
     EXPECT_EQ(k.attekintes2(1, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(k.attekintes2(5, 1), n.Terkep_black.pixel(5, 1));
-    EXPECT_NE(n.Terkep_black.pixel(5, 1), n.Terkep.pixel(5, 1));
+    EXPECT_EQ(k.attekintes2(5, 1), n.fekete().pixel(5, 1));
+    EXPECT_NE(n.fekete().pixel(5, 1), n.szines().pixel(5, 1));
+    // The blink swaps to the black base, not to the colour picture.
+    k.w->SearchTimerTimer();
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
 }

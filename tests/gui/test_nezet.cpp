@@ -156,7 +156,7 @@ TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
         EXPECT_EQ(n.g()->TopRow(), e.top);
         EXPECT_EQ(n.g()->Col(), e.c);
         EXPECT_EQ(n.g()->Row(), e.r);
-        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->Kurzor, QRect(e.left, e.top, 11, 9));
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(e.left, e.top, 11, 9));
     }
     EXPECT_TRUE(vezerlok(*n.w).NagyTerkepPanel->isVisible()); // mouse following off: it stays
 }
@@ -173,7 +173,7 @@ TEST(Nezet, OverviewScaleAndMouseFollowing) {
     n.w->TerkepFedoMouseMove(11, 5);
     EXPECT_EQ(vezerlok(*n.w).Koordinata->text(), "(5,2)");
     n.meret(11, 6);
-    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->Kurzor, QRect(0, 0, 22, 12));
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(0, 0, 22, 12));
 
     n.w->menuPont("Beallit01")->trigger();
     ASSERT_TRUE(n.w->menuPont("Beallit01")->isChecked());
@@ -200,16 +200,16 @@ TEST(Nezet, OverviewPicturesFollowTheTerrainColours) {
     belso(*n.w).terkep.adat.mezo(11, 20).terep = 5;
     n.w->File22Click();
     const auto& f = *vezerlok(*n.w).TerkepFedo;
-    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
-    EXPECT_EQ(f.Terkep_black.pixel(10, 20), 0xFFFF0000u);
-    EXPECT_EQ(f.Terkep.pixel(11, 20), 0xFF00FF00u);
-    EXPECT_EQ(f.Terkep_black.pixel(11, 20), 0xFF000000u);
-    EXPECT_EQ(f.Terkep.pixel(0, 0), 0xFF000060u);
-    EXPECT_EQ(f.Terkep2, f.Terkep);
+    EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.fekete().pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.szines().pixel(11, 20), 0xFF00FF00u);
+    EXPECT_EQ(f.fekete().pixel(11, 20), 0xFF000000u);
+    EXPECT_EQ(f.szines().pixel(0, 0), 0xFF000060u);
+    EXPECT_EQ(f.talalatok(), f.szines());
     // An edit does not show until the next rebuild.
     belso(*n.w).terkep.adat.mezo(10, 20).terep = 1;
     n.w->VodClick();
-    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
 }
 
 TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
@@ -413,4 +413,36 @@ TEST(Nezet, KeysWithoutAFocusWidgetGoToTheGrid) {
     EXPECT_EQ(n.g()->Row(), 1);
     QTest::keyClick(n.w.get(), Qt::Key_F4); // the menu's keys still come first
     EXPECT_FALSE(vezerlok(*n.w).KompPanel->isVisibleTo(n.w.get()));
+}
+
+TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
+    NagyTerkep f;
+    f.resize(2 * 840, 2 * 128);
+    auto egyszinu = [](QRgb szin) {
+        QImage k(840, 128, QImage::Format_RGB32);
+        k.fill(szin);
+        return k;
+    };
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u));
+    f.talalatKepBeallitasa(egyszinu(0xFFFF0000u));
+    f.kurzorBeallitasa(QRect(100, 20, 30, 10));
+    const struct {
+        NagyTerkep::Mod mod;
+        QRgb szin;
+    } esetek[] = {{NagyTerkep::Mod::Szines, 0xFF00FF00u},
+                  {NagyTerkep::Mod::Fekete, 0xFF000060u},
+                  {NagyTerkep::Mod::Talalatok, 0xFFFF0000u}};
+    for (const auto& e : esetek) {
+        f.mutat(e.mod);
+        const QImage kep = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(kep.pixel(1679, 255), e.szin) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(50, 50), e.szin) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(100, 20), 0xFFFFFFFFu) << static_cast<int>(e.mod); // the rectangle's corner
+        EXPECT_EQ(kep.pixel(129, 29), 0xFFFFFFFFu) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(110, 25), e.szin) << static_cast<int>(e.mod); // inside it, the picture
+    }
+    // A rebuild starts the hit picture afresh from the colour one and keeps the mode.
+    f.kepekBeallitasa(egyszinu(0xFF0000FFu), egyszinu(0xFF000060u));
+    EXPECT_EQ(f.mod(), NagyTerkep::Mod::Talalatok);
+    EXPECT_EQ(f.lathatoKep().pixel(3, 3), 0xFF0000FFu);
 }
