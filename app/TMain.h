@@ -100,6 +100,10 @@ private:
     bool kapcsolo(const std::string& nev) const;
     std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
     bool mappaFoglalas(); // takes the program folder's lock at start; false when it is not ours
+    // The live or the Classic map file; Classic falls back to the live one, with a message,
+    // when there is no Classic file.
+    void terkepValasztas(bool classic);
+    static QString ikonPontNev(int kategoria); // the icon filter item of category 1..17
 
     // The stores of the whole run.
     Terkep terkep;
@@ -192,6 +196,8 @@ public:
     void Beallit0201Click();
 
 private:
+    void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
+
     int NagyTerkepMerete = 1;
     std::vector<KoordinatakRecord> KoordinataLista;
     int AktualisKoord = 0;

@@ -118,9 +118,7 @@ void TMain::Ikonok20Click() {
     QAction* osszes = menuPont("Ikonok20");
     const bool uj = !osszes->isChecked();
     osszes->setChecked(uj);
-    for (int c = 1; c <= 17; ++c)
-        menuPont(c == 17 ? QStringLiteral("Ikon17") : QStringLiteral("Ikonok%1").arg(c, 2, 10, QLatin1Char('0')))
-            ->setChecked(uj);
+    for (int c = 1; c <= 17; ++c) menuPont(ikonPontNev(c))->setChecked(uj);
     TeljesRacsUjrarajzolas();
 }
 

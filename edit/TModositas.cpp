@@ -1,11 +1,11 @@
 #include "edit/TModositas.h"
 
 #include "edit/core/MezoModositas.h"
-#include "model/Cp1250.h"
 #include "model/Datum.h"
 #include "model/Nevlista.h"
 #include "view/Ablakok.h"
 #include "view/Kepek.h"
+#include "view/Szoveg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,8 +36,6 @@ protected:
         QLabel::mouseReleaseEvent(e);
     }
 };
-
-QString qt(const std::string& cp1250) { return QString::fromStdString(cp1250ToUtf8(cp1250)); }
 
 QLabel* felirat(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h) {
     auto* l = new QLabel(szoveg, szulo);
@@ -110,7 +108,7 @@ void TModositas::FormCreate() {
     KT = lista(this, QStringLiteral("KT"), 227, 24, 201);
     const ValasztoLista taj = TajLista(*k_.nevlista);
     tajTetelek_ = taj.tetelek;
-    for (const auto& t : tajTetelek_) KT->addItem(qt(t));
+    for (const auto& t : tajTetelek_) KT->addItem(qtSzoveg(t));
     KT->setCurrentIndex(taj.valasztott);
 
     VIsmert = new QCheckBox(QStringLiteral("Ismeretlen"), this);
@@ -172,7 +170,7 @@ void TModositas::csempe(int j, bool jelolt) {
 void TModositas::szamLista(int i, int c, int n) {
     const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, c, n);
     KS[i]->clear();
-    for (const auto& t : l.tetelek) KS[i]->addItem(qt(t));
+    for (const auto& t : l.tetelek) KS[i]->addItem(qtSzoveg(t));
     KS[i]->setCurrentIndex(l.valasztott);
 }
 

@@ -1,8 +1,8 @@
 #include "search/TKereses.h"
 
-#include "model/Cp1250.h"
 #include "model/Nevlista.h"
 #include "view/Ablakok.h"
+#include "view/Szoveg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,7 +62,7 @@ TKereses::TKereses(KeresesKornyezet kornyezet)
 void TKereses::KerTipusChange() {
     KerSzam->clear();
     const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, KerTipus->currentIndex() + 1, 0);
-    for (const auto& t : l.tetelek) KerSzam->addItem(QString::fromStdString(cp1250ToUtf8(t)));
+    for (const auto& t : l.tetelek) KerSzam->addItem(qtSzoveg(t));
     KerSzam->setCurrentIndex(l.valasztott);
 }
 
