@@ -218,6 +218,10 @@ public:
     void KompPanelFrissites();
     void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
     void NezetKorlatAlkalmazas(); // the view clamp
+    // The whole columns and rows the last layout gave the grid. Kept here only, for Home and
+    // End; everything else asks the grid for the count of its present size.
+    int lathatoOszlopok() const { return LathatoOszlopok; }
+    int lathatoSorok() const { return LathatoSorok; }
     void Terkep01Click();
     void VodClick();
     bool VodKeyDown(QKeyEvent* e);
@@ -239,7 +243,7 @@ private:
     void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
     RajzolasiAllapot rajzolasiAllapot();
 
-    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0;
+    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0; // set by FormResize
     std::uint16_t EgerOszlop = 0, EgerSor = 0;
     bool KurzorFazis = false;
     QTimer* Timer = nullptr; // the cursor blink

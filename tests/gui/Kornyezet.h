@@ -36,7 +36,7 @@ struct TMainTesztHozzaferes {
         : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), TalalatTerkep(w.TalalatTerkep),
           TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo), Sender(w.Sender),
           NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista),
-          LathatoOszlopok(w.LathatoOszlopok), LathatoSorok(w.LathatoSorok), VanNyomtato(w.VanNyomtato),
+          VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto) {}
     // TMain.cpp
@@ -52,9 +52,6 @@ struct TMainTesztHozzaferes {
     // TMain_nagyterkep.cpp
     int& NagyTerkepMerete;
     std::vector<KoordinatakRecord>& KoordinataLista;
-    // TMain_nezet.cpp
-    std::uint8_t& LathatoOszlopok;
-    std::uint8_t& LathatoSorok;
     // TMain_nyomtatas.cpp
     bool& VanNyomtato;
     std::uint8_t& NyomtatasiSzorzo;

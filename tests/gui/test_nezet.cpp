@@ -32,8 +32,8 @@ struct Nyitott : Ablak {
             w->resize(w->size() + d);
             QApplication::processEvents();
         }
-        ASSERT_EQ(belso(*w).LathatoOszlopok, V);
-        ASSERT_EQ(belso(*w).LathatoSorok, H);
+        ASSERT_EQ(w->lathatoOszlopok(), V);
+        ASSERT_EQ(w->lathatoSorok(), H);
     }
     Vod* g() { return w->racs(); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
@@ -128,10 +128,10 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
     EXPECT_FALSE(vezerlok(*n.w).KoordYFeliratok[6]->isVisible());
     // Without the side panel 190 more pixels: four more whole columns.
     n.w->Terkep01Click();
-    EXPECT_EQ(belso(*n.w).LathatoOszlopok, 13);
+    EXPECT_EQ(n.w->lathatoOszlopok(), 13);
     n.nezet(11, 0, 0, 0);
     n.w->Terkep01Click();
-    EXPECT_EQ(belso(*n.w).LathatoOszlopok, 8);
+    EXPECT_EQ(n.w->lathatoOszlopok(), 8);
     EXPECT_EQ(n.g()->Col(), 7);
     // Growing at the right edge moves the view left.
     n.nezet(839, 0, 832, 0);

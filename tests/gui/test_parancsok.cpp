@@ -47,8 +47,8 @@ struct Nyitott : Ablak {
             w->resize(w->size() + d);
             QApplication::processEvents();
         }
-        ASSERT_EQ(belso(*w).LathatoOszlopok, V);
-        ASSERT_EQ(belso(*w).LathatoSorok, H);
+        ASSERT_EQ(w->lathatoOszlopok(), V);
+        ASSERT_EQ(w->lathatoSorok(), H);
     }
     Vod* g() { return w->racs(); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
