@@ -69,12 +69,6 @@ public:
     // Another window or vodtool held the program folder at start: this window said so, read
     // and wrote nothing, and is to end at once (its close writes nothing either).
     bool mappaFoglalt() const { return mappaFoglalt_; }
-    Parbeszed& parbeszed() { return *parbeszed_; }
-    // Runs a command; a core error is shown in a message box and stops the command.
-    bool parancs(const std::function<void()>& f);
-    bool ikonLathato(int kategoria) const;
-    void kepkeszletValasztas(); // old or new tile sets by Beallit06
-    const KepLista& Mezokep() const { return *Mezokep_; }
     void File04Click();
     void Terkep07Click();
     void Beallit01Click();
@@ -91,6 +85,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override {}
 
 private:
+    Parbeszed& parbeszed() { return *parbeszed_; }
+    // Runs a command; a core error is shown in a message box and stops the command.
+    bool parancs(const std::function<void()>& f);
+    bool ikonLathato(int kategoria) const;
+    void kepkeszletValasztas(); // old or new tile sets by Beallit06
+    const KepLista& Mezokep() const { return *Mezokep_; }
     void FormCreate();
     void FormActivate();
     bool FormClose(); // false: the window stays open
@@ -144,13 +144,14 @@ public:
     void Kereses02Click();
     void Kereses03Click();
     bool keresesFut() const; // the search display runs
-    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
     void SearchTimerTimer();
+
+private:
+    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
     void KeresesInditasa(int c, long n, bool plusz);
 
-private:
     FlagTerkep TalalatTerkep;
     bool TalalatVillogas = false;
     QTimer* SearchTimer = nullptr;
@@ -159,11 +160,9 @@ private:
     // ===== TMain_menu.cpp: the menu from its table and the shortcut dispatcher ================
 public:
     QAction* menuPont(const QString& nev) const; // an item of the main menu by name
-    QMenu* almenu(const QString& nev) const;     // a menu or submenu by name
     // Whether an item is enabled. Kept apart from QAction's own state, which Qt turns off
     // for hidden items, while a hidden item here keeps its key.
     bool engedelyezett(const QString& nev) const;
-    void engedelyez(const QString& nev, bool be);
     // Runs what a shortcut key runs: the first item in menu order carrying it, unless it or
     // a parent is disabled. True when some item carries the key.
     bool gyorsbillentyu(const QKeySequence& kulcs);
@@ -172,6 +171,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
 
 private:
+    QMenu* almenu(const QString& nev) const; // a menu or submenu by name
+    void engedelyez(const QString& nev, bool be);
     void menuKeszites();
     void kezeloFuttatas(const MenuElem& elem);
 
@@ -186,7 +187,6 @@ private:
     // ===== TMain_nagyterkep.cpp: the overview map and the saved view positions ================
 public:
     void NagyTerkepRajzolas();
-    void KurzorFrissites();
     void TerkepFedoMouseMove(int x, int y);
     void TerkepFedoMouseDown();
     void Terkep02Click();
@@ -196,6 +196,7 @@ public:
     void Beallit0201Click();
 
 private:
+    void KurzorFrissites();
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
 
     int NagyTerkepMerete = 1;
@@ -208,25 +209,15 @@ private:
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 public:
     Vod* racs() const { return Vod_; }
-    void MezoRajzolas(int x, int y, bool terepIs);
     void TeljesRacsUjrarajzolas();
-    // The visible cells of a full repaint, or only those flagged in csak.
-    void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
-    void FormResize();
-    void VonalzoFrissites();
     void AllapotFrissites();
     void KompPanelFrissites();
-    void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
-    void NezetKorlatAlkalmazas(); // the view clamp
     // The whole columns and rows the last layout gave the grid. Kept here only, for Home and
     // End; everything else asks the grid for the count of its present size.
     int lathatoOszlopok() const { return LathatoOszlopok; }
     int lathatoSorok() const { return LathatoSorok; }
     void Terkep01Click();
     void VodClick();
-    bool VodKeyDown(QKeyEvent* e);
-    void VodKeyUp();
-    void VodMouseMove(int x, int y);
     void VodDblClick();
     void TimerTimer();
 
@@ -234,6 +225,16 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void MezoRajzolas(int x, int y, bool terepIs);
+    // The visible cells of a full repaint, or only those flagged in csak.
+    void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
+    void FormResize();
+    void VonalzoFrissites();
+    void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
+    void NezetKorlatAlkalmazas(); // the view clamp
+    bool VodKeyDown(QKeyEvent* e);
+    void VodKeyUp();
+    void VodMouseMove(int x, int y);
     void teruletKeszites();
     void feliratKeszites();
     void kompSorKeszites();
@@ -273,12 +274,12 @@ private:
     // ===== TMain_nyomtatas.cpp: the printer probe, the print panel and printing ===============
 public:
     void Terkep04Click();
-    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
     void PButton1Click();
     void PButton2Click();
     void PButton3Click();
 
 private:
+    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
     void NyomtatoVizsgalat();        // the printer probe
     void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
     void printPanelKeszites();
@@ -318,10 +319,10 @@ public:
     void File21Click();
     void Ikonok01Click();
     void Ikonok20Click();
-    void KijelolesMenuPopup();
-    void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
 
 private:
+    void KijelolesMenuPopup();
+    void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
     // What a change of the cursor cell refreshes after it; the map counts as changed always.
     struct CellaFrissites {
         bool csakEngedelyezve = false; // nothing happens while the window takes no input
