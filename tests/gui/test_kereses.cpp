@@ -3,6 +3,7 @@
 #include "Kornyezet.h"
 
 #include "search/TKereses.h"
+#include "view/Ablakok.h"
 #include "view/Kepek.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
@@ -162,4 +163,42 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     // The blink swaps to the black base, not to the colour picture.
     k.w->SearchTimerTimer();
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
+}
+
+TEST(Kereses, OverAnyWindowTheDialogAnswersWithTheChosenSearch) {
+    QWidget fo;
+    fo.resize(700, 600);
+    fo.show();
+    Nevlista nevek;
+    nevek.ObjektumNevek = {{7, 3, "Kis olt\xE1r"}, {7, 31, "Nagy"}};
+    std::vector<QString> hibak;
+    TKereses d({&fo, nullptr, &nevek, [&](QWidget*, const QString& s) { hibak.push_back(s); }});
+    struct Valasz {
+        int c;
+        long n;
+        bool plusz;
+    };
+    std::vector<Valasz> valaszok;
+    QObject::connect(&d, &TKereses::keresesValasztva,
+                     [&](int c, long n, bool plusz) { valaszok.push_back({c, n, plusz}); });
+    megnyitasFolott(d, fo);
+
+    d.KeresClick(); // no category yet
+    ASSERT_EQ(hibak.size(), 1u);
+    EXPECT_EQ(hibak[0], QStringLiteral("Nem választottad ki a tereptárgy típusát!"));
+    EXPECT_TRUE(valaszok.empty());
+    EXPECT_TRUE(d.isVisible());
+
+    d.KerTipus->setCurrentIndex(6); // altars
+    d.KerTipusChange();
+    ASSERT_EQ(d.KerSzam->count(), 3);
+    d.KerSzam->setCurrentIndex(2); // "31 Nagy"
+    d.Plusz->setChecked(true);
+    d.KeresClick();
+    ASSERT_EQ(valaszok.size(), 1u);
+    EXPECT_EQ(valaszok[0].c, 7);
+    EXPECT_EQ(valaszok[0].n, 31);
+    EXPECT_TRUE(valaszok[0].plusz);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(fo.isEnabled());
 }

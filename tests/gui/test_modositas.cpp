@@ -267,3 +267,61 @@ TEST(Modositas, TheChosenTileBlinksAndAClickMovesTheChoice) {
         EXPECT_TRUE(kepe(d.MT[9], e.sima.kepek[9]));
     }
 }
+
+TEST(Modositas, OverAnyWindowTheDialogWritesNothingItselfAndAnswersWithTheCell) {
+    RogzitettNap nap;
+    QWidget fo;
+    fo.resize(700, 600);
+    auto* fokusz = new QWidget(&fo);
+    auto* masik = new QWidget(&fo);
+    for (QWidget* w : {fokusz, masik}) w->setFocusPolicy(Qt::StrongFocus);
+    fo.show();
+    masik->setFocus();
+    Nevlista nevek;
+    nevek.ObjektumNevek = {{7, 3, "Kis olt\xE1r"}, {7, 31, "Nagy"}};
+    nevek.Tajegysegek = {{5, "Puszta"}};
+    MezoRecord cella{};
+    cella.terep = 5;
+    cella.taj = 5;
+    cella.ismert = 1;
+    cella.slotok[0] = {7, 0, 3};
+    const MezoRecord eredeti = cella;
+    TModositas d({&fo, fokusz, &nevek, [&] { return HelyesMezo{3, 2, cella}; },
+                  [](bool jelolt) -> const KepLista& { return jelolt ? kepek().NMezokepNew : kepek().MezokepNew; }});
+    struct Valasz {
+        int x, y;
+        MezoRecord m;
+    };
+    std::vector<Valasz> valaszok;
+    QObject::connect(&d, &TModositas::mezoIrva,
+                     [&](int x, int y, const MezoRecord& m) { valaszok.push_back({x, y, m}); });
+
+    d.megnyitas();
+    EXPECT_FALSE(fo.isEnabled());
+    EXPECT_EQ(d.KT->currentIndex(), 1); // "5 Puszta"
+    EXPECT_EQ(d.K[1]->currentIndex(), 7);
+    EXPECT_EQ(d.KS[1]->currentIndex(), 1); // "3 Kis oltár"
+    d.MTClick(9);
+    d.KS[1]->setCurrentIndex(2); // "31 Nagy"
+    QTest::mouseClick(d.VB1, Qt::LeftButton);
+
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(fo.isEnabled());
+    EXPECT_EQ(fo.focusWidget(), fokusz); // the focus goes back where the owner said
+    EXPECT_EQ(std::memcmp(&cella, &eredeti, sizeof cella), 0); // the owner writes, not the dialog
+    ASSERT_EQ(valaszok.size(), 1u);
+    EXPECT_EQ(valaszok[0].x, 3);
+    EXPECT_EQ(valaszok[0].y, 2);
+    EXPECT_EQ(valaszok[0].m.terep, 9);
+    EXPECT_EQ(valaszok[0].m.taj, 5);
+    EXPECT_EQ(valaszok[0].m.ismert, 1);
+    EXPECT_EQ(valaszok[0].m.slotok[0].kategoria, 7);
+    EXPECT_EQ(valaszok[0].m.slotok[0].szam, 31);
+    EXPECT_EQ(valaszok[0].m.datum, Ma);
+
+    // Cancel answers nothing.
+    d.megnyitas();
+    QTest::mouseClick(d.VB2, Qt::LeftButton);
+    EXPECT_EQ(valaszok.size(), 1u);
+    EXPECT_TRUE(fo.isEnabled());
+}
