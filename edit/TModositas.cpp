@@ -134,11 +134,7 @@ void TModositas::FormCreate() {
     VB2->setAutoDefault(false);
     connect(VB2, &QPushButton::clicked, this, [this] { VB2Click(); });
 
-    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
-    esc->setObjectName(QStringLiteral("ESC"));
-    esc->setShortcut(Qt::Key_Escape);
-    connect(esc, &QAction::triggered, this, [this] { ESCClick(); });
-    addAction(esc);
+    kilepesBillentyu(*this, [this] { ESCClick(); });
 
     // The fixed controls come first in the focus order, the slot lists after them, so the
     // dialog opens with the focus on the region list and no slot changes by a stray key.
@@ -275,8 +271,7 @@ void TModositas::done(int eredmeny) {
 
 void TModositas::FormClose() {
     Timer->stop();
-    k_.foablak->setEnabled(true);
-    if (k_.visszaFokusz) k_.visszaFokusz->setFocus();
+    bezarasUtan(*k_.foablak, k_.visszaFokusz);
     for (int j = 0; j < 25; ++j) csempe(j, false);
 }
 

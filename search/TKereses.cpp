@@ -52,11 +52,7 @@ TKereses::TKereses(KeresesKornyezet kornyezet)
     Plusz->setObjectName(QStringLiteral("Plusz"));
     Plusz->setGeometry(8, 72, 281, 17);
 
-    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
-    esc->setObjectName(QStringLiteral("ESC"));
-    esc->setShortcut(Qt::Key_Escape);
-    connect(esc, &QAction::triggered, this, [this] { close(); });
-    addAction(esc);
+    kilepesBillentyu(*this, [this] { close(); });
 }
 
 void TKereses::KerTipusChange() {
@@ -88,8 +84,7 @@ void TKereses::hideEvent(QHideEvent* e) {
 }
 
 void TKereses::FormClose() {
-    k_.foablak->setEnabled(true);
-    if (k_.visszaFokusz) k_.visszaFokusz->setFocus();
+    bezarasUtan(*k_.foablak, k_.visszaFokusz);
 }
 
 } // namespace vod::gui
