@@ -74,19 +74,28 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     SearchTimer->setObjectName(QStringLiteral("SearchTimer"));
     SearchTimer->setInterval(500);
     connect(SearchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
-    Kereses = new TKereses({this, Vod_, &nevlista, [this](QWidget* szulo, const QString& szoveg) {
+    Kereses = new TKereses({.foablak = this,
+                            .visszaFokusz = Vod_,
+                            .nevlista = &nevlista,
+                            .hibaUzenet = [this](QWidget* szulo, const QString& szoveg) {
                                 parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                             }});
     connect(Kereses, &TKereses::keresesValasztva, this, &TMain::KeresesInditasa);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.
-    Modositas = new TModositas({this, Vod_, &nevlista,
-                                [this] {
-                                    const int x = Vod_->Col(), y = Vod_->Row();
-                                    return HelyesMezo{x, y, terkep.adat.mezo(x, y)};
-                                },
-                                [this](bool jelolt) -> const KepLista& { return jelolt ? *NMezokep_ : *Mezokep_; }});
+    Modositas = new TModositas({.foablak = this,
+                                .visszaFokusz = Vod_,
+                                .nevlista = &nevlista,
+                                .kurzorMezo =
+                                    [this] {
+                                        const int x = Vod_->Col(), y = Vod_->Row();
+                                        return HelyesMezo{x, y, terkep.adat.mezo(x, y)};
+                                    },
+                                // The tile sets of the moment: Beallit06 may change between openings.
+                                .mezokep = [this](bool jelolt) -> const KepLista& {
+                                    return jelolt ? *NMezokep_ : *Mezokep_;
+                                }});
     connect(Modositas, &TModositas::mezoIrva, this, &TMain::mezoBeirasa);
     cellaSzerkeszto = [this] { Modositas->megnyitas(); };
 }
