@@ -35,8 +35,7 @@ struct TMainTesztHozzaferes {
     explicit TMainTesztHozzaferes(TMain& w)
         : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), TalalatTerkep(w.TalalatTerkep),
           TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo), Sender(w.Sender),
-          NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista),
-          VanNyomtato(w.VanNyomtato),
+          NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista), VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto) {}
     // TMain.cpp
@@ -65,6 +64,7 @@ struct TMainTesztHozzaferes {
 
 namespace vod::gui::teszt {
 
+// The main window's inner state, read and written in place.
 inline TMainTesztHozzaferes belso(TMain& w) { return TMainTesztHozzaferes(w); }
 
 // The child of o with this object name; a missing one fails the test that asks for it.
