@@ -9,12 +9,13 @@ namespace vod::gui {
 
 class TMain;
 
+// Rows are written with designated initializers; what a row leaves out has the default here.
 struct MenuElem {
-    const char* nev;        // item name, e.g. "File01"
-    const char* felirat;    // caption (UTF-8)
-    const char* kulcs;      // shortcut as QKeySequence text, "" when none
-    const char* szulo;      // parent menu name, "" for the menu bar
-    void (TMain::*kezelo)(); // nullptr for menus and separators
+    const char* nev = "";             // item name, e.g. "File01"
+    const char* felirat = "";         // caption (UTF-8)
+    const char* kulcs = "";           // shortcut as QKeySequence text, "" when none
+    const char* szulo = "";           // parent menu name, "" for the menu bar
+    void (TMain::*kezelo)() = nullptr; // nullptr for menus and separators
     bool jelolheto = false; // carries a check mark
     bool jelolt = false;    // checked at design
     bool elvalaszto = false;

@@ -5,12 +5,12 @@
 #include "print/Nyomtato.h"
 #include "edit/TModositas.h"
 
-#include "model/Cp1250.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/Kapcsolo.h"
 #include "model/Kod.h"
 #include "view/Vod.h"
+#include "view/Szoveg.h"
 #include "view/core/AblakTeglalap.h"
 #include "view/core/MentettPoziciok.h"
 
@@ -32,17 +32,12 @@ const char* const IkonKulcsok[17] = {"Novenyek", "Masznivalok", "Vizlelohelyek",
                                      "Minoszkupok", "Tornyok", "Templomok", "Csatamezok", "TK",
                                      "TKhelyszin", "NPC"};
 
-QString ikonPontNev(int kategoria) {
-    return kategoria == 17 ? QStringLiteral("Ikon17") : QStringLiteral("Ikonok%1").arg(kategoria, 2, 10, QLatin1Char('0'));
-}
-
-// vod.ini is cp1250 text like every file of the program.
-std::string nativ(const QString& s) { return utf8ToCp1250(s.toStdString()); }
-QString qt(const std::string& s) { return QString::fromStdString(cp1250ToUtf8(s)); }
-
 // The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
 // window's own screen), so a damaged file never opens a window larger than the screen or out
 // of reach; what is used here is what the close writes back.
+// Asked before unsaved changes would be lost: at close and before the Classic switch.
+QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
+
 Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
     QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
     if (!kepernyo) kepernyo = ablak.screen();
@@ -54,6 +49,10 @@ Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
 }
 
 } // namespace
+
+QString TMain::ikonPontNev(int kategoria) {
+    return kategoria == 17 ? QStringLiteral("Ikon17") : QStringLiteral("Ikonok%1").arg(kategoria, 2, 10, QLatin1Char('0'));
+}
 
 QString TMain::ProgramCim() { return QStringLiteral("VOD térkép"); }
 
@@ -68,16 +67,36 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     teruletKeszites();
     printPanelKeszites();
     Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(500);
     connect(Timer, &QTimer::timeout, this, &TMain::TimerTimer);
     SearchTimer = new QTimer(this);
+    SearchTimer->setObjectName(QStringLiteral("SearchTimer"));
     SearchTimer->setInterval(500);
     connect(SearchTimer, &QTimer::timeout, this, &TMain::SearchTimerTimer);
-    Kereses = new TKereses(*this);
+    Kereses = new TKereses({.foablak = this,
+                            .visszaFokusz = Vod_,
+                            .nevlista = &nevlista,
+                            .hibaUzenet = [this](QWidget* szulo, const QString& szoveg) {
+                                parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
+                            }});
+    connect(Kereses, &TKereses::keresesValasztva, this, &TMain::KeresesInditasa);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.
-    Modositas = new TModositas(*this);
+    Modositas = new TModositas({.foablak = this,
+                                .visszaFokusz = Vod_,
+                                .nevlista = &nevlista,
+                                .kurzorMezo =
+                                    [this] {
+                                        const int x = Vod_->Col(), y = Vod_->Row();
+                                        return HelyesMezo{x, y, terkep.adat.mezo(x, y)};
+                                    },
+                                // The tile sets of the moment: Beallit06 may change between openings.
+                                .mezokep = [this](bool jelolt) -> const KepLista& {
+                                    return jelolt ? *NMezokep_ : *Mezokep_;
+                                }});
+    connect(Modositas, &TModositas::mezoIrva, this, &TMain::mezoBeirasa);
     cellaSzerkeszto = [this] { Modositas->megnyitas(); };
 }
 
@@ -186,26 +205,18 @@ void TMain::BeallitasokBetoltese() {
     menuPont("Beallit04")->setChecked(ini.olvasLogikai("Vod", "KeresesnelFeketeTerkep", false));
     menuPont("Beallit05")->setChecked(ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false));
     menuPont("Beallit06")->setChecked(ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false));
-    terkep.ClassicTerkep = ini.olvasLogikai("Vod", "Classic", false);
+    const bool classic = ini.olvasLogikai("Vod", "Classic", false);
     if (menuPont("Beallit03")->isChecked()) Timer->start();
     else Timer->stop();
-    if (terkep.ClassicTerkep) {
-        terkep.TerkepFajlNev = ClassicTerkepFajl;
-        if (!fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
-            parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
-            terkep.ClassicTerkep = false;
-            terkep.TerkepFajlNev = EloTerkepFajl;
-        }
-    }
+    terkepValasztas(classic);
     kepkeszletValasztas();
     // [Koord]
-    for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qt(p.nev), p.x, p.y});
+    for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qtSzoveg(p.nev), p.x, p.y});
     AktualisKoord = 0;
     // [Icons]
     for (int c = 1; c <= 17; ++c)
         menuPont(ikonPontNev(c))->setChecked(ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true));
-    for (int s = 1; s <= 3; ++s)
-        menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+    meretJelolese();
 }
 
 void TMain::BeallitasokMentese() {
@@ -230,7 +241,7 @@ void TMain::BeallitasokMentese() {
     ini.irLogikai("Vod", "Classic", terkep.ClassicTerkep);
     std::vector<MentettPozicio> poziciok;
     poziciok.reserve(KoordinataLista.size());
-    for (const auto& k : KoordinataLista) poziciok.push_back({nativ(k.Nev), k.X, k.Y});
+    for (const auto& k : KoordinataLista) poziciok.push_back({nativSzoveg(k.Nev), k.X, k.Y});
     PoziciokMentese(ini, poziciok);
     for (int c = 1; c <= 17; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
     ini.mentes(ProgramKonyvtar / "vod.ini");
@@ -240,7 +251,7 @@ bool TMain::FormClose() {
     if (!parancs([this] { BeallitasokMentese(); })) return false;
     bool igen = false;
     if (terkep.TerkepValtozott)
-        igen = parbeszed_->kerdes(this, QStringLiteral("A térkép adatai változtak, mented a változásokat?"));
+        igen = parbeszed_->kerdes(this, MentesKerdes());
     if (fajlLetezik(terkepUtvonal()) && !igen) return true;
     return parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
 }
@@ -281,25 +292,25 @@ void TMain::File04Click() { close(); }
 void TMain::Terkep07Click() {
     // Unsaved changes are not dropped without asking: the player may save them first.
     if (terkep.TerkepValtozott &&
-        parbeszed_->kerdes(this, QStringLiteral("A térkép adatai változtak, mented a változásokat?"))) {
+        parbeszed_->kerdes(this, MentesKerdes())) {
         if (!parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); })) return;
     }
-    terkep.ClassicTerkep = !terkep.ClassicTerkep;
-    if (terkep.ClassicTerkep) {
-        terkep.TerkepFajlNev = ClassicTerkepFajl;
-        if (!fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
-            parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
-            terkep.ClassicTerkep = false;
-            terkep.TerkepFajlNev = EloTerkepFajl;
-        }
-    } else {
-        terkep.TerkepFajlNev = EloTerkepFajl;
-    }
+    terkepValasztas(!terkep.ClassicTerkep);
     terkep.TerkepValtozott = false;
     if (!parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); })) return;
     felirat();
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
+}
+
+void TMain::terkepValasztas(bool classic) {
+    terkep.ClassicTerkep = classic;
+    terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
+    if (classic && !fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
+        parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
+        terkep.ClassicTerkep = false;
+        terkep.TerkepFajlNev = EloTerkepFajl;
+    }
 }
 
 void TMain::Beallit01Click() { menuPont("Beallit01")->setChecked(!menuPont("Beallit01")->isChecked()); }

@@ -54,68 +54,211 @@ struct Inditas {
 
 class TMain : public QMainWindow {
     Q_OBJECT
+    // The one way tests reach the state below (tests/gui/Kornyezet.h).
+    friend struct TMainTesztHozzaferes;
+
 public:
     static QString ProgramCim(); // the program title
 
     explicit TMain(Inditas inditas, QWidget* szulo = nullptr);
     ~TMain() override;
 
-    // --- Shared stores ------------------------------------------------------------------
+    // ===== TMain.cpp: start-up, settings, caption, shut-down =================================
+public:
+    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
+    // Another window or vodtool held the program folder at start: this window said so, read
+    // and wrote nothing, and is to end at once (its close writes nothing either).
+    bool mappaFoglalt() const { return mappaFoglalt_; }
+    void File04Click();
+    void Terkep07Click();
+    void Beallit01Click();
+    void Beallit03Click();
+    void Beallit04Click();
+    void Beallit05Click();
+    void Beallit06Click();
+    void Beallit07Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent*) override {}
+
+private:
+    Parbeszed& parbeszed() { return *parbeszed_; }
+    // Runs a command; a core error is shown in a message box and stops the command.
+    bool parancs(const std::function<void()>& f);
+    bool ikonLathato(int kategoria) const;
+    void kepkeszletValasztas(); // old or new tile sets by Beallit06
+    const KepLista& Mezokep() const { return *Mezokep_; }
+    void FormCreate();
+    void FormActivate();
+    bool FormClose(); // false: the window stays open
+    void BeallitasokBetoltese();
+    void BeallitasokMentese();
+    void felirat(); // the window caption
+    bool kapcsolo(const std::string& nev) const;
+    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
+    bool mappaFoglalas(); // takes the program folder's lock at start; false when it is not ours
+    // The live or the Classic map file; Classic falls back to the live one, with a message,
+    // when there is no Classic file.
+    void terkepValasztas(bool classic);
+    static QString ikonPontNev(int kategoria); // the icon filter item of category 1..17
+
+    // The stores of the whole run.
     Terkep terkep;
     Nevlista nevlista;
     FlagTerkep KodTerkep;
-    FlagTerkep TalalatTerkep;
-    MezoRecord MezoVagolap{};
-    bool MezoVagolapTele = false;
     std::filesystem::path ProgramKonyvtar;
+    std::vector<std::string> argumentumok_;
+    std::shared_ptr<Parbeszed> parbeszed_;
     bool ElsoAktivalas = true;
-    std::vector<KoordinatakRecord> KoordinataLista;
-    int AktualisKoord = 0;
-    int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
-    int NagyTerkepMerete = 1;
-    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0;
-    std::uint16_t EgerOszlop = 0, EgerSor = 0;
-    bool KurzorFazis = false;
-    bool TalalatVillogas = false;
+    const KepLista* Mezokep_ = nullptr;
+    const KepLista* NMezokep_ = nullptr;
+    const KepLista* KMezoKep_ = nullptr;
+    bool inditasKesz_ = false;
+    bool bezarasEngedve_ = false;
+    std::optional<MappaZar> mappaZar_; // held from start to close
+    bool mappaFoglalt_ = false;
 
-    // --- Menu ---------------------------------------------------------------------------
+    // ===== TMain_fajl.cpp: the file menu's conversions, checks, import and merges ==============
+public:
+    void File01Click();
+    void File02Click();
+    void File05Click();
+    void File06Click();
+    void File07Click();
+    void File11Click();
+    void File09Click();
+    void File10Click();
+    void File03Click();
+    void File08Click();
+    void File23Click();
+
+private:
+    void beolvasztas(int W); // the merge commands; 0: the marked flags only
+
+    // ===== TMain_kereses.cpp: the search and its display ======================================
+public:
+    void Kereses01Click();
+    void Kereses02Click();
+    void Kereses03Click();
+    bool keresesFut() const; // the search display runs
+    void SearchTimerTimer();
+
+private:
+    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
+    // The search with the dialog's choices: category c, number n (0: any), added to the hits
+    // of before when plusz.
+    void KeresesInditasa(int c, long n, bool plusz);
+
+    FlagTerkep TalalatTerkep;
+    bool TalalatVillogas = false;
+    QTimer* SearchTimer = nullptr;
+    TKereses* Kereses = nullptr; // the search dialog
+
+    // ===== TMain_menu.cpp: the menu from its table and the shortcut dispatcher ================
+public:
     QAction* menuPont(const QString& nev) const; // an item of the main menu by name
-    QMenu* almenu(const QString& nev) const;     // a menu or submenu by name
     // Whether an item is enabled. Kept apart from QAction's own state, which Qt turns off
     // for hidden items, while a hidden item here keeps its key.
     bool engedelyezett(const QString& nev) const;
-    void engedelyez(const QString& nev, bool be);
     // Runs what a shortcut key runs: the first item in menu order carrying it, unless it or
     // a parent is disabled. True when some item carries the key.
     bool gyorsbillentyu(const QKeySequence& kulcs);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
+
+private:
+    QMenu* almenu(const QString& nev) const; // a menu or submenu by name
+    void engedelyez(const QString& nev, bool be);
+    void menuKeszites();
+    void kezeloFuttatas(const MenuElem& elem);
+
+    std::map<QString, QAction*> menuPontok_;
+    std::map<QString, QMenu*> menuk_;
     // Called with the item's name whenever a menu handler runs (for tests and diagnostics).
     std::function<void(const QString&)> kezeloFigyelo;
     // The item whose handler runs (shared handlers tell their items apart by it).
     QString Sender;
+    bool racsnakKuldve_ = false; // a key without a focus widget is on its way to the grid
 
-    // --- Grid and view ------------------------------------------------------------------
+    // ===== TMain_nagyterkep.cpp: the overview map and the saved view positions ================
+public:
+    void NagyTerkepRajzolas();
+    void TerkepFedoMouseMove(int x, int y);
+    void TerkepFedoMouseDown();
+    void Terkep02Click();
+    void Terkep05Click();
+    void Terkep06Click();
+    void File22Click();
+    void Beallit0201Click();
+
+private:
+    void KurzorFrissites();
+    void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
+
+    int NagyTerkepMerete = 1;
+    std::vector<KoordinatakRecord> KoordinataLista;
+    int AktualisKoord = 0;
+    int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
+    QWidget* NagyTerkepPanel = nullptr;
+    NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
+
+    // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
+public:
     Vod* racs() const { return Vod_; }
-    void MezoRajzolas(int x, int y, bool terepIs);
     void TeljesRacsUjrarajzolas();
+    void AllapotFrissites();
+    void KompPanelFrissites();
+    // The whole columns and rows the last layout gave the grid. Kept here only, for Home and
+    // End; everything else asks the grid for the count of its present size.
+    int lathatoOszlopok() const { return LathatoOszlopok; }
+    int lathatoSorok() const { return LathatoSorok; }
+    void Terkep01Click();
+    void VodClick();
+    void VodDblClick();
+    void TimerTimer();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void MezoRajzolas(int x, int y, bool terepIs);
     // The visible cells of a full repaint, or only those flagged in csak.
     void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
     void FormResize();
     void VonalzoFrissites();
-    void AllapotFrissites();
-    void KompPanelFrissites();
     void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
-    void KurzorFrissites();
     void NezetKorlatAlkalmazas(); // the view clamp
-    bool keresesFut() const;      // the search display runs
-    // Opens the cell edit dialog for the cursor cell (set by the dialog's owner).
-    std::function<void()> cellaSzerkeszto;
-    TModositas* Modositas = nullptr; // the cell edit dialog
-    void NagyTerkepRajzolas();
-    bool ikonLathato(int kategoria) const;
-    void kepkeszletValasztas(); // old or new tile sets by Beallit06
-    const KepLista& Mezokep() const { return *Mezokep_; }
+    bool VodKeyDown(QKeyEvent* e);
+    void VodKeyUp();
+    void VodMouseMove(int x, int y);
+    void teruletKeszites();
+    void feliratKeszites();
+    void kompSorKeszites();
+    // The labels of the status line and the side panel have no layout: each takes the size
+    // of its text whenever the text is set.
+    static void feliratIras(QLabel* l, const QString& szoveg);
+    void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
+    RajzolasiAllapot rajzolasiAllapot();
 
-    // Labels of the status line and the side panel (read by tests).
+    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0; // set by FormResize
+    std::uint16_t EgerOszlop = 0, EgerSor = 0;
+    bool KurzorFazis = false;
+    QTimer* Timer = nullptr; // the cursor blink
+    Vod* Vod_ = nullptr;
+    QWidget* Fopanel = nullptr;
+    QWidget* KoordXPanel = nullptr;
+    QWidget* KoordYPanel = nullptr;
+    QWidget* EmptyPanel = nullptr;
+    QWidget* Alterkep = nullptr;
+    QWidget* TerkepPanel = nullptr;
+    QWidget* TerkepBevel = nullptr;
+    QWidget* KompPanel = nullptr;
+    QLabel* Iranytu = nullptr;
+    // Labels of the status line and the side panel.
     QLabel* IsmertFelirat = nullptr;
     QLabel* Tajfelirat = nullptr;
     QLabel* Koordinata = nullptr;
@@ -127,47 +270,38 @@ public:
     QLabel* KompFeliratok[20] = {};
     std::vector<QLabel*> KoordXFeliratok; // 80
     std::vector<QLabel*> KoordYFeliratok; // 36
-    QWidget* KompPanel = nullptr;
-    QWidget* NagyTerkepPanel = nullptr;
-    NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
-    void TerkepFedoMouseMove(int x, int y);
-    void TerkepFedoMouseDown();
-    QWidget* TerkepPanel = nullptr;
-    QWidget* TerkepBevel = nullptr;
-    QTimer* Timer = nullptr;
 
-    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
-    // Another window or vodtool held the program folder at start: this window said so, read
-    // and wrote nothing, and is to end at once (its close writes nothing either).
-    bool mappaFoglalt() const { return mappaFoglalt_; }
-
-    // --- Handlers (menu items by name) ----------------------------------------------------
-    void File01Click();
-    void File02Click();
-    void File05Click();
-    void File06Click();
-    void File07Click();
-    void File11Click();
-    void File09Click();
-    void File10Click();
-    void File03Click();
-    void File08Click();
-    void File20Click();
-    void File21Click();
-    void File22Click();
-    void File23Click();
-    void File04Click();
-    void Terkep01Click();
-    void Terkep02Click();
+    // ===== TMain_nyomtatas.cpp: the printer probe, the print panel and printing ===============
+public:
     void Terkep04Click();
-    void Terkep05Click();
-    void Terkep06Click();
-    void Terkep07Click();
-    void Kereses01Click();
-    void Kereses02Click();
-    void Kereses03Click();
-    void Ikonok01Click();
-    void Ikonok20Click();
+    void PButton1Click();
+    void PButton2Click();
+    void PButton3Click();
+
+private:
+    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
+    void NyomtatoVizsgalat();        // the printer probe
+    void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
+    void printPanelKeszites();
+    void printPanelBezarasa();
+
+    std::shared_ptr<Nyomtato> nyomtato_;
+    bool VanNyomtato = false;          // a printer was listed and answered at start
+    std::uint8_t NyomtatasiSzorzo = 1; // scale of the print coordinates and pictures
+    NyomtatasiKepek PrintKepPanel;     // the print pictures, in their present size
+    QWidget* PrintPanel = nullptr;
+    QLabel* PFelirat1 = nullptr;
+    QLabel* PFelirat2 = nullptr;
+    QCheckBox* PCheck1 = nullptr;
+    QCheckBox* PCheck2 = nullptr;
+    QSpinBox* PX = nullptr;
+    QSpinBox* PY = nullptr;
+    QPushButton* PButton1 = nullptr;
+    QPushButton* PButton2 = nullptr;
+    QPushButton* PButton3 = nullptr;
+
+    // ===== TMain_szerk.cpp: the cell edit commands, the cell clipboard, the icon filter =======
+public:
     void Modositas0101Click();
     void Modositas0102Click();
     void Modositas0201Click();
@@ -181,107 +315,30 @@ public:
     void Modositas0601Click();
     void Modositas0602Click();
     void Modositas07Click();
-    void Beallit01Click();
-    void Beallit0201Click();
-    void Beallit03Click();
-    void Beallit04Click();
-    void Beallit05Click();
-    void Beallit06Click();
-    void Beallit07Click();
-
-    // Grid events.
-    void VodClick();
-    bool VodKeyDown(QKeyEvent* e);
-    void VodKeyUp();
-    void VodMouseMove(int x, int y);
-    void VodDblClick();
-    void TimerTimer();
-    void KijelolesMenuPopup();
-    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
-    QTimer* SearchTimer = nullptr;
-    void SearchTimerTimer();
-    // The search with the dialog's choices: category c, number n (0: any), added to the hits
-    // of before when plusz.
-    void KeresesInditasa(int c, long n, bool plusz);
-    TKereses* Kereses = nullptr; // the search dialog
-
-    Parbeszed& parbeszed() { return *parbeszed_; }
-    // Runs a command; a core error is shown in a message box and stops the command.
-    bool parancs(const std::function<void()>& f);
-
-    // --- Printing -------------------------------------------------------------------------
-    bool VanNyomtato = false;          // a printer was listed and answered at start
-    std::uint8_t NyomtatasiSzorzo = 1; // scale of the print coordinates and pictures
-    NyomtatasiKepek PrintKepPanel;     // the print pictures, in their present size
-    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
-    QWidget* PrintPanel = nullptr;
-    QLabel* PFelirat1 = nullptr;
-    QLabel* PFelirat2 = nullptr;
-    QCheckBox* PCheck1 = nullptr;
-    QCheckBox* PCheck2 = nullptr;
-    QSpinBox* PX = nullptr;
-    QSpinBox* PY = nullptr;
-    QPushButton* PButton1 = nullptr;
-    QPushButton* PButton2 = nullptr;
-    QPushButton* PButton3 = nullptr;
-    void PButton1Click();
-    void PButton2Click();
-    void PButton3Click();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent*) override {}
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
+    void File20Click();
+    void File21Click();
+    void Ikonok01Click();
+    void Ikonok20Click();
 
 private:
-    void FormCreate();
-    void FormActivate();
-    bool FormClose(); // false: the window stays open
-    void BeallitasokBetoltese();
-    void BeallitasokMentese();
-    void menuKeszites();
-    void teruletKeszites();
-    void feliratKeszites();
-    void kompSorKeszites();
-    void felirat(); // the window caption
-    // The labels of the status line and the side panel have no layout: each takes the size
-    // of its text whenever the text is set.
-    static void feliratIras(QLabel* l, const QString& szoveg);
-    void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
-    bool kapcsolo(const std::string& nev) const;
-    RajzolasiAllapot rajzolasiAllapot();
-    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
-    void kezeloFuttatas(const MenuElem& elem);
-    void beolvasztas(int W); // the merge commands; 0: the marked flags only
+    void KijelolesMenuPopup();
+    void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
+    // What a change of the cursor cell refreshes after it; the map counts as changed always.
+    struct CellaFrissites {
+        bool csakEngedelyezve = false; // nothing happens while the window takes no input
+        bool belyegzes = false;        // today's date into the cell
+        bool rajz = false;             // the cell with its tile
+        bool allapot = false;          // the status line
+        bool ismertFelirat = false;    // the known label only
+    };
+    // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).
+    void cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
 
-    std::vector<std::string> argumentumok_;
-    std::shared_ptr<Parbeszed> parbeszed_;
-    std::shared_ptr<Nyomtato> nyomtato_;
-    void NyomtatoVizsgalat();        // the printer probe
-    void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
-    void printPanelKeszites();
-    void printPanelBezarasa();
-    std::map<QString, QAction*> menuPontok_;
-    std::map<QString, QMenu*> menuk_;
-    Vod* Vod_ = nullptr;
-    QWidget* Fopanel = nullptr;
-    QWidget* KoordXPanel = nullptr;
-    QWidget* KoordYPanel = nullptr;
-    QWidget* EmptyPanel = nullptr;
-    QWidget* Alterkep = nullptr;
-    QLabel* Iranytu = nullptr;
-    const KepLista* Mezokep_ = nullptr;
-    const KepLista* NMezokep_ = nullptr;
-    const KepLista* KMezoKep_ = nullptr;
-    bool inditasKesz_ = false;
-    bool bezarasEngedve_ = false;
-    bool mappaFoglalas(); // takes the program folder's lock at start; false when it is not ours
-    std::optional<MappaZar> mappaZar_; // held from start to close
-    bool mappaFoglalt_ = false;
-    bool racsnakKuldve_ = false; // a key without a focus widget is on its way to the grid
+    MezoRecord MezoVagolap{};
+    bool MezoVagolapTele = false;
+    TModositas* Modositas = nullptr; // the cell edit dialog
+    // Opens the cell edit dialog for the cursor cell.
+    std::function<void()> cellaSzerkeszto;
 };
 
 } // namespace vod::gui

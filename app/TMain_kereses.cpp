@@ -1,10 +1,10 @@
 // The object search: the search menu, the search display of the grid and the overview, and
 // the marking of the hits.
 
-#include "app/Ablakok.h"
 #include "app/TMain.h"
 #include "search/TKereses.h"
 #include "search/core/Kereses.h"
+#include "view/Ablakok.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
@@ -16,12 +16,11 @@ namespace vod::gui {
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
 void TMain::TalalatKepKeszites() {
-    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->Terkep_black : TerkepFedo->Terkep).copy();
+    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->fekete() : TerkepFedo->szines()).copy();
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y)
             if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
-    TerkepFedo->Terkep2 = kep;
-    TerkepFedo->update();
+    TerkepFedo->talalatKepBeallitasa(std::move(kep));
 }
 
 void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
@@ -29,10 +28,7 @@ void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
 void TMain::Kereses02Click() {
     SearchTimer->stop();
     TeljesRacsUjrarajzolas(); // the hits show as ordinary cells again
-    TerkepFedo->Terkep2Lathato = false;
-    TerkepFedo->TerkepLathato = true;
-    TerkepFedo->TerkepBlackLathato = false;
-    TerkepFedo->update();
+    TerkepFedo->mutat(NagyTerkep::Mod::Szines);
 }
 
 void TMain::Kereses03Click() {
@@ -41,13 +37,9 @@ void TMain::Kereses03Click() {
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {
     Kereses02Click();
-    const bool fekete = menuPont("Beallit04")->isChecked();
-    TerkepFedo->TerkepBlackLathato = fekete;
-    TerkepFedo->TerkepLathato = !fekete;
     ObjektumKereses(terkep.adat, TalalatTerkep, c, n, plusz);
     TalalatKepKeszites();
-    TerkepFedo->Terkep2Lathato = true;
-    TerkepFedo->update();
+    TerkepFedo->mutat(NagyTerkep::Mod::Talalatok);
     SearchTimer->start();
 }
 
@@ -58,16 +50,11 @@ void TMain::SearchTimerTimer() {
     const int y1 = std::min(Sorok, y0 + Vod_->lathatoSorok());
     cellakRajzolasa(x0, x1, y0, y1, &TalalatTerkep);
 
-    NagyTerkep& n = *TerkepFedo;
-    n.Terkep2Lathato = menuPont("Beallit05")->isChecked() ? true : !n.Terkep2Lathato;
-    if (menuPont("Beallit04")->isChecked()) {
-        n.TerkepLathato = false;
-        n.TerkepBlackLathato = !n.Terkep2Lathato;
-    } else {
-        n.TerkepBlackLathato = false;
-        n.TerkepLathato = !n.Terkep2Lathato;
-    }
-    n.update();
+    // The overview swaps between the hits and their base, unless told not to blink.
+    using Mod = NagyTerkep::Mod;
+    const bool talalatok = menuPont("Beallit05")->isChecked() || TerkepFedo->mod() != Mod::Talalatok;
+    const Mod alap = menuPont("Beallit04")->isChecked() ? Mod::Fekete : Mod::Szines;
+    TerkepFedo->mutat(talalatok ? Mod::Talalatok : alap);
 }
 
 } // namespace vod::gui

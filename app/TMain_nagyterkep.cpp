@@ -21,19 +21,14 @@ void TMain::NagyTerkepRajzolas() {
     const int s = NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    TerkepFedo->Terkep = szines;
-    TerkepFedo->Terkep_black = fekete;
-    TerkepFedo->TerkepBlackLathato = false;
+    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete));
     KurzorFrissites();
-    TerkepFedo->Terkep2 = szines.copy();
-    TerkepFedo->update();
 }
 
 void TMain::KurzorFrissites() {
     const int s = NagyTerkepMerete;
-    TerkepFedo->Kurzor = QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s,
-                               Vod_->lathatoSorok() * s);
-    TerkepFedo->update();
+    TerkepFedo->kurzorBeallitasa(
+        QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s, Vod_->lathatoSorok() * s));
 }
 
 void TMain::Terkep02Click() {
@@ -44,11 +39,15 @@ void TMain::Terkep02Click() {
     FormResize();
 }
 
+void TMain::meretJelolese() {
+    for (int s = 1; s <= 3; ++s) menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+}
+
 void TMain::File22Click() { NagyTerkepRajzolas(); }
 
 void TMain::Beallit0201Click() {
     NagyTerkepMerete = Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
-    for (int s = 1; s <= 3; ++s) menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+    meretJelolese();
     NagyTerkepRajzolas();
     if (keresesFut()) TalalatKepKeszites();
     FormResize();
@@ -57,7 +56,7 @@ void TMain::Beallit0201Click() {
 void TMain::TerkepFedoMouseMove(int x, int y) {
     const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
-    if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > 839 || c.r < 0 || c.r > 127) return;
+    if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
     Vod_->setCol(c.c);
     Vod_->setRow(c.r);

@@ -2,10 +2,10 @@
 
 #include "app/TMain.h"
 
-#include "model/Cp1250.h"
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
+#include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/Navigacio.h"
 
@@ -41,8 +41,6 @@ QLabel* ujFelirat(QWidget* szulo, const char* nev, QColor szin, const QString& c
     l->setPalette(p);
     return l;
 }
-
-QString qt(const std::string& cp1250) { return QString::fromStdString(cp1250ToUtf8(cp1250)); }
 
 // A label whose right end stays put as its text grows to the left.
 void jobbraIgazitott(QLabel* l, int x, int y) {
@@ -165,7 +163,7 @@ void TMain::FormResize() {
     Alterkep->setGeometry(26, 20, alW, kozep);
     int nagyH = 0;
     if (NagyTerkepPanel->isVisibleTo(this)) {
-        nagyH = std::min(kozep, 128 * NagyTerkepMerete + 15);
+        nagyH = std::min(kozep, Sorok * NagyTerkepMerete + 15);
         NagyTerkepPanel->setGeometry(0, kozep - nagyH, alW, nagyH);
     }
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
@@ -277,9 +275,9 @@ void TMain::AllapotFrissites() {
     QPixmap tile;
     if (const QImage* k = Mezokep_->kep(m.terep)) tile = QPixmap::fromImage(*k);
     for (QLabel* nk : NK) nk->setPixmap(tile);
-    feliratIras(DatumFelirat, qt(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
+    feliratIras(DatumFelirat, qtSzoveg(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
     IsmertFeliratFrissites(m);
-    feliratIras(Tajfelirat, m.taj != 0 ? qt(TajSzoveg(nevlista, m.taj)) : QString());
+    feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista, m.taj)) : QString());
     feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
                                   ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
                                   : QString());
@@ -301,7 +299,7 @@ void TMain::KompPanelFrissites() {
 
 void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
     QLabel* l = KompFeliratok[i - 1];
-    feliratIras(l, qt(ObjektumNev(nevlista, c, n)));
+    feliratIras(l, qtSzoveg(ObjektumNev(nevlista, c, n)));
     QImage kep(33, 15, QImage::Format_RGB32);
     kep.fill(Qt::black);
     {
@@ -337,15 +335,15 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
     if (jegy == -2) return false;
     // Typing edits the top object's number only in edit mode.
     if (!engedelyezett("Modositas01")) return true;
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    ObjektumSlot& s = m.slotok[0];
-    if (auto uj = SzamGepeles(s.kategoria, s.szam, jegy); uj && *uj != s.szam) {
-        s.szam = *uj;
-        KompSorFrissites(1, s.kategoria, s.szam);
-    }
-    m.datum = MaiDatum();
-    terkep.TerkepValtozott = true;
-    MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
+    cellaParancs(
+        [this, jegy](MezoRecord& m) {
+            ObjektumSlot& s = m.slotok[0];
+            if (auto uj = SzamGepeles(s.kategoria, s.szam, jegy); uj && *uj != s.szam) {
+                s.szam = *uj;
+                KompSorFrissites(1, s.kategoria, s.szam);
+            }
+        },
+        {.belyegzes = true, .rajz = true});
     return true;
 }
 

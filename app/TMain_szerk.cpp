@@ -13,67 +13,78 @@
 
 namespace vod::gui {
 
-namespace {
+void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
+    if (mit.csakEngedelyezve && !isEnabled()) return;
+    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
+    muvelet(m);
+    if (mit.belyegzes) m.datum = MaiDatum();
+    terkep.TerkepValtozott = true;
+    if (mit.rajz) MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
+    if (mit.allapot) AllapotFrissites();
+    if (mit.ismertFelirat) IsmertFeliratFrissites(m);
+}
 
-// Redraw, date stamp and status refresh of a command on the cursor cell.
-enum Frissites { Semmi = 0, Rajz = 1, Belyegzes = 2, Allapot = 4 };
+// The one-key commands below, but for the region ones, run only while the window takes input.
 
-} // namespace
+void TMain::Modositas0101Click() {
+    cellaParancs(TerepNoveles, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .allapot = true});
+}
 
-// Runs a change of the cursor cell; returns false when the main window is disabled.
-#define VOD_CELLA_PARANCS(nev, muvelet, mit)                                                       \
-    void TMain::nev() {                                                                            \
-        if (!isEnabled()) return;                                                                  \
-        MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());                                \
-        muvelet;                                                                                   \
-        if ((mit)&Belyegzes) m.datum = MaiDatum();                                                 \
-        terkep.TerkepValtozott = true;                                                             \
-        if ((mit)&Rajz) MezoRajzolas(Vod_->Col(), Vod_->Row(), true);                              \
-        if ((mit)&Allapot) AllapotFrissites();                                                     \
-    }
+void TMain::Modositas0102Click() {
+    cellaParancs(TerepCsokkentes, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .allapot = true});
+}
 
-VOD_CELLA_PARANCS(Modositas0101Click, TerepNoveles(m), Rajz | Belyegzes | Allapot)
-VOD_CELLA_PARANCS(Modositas0102Click, TerepCsokkentes(m), Rajz | Belyegzes | Allapot)
-VOD_CELLA_PARANCS(Modositas0201Click, UjIkon(m), Rajz | Belyegzes)
-VOD_CELLA_PARANCS(Modositas0202Click, FelsoIkonTorles(m), Rajz | Belyegzes)
-VOD_CELLA_PARANCS(Modositas0203Click,
-                  if (FelsoTipusNoveles(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam),
-                  Rajz | Belyegzes)
-VOD_CELLA_PARANCS(Modositas0204Click,
-                  if (FelsoTipusCsokkentes(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam),
-                  Rajz | Belyegzes)
-VOD_CELLA_PARANCS(Modositas0205Click, IkonCsere(m), Rajz | Belyegzes)
-VOD_CELLA_PARANCS(Modositas03Click, MezoTorles(m), Rajz | Allapot)
-VOD_CELLA_PARANCS(Modositas05Click, JeloltValtas(m), Rajz)
-#undef VOD_CELLA_PARANCS
+void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true}); }
+
+void TMain::Modositas0202Click() {
+    cellaParancs(FelsoIkonTorles, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+}
+
+void TMain::Modositas0203Click() {
+    cellaParancs(
+        [this](MezoRecord& m) {
+            if (FelsoTipusNoveles(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
+        },
+        {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+}
+
+void TMain::Modositas0204Click() {
+    cellaParancs(
+        [this](MezoRecord& m) {
+            if (FelsoTipusCsokkentes(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
+        },
+        {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+}
+
+void TMain::Modositas0205Click() {
+    cellaParancs(IkonCsere, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+}
+
+void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.csakEngedelyezve = true, .rajz = true, .allapot = true}); }
 
 void TMain::Modositas04Click() {
-    if (!isEnabled()) return;
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    IsmertValtas(m);
-    m.datum = MaiDatum();
-    terkep.TerkepValtozott = true;
-    MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
     // Only the known label: the date label keeps the date from before the stamp.
-    IsmertFeliratFrissites(m);
+    cellaParancs(IsmertValtas, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .ismertFelirat = true});
 }
 
-void TMain::Modositas0601Click() {
-    TajNoveles(terkep.adat.mezo(Vod_->Col(), Vod_->Row()));
-    terkep.TerkepValtozott = true;
-    AllapotFrissites();
-}
+void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.csakEngedelyezve = true, .rajz = true}); }
 
-void TMain::Modositas0602Click() {
-    TajCsokkentes(terkep.adat.mezo(Vod_->Col(), Vod_->Row()));
-    terkep.TerkepValtozott = true;
-    AllapotFrissites();
-}
+void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); }
+
+void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
 
 void TMain::Modositas07Click() {
     JelolesekTorlese(terkep.adat);
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
+}
+
+void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
+    terkep.adat.mezo(x, y) = m;
+    terkep.TerkepValtozott = true;
+    MezoRajzolas(x, y, true);
+    AllapotFrissites();
+    KompPanelFrissites();
 }
 
 void TMain::KijelolesMenuPopup() {
@@ -107,9 +118,7 @@ void TMain::Ikonok20Click() {
     QAction* osszes = menuPont("Ikonok20");
     const bool uj = !osszes->isChecked();
     osszes->setChecked(uj);
-    for (int c = 1; c <= 17; ++c)
-        menuPont(c == 17 ? QStringLiteral("Ikon17") : QStringLiteral("Ikonok%1").arg(c, 2, 10, QLatin1Char('0')))
-            ->setChecked(uj);
+    for (int c = 1; c <= 17; ++c) menuPont(ikonPontNev(c))->setChecked(uj);
     TeljesRacsUjrarajzolas();
 }
 

@@ -1,13 +1,11 @@
 #include "edit/TModositas.h"
 
-#include "app/Ablakok.h"
-#include "app/TMain.h"
 #include "edit/core/MezoModositas.h"
-#include "model/Cp1250.h"
 #include "model/Datum.h"
-#include "search/core/SzamLista.h"
+#include "model/Nevlista.h"
+#include "view/Ablakok.h"
 #include "view/Kepek.h"
-#include "view/Vod.h"
+#include "view/Szoveg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,8 +37,6 @@ protected:
     }
 };
 
-QString qt(const std::string& cp1250) { return QString::fromStdString(cp1250ToUtf8(cp1250)); }
-
 QLabel* felirat(QWidget* szulo, const char* nev, const QString& szoveg, int x, int y, int w, int h) {
     auto* l = new QLabel(szoveg, szulo);
     l->setObjectName(QString::fromLatin1(nev));
@@ -66,10 +62,10 @@ long valasztottSzam(const QComboBox* l) {
 
 } // namespace
 
-TModositas::TModositas(TMain& foablak)
-    : QDialog(&foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
-      foablak_(foablak) {
+TModositas::TModositas(ModositasKornyezet kornyezet)
+    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      k_(std::move(kornyezet)) {
     FormCreate();
 }
 
@@ -110,9 +106,9 @@ void TModositas::FormCreate() {
 
     // 4. The region list, built once: the name list does not change during the run.
     KT = lista(this, QStringLiteral("KT"), 227, 24, 201);
-    const ValasztoLista taj = TajLista(foablak_.nevlista);
+    const ValasztoLista taj = TajLista(*k_.nevlista);
     tajTetelek_ = taj.tetelek;
-    for (const auto& t : tajTetelek_) KT->addItem(qt(t));
+    for (const auto& t : tajTetelek_) KT->addItem(qtSzoveg(t));
     KT->setCurrentIndex(taj.valasztott);
 
     VIsmert = new QCheckBox(QStringLiteral("Ismeretlen"), this);
@@ -138,11 +134,7 @@ void TModositas::FormCreate() {
     VB2->setAutoDefault(false);
     connect(VB2, &QPushButton::clicked, this, [this] { VB2Click(); });
 
-    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
-    esc->setObjectName(QStringLiteral("ESC"));
-    esc->setShortcut(Qt::Key_Escape);
-    connect(esc, &QAction::triggered, this, [this] { ESCClick(); });
-    addAction(esc);
+    kilepesBillentyu(*this, [this] { ESCClick(); });
 
     // The fixed controls come first in the focus order, the slot lists after them, so the
     // dialog opens with the focus on the region list and no slot changes by a stray key.
@@ -162,22 +154,19 @@ void TModositas::FormCreate() {
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
-void TModositas::megnyitas() { megnyitasFolott(*this, foablak_); }
+void TModositas::megnyitas() { megnyitasFolott(*this, *k_.foablak); }
 
 void TModositas::csempe(int j, bool jelolt) {
     if (j < 0 || j >= 25) return;
     // The tile sets of the moment: "Régi típusú mezőképek" may have changed since the last opening.
-    const KepLista& l = !jelolt ? foablak_.Mezokep()
-                        : foablak_.menuPont(QStringLiteral("Beallit06"))->isChecked() ? kepek().NMezokepOld
-                                                                                       : kepek().NMezokepNew;
-    const QImage* k = l.kep(j);
+    const QImage* k = k_.mezokep(jelolt).kep(j);
     MT[j]->setPixmap(k ? QPixmap::fromImage(*k) : QPixmap());
 }
 
 void TModositas::szamLista(int i, int c, int n) {
-    const ValasztoLista l = SzamListaFeltoltes(foablak_.nevlista, c, n);
+    const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, c, n);
     KS[i]->clear();
-    for (const auto& t : l.tetelek) KS[i]->addItem(qt(t));
+    for (const auto& t : l.tetelek) KS[i]->addItem(qtSzoveg(t));
     KS[i]->setCurrentIndex(l.valasztott);
 }
 
@@ -189,9 +178,10 @@ void TModositas::showEvent(QShowEvent* e) {
 
 void TModositas::FormShow() {
     // 1. Centred over the main window.
-    kozepre(*this, foablak_);
+    kozepre(*this, *k_.foablak);
 
-    const MezoRecord& m = foablak_.terkep.adat.mezo(foablak_.racs()->Col(), foablak_.racs()->Row());
+    const HelyesMezo h = k_.kurzorMezo();
+    const MezoRecord& m = h.mezo;
     // 2. A terrain above 24 has no tile: none blinks, and OK gives the terrain back unchanged.
     ValasztottTerep = m.terep;
     for (int j = 0; j < 25; ++j) csempe(j, false);
@@ -247,18 +237,15 @@ void TModositas::VIsmertClick() {
 void TModositas::VB1Click() {
     // While the dialog is open the main window takes no input, so the cursor is still on the
     // cell that was shown.
-    const int x = foablak_.racs()->Col(), y = foablak_.racs()->Row();
+    HelyesMezo h = k_.kurzorMezo();
     ModositasValasztasok v;
     v.terep = ValasztottTerep;
     v.ismert = VIsmert->isChecked();
     v.taj = valasztottSzam(KT);
     for (int i = 1; i <= 20; ++i) v.slotok[i - 1] = {K[i]->currentIndex(), valasztottSzam(KS[i])};
-    ValasztasokBeirasa(foablak_.terkep.adat.mezo(x, y), v, MaiDatum());
-    foablak_.terkep.TerkepValtozott = true;
+    ValasztasokBeirasa(h.mezo, v, MaiDatum());
     accept();
-    foablak_.MezoRajzolas(x, y, true);
-    foablak_.AllapotFrissites();
-    foablak_.KompPanelFrissites();
+    emit mezoIrva(h.x, h.y, h.mezo);
 }
 
 void TModositas::VB2Click() { reject(); }
@@ -284,8 +271,7 @@ void TModositas::done(int eredmeny) {
 
 void TModositas::FormClose() {
     Timer->stop();
-    foablak_.setEnabled(true);
-    foablak_.racs()->setFocus();
+    bezarasUtan(*k_.foablak, k_.visszaFokusz);
     for (int j = 0; j < 25; ++j) csempe(j, false);
 }
 

@@ -3,9 +3,12 @@
 // at once, objects and regions chosen by name from the name list. Created once, after the name
 // list is read, hidden, and reused; every opening shows the cursor cell afresh.
 
+#include "model/MezoRecord.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,14 +19,35 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace vod {
+struct Nevlista;
+}
+
 namespace vod::gui {
 
-class TMain;
+struct KepLista;
+
+// A cell and where it lies.
+struct HelyesMezo {
+    int x = 0, y = 0;
+    MezoRecord mezo{};
+};
+
+// What the dialog sees of its owner: the window it opens over (disabled meanwhile), the
+// widget that takes the focus back when it closes, the name list, the cursor cell and the
+// tile sets of the moment.
+struct ModositasKornyezet {
+    QWidget* foablak = nullptr;
+    QWidget* visszaFokusz = nullptr;
+    const Nevlista* nevlista = nullptr;  // read once, at creation
+    std::function<HelyesMezo()> kurzorMezo;
+    std::function<const KepLista&(bool jelolt)> mezokep; // plain or marked tiles
+};
 
 class TModositas : public QDialog {
     Q_OBJECT
 public:
-    explicit TModositas(TMain& foablak);
+    explicit TModositas(ModositasKornyezet kornyezet);
 
     // The grid's double click: the main window takes no input until the dialog closes.
     void megnyitas();
@@ -51,6 +75,10 @@ public:
     void ESCClick();
     void TimerTimer();
 
+signals:
+    // OK: the cell at (x, y) is to become m. Sent after the dialog has closed.
+    void mezoIrva(int x, int y, const vod::MezoRecord& m);
+
 protected:
     void showEvent(QShowEvent* e) override; // FormShow
     void done(int eredmeny) override;       // every close (buttons, Esc, close box): FormClose
@@ -62,7 +90,7 @@ private:
     void FormClose();
     void csempe(int j, bool jelolt); // tile j with its plain or its marked picture
     void szamLista(int i, int c, int n);
-    TMain& foablak_;
+    ModositasKornyezet k_;
     bool villogasFazis_ = false;
     std::vector<std::string> tajTetelek_; // the region items as cp1250, to find the cell's region
 };

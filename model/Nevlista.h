@@ -2,9 +2,13 @@
 // The name list vod.lst: object names per category and region names. Names are kept as
 // the cp1250 bytes of the file.
 
+#include "model/MezoRecord.h"
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vod {
@@ -36,5 +40,34 @@ std::string ObjektumNev(const Nevlista& lista, int kategoria, int szam);
 
 // "<name> (#id)", "ISMERETLEN TÁJ (#id)" when the id has no entry, empty without any region.
 std::string TajSzoveg(const Nevlista& lista, std::uint16_t id);
+
+// --- The lists the search dialog and the cell edit dialog choose objects and regions from ---
+// The number an item stands for is always read back from the item's text.
+
+// The short names of the 17 categories (index 1..17; index 0 is the empty slot, "üres"),
+// UTF-8.
+const std::array<const char*, KategoriakSzama + 1>& KategoriaRovidNevek();
+
+// An item list with its chosen item (-1: nothing chosen). Items are cp1250, as the names.
+struct ValasztoLista {
+    std::vector<std::string> tetelek;
+    int valasztott = -1;
+};
+
+// The object numbers of category c: empty (nothing chosen) when c is 0 or there are no
+// object names; else "0 ISMERETLEN" and "number name" for every object name of the category
+// with a number other than 0, in list order. The item of number n is chosen: the first whose
+// text begins with n and a blank, else item 0.
+ValasztoLista SzamListaFeltoltes(const Nevlista& nevek, int c, int n);
+
+// "nincs tájegység", then "id name" for every region in list order; item 0 chosen.
+ValasztoLista TajLista(const Nevlista& nevek);
+
+// The first item whose text begins with n in decimal and a blank; 0 when none does.
+int TetelSzamSzerint(const std::vector<std::string>& tetelek, long n);
+
+// The number an item stands for: the text before its first blank as a decimal integer; 0
+// when that text is empty or not a number, or when the text has no blank.
+long TetelSzama(std::string_view tetel);
 
 } // namespace vod

@@ -1,10 +1,8 @@
 #include "search/TKereses.h"
 
-#include "app/Ablakok.h"
-#include "app/TMain.h"
-#include "model/Cp1250.h"
-#include "search/core/SzamLista.h"
-#include "view/Vod.h"
+#include "model/Nevlista.h"
+#include "view/Ablakok.h"
+#include "view/Szoveg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,10 +14,10 @@
 
 namespace vod::gui {
 
-TKereses::TKereses(TMain& foablak)
-    : QDialog(&foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+TKereses::TKereses(KeresesKornyezet kornyezet)
+    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint),
-      foablak_(foablak) {
+      k_(std::move(kornyezet)) {
     setObjectName(QStringLiteral("TKereses"));
     setWindowTitle(QStringLiteral("Keresés a térképen"));
     setFixedSize(305, 93);
@@ -54,34 +52,29 @@ TKereses::TKereses(TMain& foablak)
     Plusz->setObjectName(QStringLiteral("Plusz"));
     Plusz->setGeometry(8, 72, 281, 17);
 
-    auto* esc = new QAction(QStringLiteral("Kilepes"), this);
-    esc->setObjectName(QStringLiteral("ESC"));
-    esc->setShortcut(Qt::Key_Escape);
-    connect(esc, &QAction::triggered, this, [this] { close(); });
-    addAction(esc);
+    kilepesBillentyu(*this, [this] { close(); });
 }
 
 void TKereses::KerTipusChange() {
     KerSzam->clear();
-    const ValasztoLista l = SzamListaFeltoltes(foablak_.nevlista, KerTipus->currentIndex() + 1, 0);
-    for (const auto& t : l.tetelek) KerSzam->addItem(QString::fromStdString(cp1250ToUtf8(t)));
+    const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, KerTipus->currentIndex() + 1, 0);
+    for (const auto& t : l.tetelek) KerSzam->addItem(qtSzoveg(t));
     KerSzam->setCurrentIndex(l.valasztott);
 }
 
 void TKereses::KeresClick() {
     if (KerTipus->currentIndex() < 0) {
-        foablak_.parbeszed().uzenet(this, QStringLiteral("Nem választottad ki a tereptárgy típusát!"),
-                                    Parbeszed::Fajta::Hiba);
+        k_.hibaUzenet(this, QStringLiteral("Nem választottad ki a tereptárgy típusát!"));
         return;
     }
     // The number is the text before the first blank; the digits read the same in any coding.
     const long n = TetelSzama(KerSzam->currentText().toStdString());
-    foablak_.KeresesInditasa(KerTipus->currentIndex() + 1, n, Plusz->isChecked());
+    emit keresesValasztva(KerTipus->currentIndex() + 1, n, Plusz->isChecked());
     close();
 }
 
 void TKereses::showEvent(QShowEvent* e) {
-    kozepre(*this, foablak_);
+    kozepre(*this, *k_.foablak);
     QDialog::showEvent(e);
 }
 
@@ -91,8 +84,7 @@ void TKereses::hideEvent(QHideEvent* e) {
 }
 
 void TKereses::FormClose() {
-    foablak_.setEnabled(true);
-    foablak_.racs()->setFocus();
+    bezarasUtan(*k_.foablak, k_.visszaFokusz);
 }
 
 } // namespace vod::gui

@@ -5,18 +5,31 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace vod {
+struct Nevlista;
+}
+
 namespace vod::gui {
 
-class TMain;
+// What the dialog sees of its owner: the window it opens over (disabled meanwhile), the
+// widget that takes the focus back when it closes, the name list, and the error message box.
+struct KeresesKornyezet {
+    QWidget* foablak = nullptr;
+    QWidget* visszaFokusz = nullptr;
+    const Nevlista* nevlista = nullptr;
+    std::function<void(QWidget* szulo, const QString& szoveg)> hibaUzenet;
+};
 
 class TKereses : public QDialog {
     Q_OBJECT
 public:
-    explicit TKereses(TMain& foablak);
+    explicit TKereses(KeresesKornyezet kornyezet);
 
     QComboBox* KerTipus = nullptr;
     QComboBox* KerSzam = nullptr;
@@ -28,13 +41,18 @@ public:
     void KeresClick();
     void MegsemClick() { close(); }
 
+signals:
+    // The search with these choices: category c, number n (0: any), added to the hits of
+    // before when plusz.
+    void keresesValasztva(int c, long n, bool plusz);
+
 protected:
     void showEvent(QShowEvent* e) override; // FormShow: centred over the main window
     void hideEvent(QHideEvent* e) override; // however it is closed: FormClose
 
 private:
     void FormClose();
-    TMain& foablak_;
+    KeresesKornyezet k_;
 };
 
 } // namespace vod::gui

@@ -11,17 +11,45 @@ NagyTerkep::NagyTerkep(QWidget* szulo) : QWidget(szulo) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void NagyTerkep::kepekBeallitasa(QImage szines, QImage fekete) {
+    szines_ = std::move(szines);
+    fekete_ = std::move(fekete);
+    talalatok_ = szines_.copy();
+    update();
+}
+
+void NagyTerkep::talalatKepBeallitasa(QImage kep) {
+    talalatok_ = std::move(kep);
+    update();
+}
+
+void NagyTerkep::mutat(Mod m) {
+    mod_ = m;
+    update();
+}
+
+void NagyTerkep::kurzorBeallitasa(const QRect& r) {
+    kurzor_ = r;
+    update();
+}
+
+const QImage& NagyTerkep::lathatoKep() const {
+    switch (mod_) {
+    case Mod::Fekete: return fekete_;
+    case Mod::Talalatok: return talalatok_;
+    case Mod::Szines: break;
+    }
+    return szines_;
+}
+
 void NagyTerkep::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    const QRect cel(0, 0, width(), height());
-    if (TerkepBlackLathato && !Terkep_black.isNull()) p.drawImage(cel, Terkep_black);
-    if (TerkepLathato && !Terkep.isNull()) p.drawImage(cel, Terkep);
-    if (Terkep2Lathato && !Terkep2.isNull()) p.drawImage(cel, Terkep2);
-    if (Kurzor.width() > 0 && Kurzor.height() > 0) {
+    if (const QImage& kep = lathatoKep(); !kep.isNull()) p.drawImage(rect(), kep);
+    if (kurzor_.width() > 0 && kurzor_.height() > 0) {
         p.setPen(QColor(255, 255, 255));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(Kurzor.adjusted(0, 0, -1, -1));
+        p.drawRect(kurzor_.adjusted(0, 0, -1, -1));
     }
 }
 

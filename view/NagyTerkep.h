@@ -1,7 +1,7 @@
 #pragma once
-// The overview picture of the whole map with the view rectangle. It shows the three
-// pictures stacked (black, colour, hit picture) as their visibility says, stretched to
-// scale, and turns mouse events into overview pixels.
+// The overview picture of the whole map with the view rectangle. It is told what to show (a
+// mode), stretches that picture to its size, and turns mouse events into overview pixels.
+// The pictures themselves are built from the map by NagyTerkepKepek.
 
 #include <QImage>
 #include <QWidget>
@@ -13,11 +13,25 @@ namespace vod::gui {
 class NagyTerkep : public QWidget {
     Q_OBJECT
 public:
+    // What the overview shows: the colour picture, the black one (only the known cells in
+    // colour), or the hit picture of a search (hits white on one of the two).
+    enum class Mod { Szines, Fekete, Talalatok };
+
     explicit NagyTerkep(QWidget* szulo = nullptr);
 
-    QImage Terkep, Terkep_black, Terkep2; // 840 x 128 each
-    bool TerkepLathato = true, TerkepBlackLathato = false, Terkep2Lathato = false;
-    QRect Kurzor; // in widget pixels
+    // A rebuilt overview, 840 x 128 each; the hit picture starts as the colour one. The mode
+    // stays.
+    void kepekBeallitasa(QImage szines, QImage fekete);
+    void talalatKepBeallitasa(QImage kep);
+    void mutat(Mod m);
+    void kurzorBeallitasa(const QRect& r); // the view rectangle, in widget pixels
+
+    Mod mod() const { return mod_; }
+    const QImage& szines() const { return szines_; }
+    const QImage& fekete() const { return fekete_; }
+    const QImage& talalatok() const { return talalatok_; }
+    const QImage& lathatoKep() const; // the picture of the mode
+    QRect kurzor() const { return kurzor_; }
 
     std::function<void(int x, int y)> egerMozgas; // TerkepFedoMouseMove
     std::function<void()> egerLe;                 // TerkepFedoMouseDown
@@ -26,6 +40,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+
+private:
+    QImage szines_, fekete_, talalatok_;
+    Mod mod_ = Mod::Szines;
+    QRect kurzor_;
 };
 
 } // namespace vod::gui

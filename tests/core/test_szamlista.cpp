@@ -1,4 +1,4 @@
-#include "search/core/SzamLista.h"
+#include "model/Nevlista.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,18 @@
 // A program folder of its own for each test, and message boxes that answer as told.
 
 #include "app/TMain.h"
+#include "edit/TModositas.h"
 #include "model/Fajl.h"
+#include "print/NyomtatasiKepek.h"
+#include "search/TKereses.h"
 #include "tests/core/TempMappa.h"
+#include "view/NagyTerkep.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -13,10 +23,114 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace vod::gui {
+
+// The main window's inner state that tests prepare and check, by the name it has inside the
+// window (TMain names this struct its friend). Its widgets are found by their object names
+// instead (teszt::vezerlok).
+struct TMainTesztHozzaferes {
+    explicit TMainTesztHozzaferes(TMain& w)
+        : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), TalalatTerkep(w.TalalatTerkep),
+          TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo), Sender(w.Sender),
+          NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista), VanNyomtato(w.VanNyomtato),
+          NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
+          cellaSzerkeszto(w.cellaSzerkeszto) {}
+    // TMain.cpp
+    Terkep& terkep;
+    Nevlista& nevlista;
+    FlagTerkep& KodTerkep;
+    // TMain_kereses.cpp
+    FlagTerkep& TalalatTerkep;
+    bool& TalalatVillogas;
+    // TMain_menu.cpp
+    std::function<void(const QString&)>& kezeloFigyelo;
+    QString& Sender;
+    // TMain_nagyterkep.cpp
+    int& NagyTerkepMerete;
+    std::vector<KoordinatakRecord>& KoordinataLista;
+    // TMain_nyomtatas.cpp
+    bool& VanNyomtato;
+    std::uint8_t& NyomtatasiSzorzo;
+    NyomtatasiKepek& PrintKepPanel;
+    // TMain_szerk.cpp
+    bool& MezoVagolapTele;
+    std::function<void()>& cellaSzerkeszto;
+};
+
+} // namespace vod::gui
+
 namespace vod::gui::teszt {
+
+// The main window's inner state, read and written in place.
+inline TMainTesztHozzaferes belso(TMain& w) { return TMainTesztHozzaferes(w); }
+
+// The child of o with this object name; a missing one fails the test that asks for it.
+template <class T>
+T* nevSzerint(const QObject& o, const QString& nev, Qt::FindChildOptions hogyan = Qt::FindChildrenRecursively) {
+    T* t = o.findChild<T*>(nev, hogyan);
+    if (!t) throw std::logic_error("no child named " + nev.toStdString());
+    return t;
+}
+
+// The main window's widgets, found by their object names (or their class, for the two dialogs).
+struct Vezerlok {
+    explicit Vezerlok(const TMain& w)
+        : Kereses(nevSzerint<TKereses>(w, QString())), Modositas(nevSzerint<TModositas>(w, QString())),
+          Timer(nevSzerint<QTimer>(w, "Timer", Qt::FindDirectChildrenOnly)),
+          SearchTimer(nevSzerint<QTimer>(w, "SearchTimer", Qt::FindDirectChildrenOnly)),
+          TerkepFedo(nevSzerint<NagyTerkep>(w, "TerkepFedo")),
+          NagyTerkepPanel(nevSzerint<QWidget>(w, "NagyTerkepPanel")),
+          TerkepPanel(nevSzerint<QWidget>(w, "TerkepPanel")), KompPanel(nevSzerint<QWidget>(w, "KompPanel")),
+          IsmertFelirat(nevSzerint<QLabel>(w, "IsmertFelirat")), Tajfelirat(nevSzerint<QLabel>(w, "Tajfelirat")),
+          Koordinata(nevSzerint<QLabel>(w, "Koordinata")), DatumFelirat(nevSzerint<QLabel>(w, "DatumFelirat")),
+          KoordFelirat(nevSzerint<QLabel>(w, "KoordFelirat")), NagyKoord(nevSzerint<QLabel>(w, "NagyKoord")),
+          KompFeliratok(KompPanel->findChildren<QLabel*>("KompFelirat")),
+          KoordXFeliratok(w.findChildren<QLabel*>("KoordXFelirat")),
+          KoordYFeliratok(w.findChildren<QLabel*>("KoordYFelirat")),
+          PrintPanel(nevSzerint<QWidget>(w, "PrintPanel")), PFelirat1(nevSzerint<QLabel>(w, "PFelirat1")),
+          PFelirat2(nevSzerint<QLabel>(w, "PFelirat2")), PCheck1(nevSzerint<QCheckBox>(w, "PCheck1")),
+          PCheck2(nevSzerint<QCheckBox>(w, "PCheck2")), PX(nevSzerint<QSpinBox>(w, "PX")),
+          PY(nevSzerint<QSpinBox>(w, "PY")), PButton1(nevSzerint<QPushButton>(w, "PButton1")),
+          PButton2(nevSzerint<QPushButton>(w, "PButton2")), PButton3(nevSzerint<QPushButton>(w, "PButton3")) {
+        for (int i = 0; i < 4; ++i) NK[i] = nevSzerint<QLabel>(w, QStringLiteral("NK%1").arg(i + 1));
+        for (int i = 0; i < 20; ++i) KompKepek[i] = nevSzerint<QLabel>(w, QStringLiteral("KompKep%1").arg(i + 1));
+    }
+    TKereses* Kereses;
+    TModositas* Modositas;
+    QTimer* Timer;       // the cursor blink
+    QTimer* SearchTimer; // the blink of the hits
+    NagyTerkep* TerkepFedo;
+    QWidget* NagyTerkepPanel;
+    QWidget* TerkepPanel;
+    QWidget* KompPanel;
+    QLabel* IsmertFelirat;
+    QLabel* Tajfelirat;
+    QLabel* Koordinata;
+    QLabel* DatumFelirat;
+    QLabel* KoordFelirat;
+    QLabel* NagyKoord;
+    QList<QLabel*> KompFeliratok;   // 20, top to bottom
+    QList<QLabel*> KoordXFeliratok; // 80, left to right
+    QList<QLabel*> KoordYFeliratok; // 36, top to bottom
+    QWidget* PrintPanel;
+    QLabel* PFelirat1;
+    QLabel* PFelirat2;
+    QCheckBox* PCheck1;
+    QCheckBox* PCheck2;
+    QSpinBox* PX;
+    QSpinBox* PY;
+    QPushButton* PButton1;
+    QPushButton* PButton2;
+    QPushButton* PButton3;
+    QLabel* NK[4] = {};
+    QLabel* KompKepek[20] = {};
+};
+
+inline Vezerlok vezerlok(const TMain& w) { return Vezerlok(w); }
 
 struct FelvettParbeszed : Parbeszed {
     std::vector<QString> uzenetek;

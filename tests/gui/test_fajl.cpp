@@ -26,7 +26,7 @@ struct Nyitott : Ablak {
     // cp1250 names for two objects
     explicit Nyitott(std::vector<std::string> args = {"FULL"})
         : Ablak(std::move(args), "2 57 T\xF6" "lgy\r\n4 12 Kov\xE1" "csm\xFB" "hely\r\n") {}
-    MezoRecord& mezo(int x, int y) { return w->terkep.adat.mezo(x, y); }
+    MezoRecord& mezo(int x, int y) { return belso(*w).terkep.adat.mezo(x, y); }
     void kurzor(int x, int y) {
         w->racs()->setCol(x);
         w->racs()->setRow(y);
@@ -60,15 +60,15 @@ struct MunkaMappa {
 
 TEST(FajlParancsok, WritersGiveTheRoutinesBytesAndLeaveTheMapAlone) {
     Nyitott n;
-    kitoltes(n.w->terkep.adat);
-    n.w->terkep.TerkepValtozott = false;
+    kitoltes(belso(*n.w).terkep.adat);
+    belso(*n.w).terkep.TerkepValtozott = false;
 
     n.w->File01Click();
-    EXPECT_EQ(n.m.olvas("vod.txt"), SzovegesKiiras(n.w->terkep.adat));
+    EXPECT_EQ(n.m.olvas("vod.txt"), SzovegesKiiras(belso(*n.w).terkep.adat));
     EXPECT_TRUE(n.p->uzenetek.empty());
 
     n.w->File23Click();
-    EXPECT_EQ(n.m.olvas("vod.txt"), TerkepListazas(n.w->terkep.adat));
+    EXPECT_EQ(n.m.olvas("vod.txt"), TerkepListazas(belso(*n.w).terkep.adat));
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_EQ(n.p->uzenetek[0], QStringLiteral("Konvertálás vod.txt file-ba kész!"));
 
@@ -79,12 +79,12 @@ TEST(FajlParancsok, WritersGiveTheRoutinesBytesAndLeaveTheMapAlone) {
         n.w->File05Click();
         n.w->File06Click();
     }
-    EXPECT_EQ(munka.olvas("vod.txt"), JatekKodosListazas(n.w->terkep.adat));
-    EXPECT_EQ(munka.olvas("vod.lst.err"), HianyzoNevek(n.w->terkep.adat, n.w->nevlista));
+    EXPECT_EQ(munka.olvas("vod.txt"), JatekKodosListazas(belso(*n.w).terkep.adat));
+    EXPECT_EQ(munka.olvas("vod.lst.err"), HianyzoNevek(belso(*n.w).terkep.adat, belso(*n.w).nevlista));
     EXPECT_EQ(munka.olvas("vod.lst.err"), "  3   42\r\n"); // 2/57 and 4/12 have names
-    EXPECT_EQ(n.m.olvas("vod.txt"), TerkepListazas(n.w->terkep.adat));
+    EXPECT_EQ(n.m.olvas("vod.txt"), TerkepListazas(belso(*n.w).terkep.adat));
     EXPECT_EQ(n.p->uzenetek.size(), 1u);
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 }
 
 TEST(FajlParancsok, AFailedWriteShowsWhyAndNoCompletionMessage) {
@@ -106,9 +106,9 @@ TEST(FajlParancsok, ReadingTheDumpAppliesItAndShowsTheCell) {
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
     EXPECT_EQ(n.mezo(5, 12).datum, 1200);
     EXPECT_EQ(n.mezo(5, 12).slotok[0].kategoria, 2);
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_TRUE(n.p->uzenetek.empty());
-    EXPECT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Tölgy"));
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Tölgy"));
 
     // A bad position stops the reading; what came before it stays, and is shown.
     n.m.ir("vod.txt", "  5  12 OBJEKTUM 4 12\r\n  x  12 TEREP 9\r\n  5  12 TEREP 9\r\n");
@@ -117,43 +117,43 @@ TEST(FajlParancsok, ReadingTheDumpAppliesItAndShowsTheCell) {
     EXPECT_TRUE(n.p->uzenetek[0].contains("vod.txt") && n.p->uzenetek[0].contains("2. sor"))
         << n.p->uzenetek[0].toStdString();
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
-    EXPECT_EQ(n.w->KompFeliratok[1]->text(), QStringLiteral("Kovácsműhely"));
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[1]->text(), QStringLiteral("Kovácsműhely"));
 }
 
 TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
     Nyitott n;
     n.kurzor(5, 12);
     n.m.ir("vh.txt", "5 12 M 3\r\n5 12 E 12\r\n5 12 T 29\r\n");
-    n.w->terkep.TerkepValtozott = false;
+    belso(*n.w).terkep.TerkepValtozott = false;
 
     n.w->File07Click(); // cancelled
     ASSERT_EQ(n.p->szurok.size(), 1u);
     EXPECT_EQ(n.p->szurok[0], QStringLiteral("VH terkep file (*.dat)|*.dat"));
     EXPECT_FALSE(n.m.van("vh_hiba.txt"));
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 
     // The chosen file is not read: the import always works on the program folder's files.
     n.p->megnyitasValasz = QStringLiteral("/nincs/ilyen/vh.dat");
-    const QImage attekintes = n.w->TerkepFedo->Terkep;
+    const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
     n.w->File07Click();
     EXPECT_TRUE(n.p->uzenetek.empty()) << n.p->uzenetek[0].toStdString();
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
     EXPECT_EQ(n.mezo(5, 12).slotok[0].kategoria, 4);
     EXPECT_EQ(n.m.olvas("vh_hiba.txt"), "  5  12 T 0 \r\n");
-    EXPECT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
-    EXPECT_EQ(n.w->TerkepFedo->Terkep, attekintes); // the overview waits for Ctrl+R
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), attekintes); // the overview waits for Ctrl+R
 
     // A bad record: the message names file and line, and the map stays as it was.
     n.m.ir("vh.txt", "6 12 M 5\r\n6 x M 5\r\n");
-    n.w->terkep.TerkepValtozott = false;
+    belso(*n.w).terkep.TerkepValtozott = false;
     n.w->File07Click();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_TRUE(n.p->uzenetek[0].contains("vh.txt") && n.p->uzenetek[0].contains("2. sor"))
         << n.p->uzenetek[0].toStdString();
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
     EXPECT_EQ(n.mezo(6, 12).terep, 0);
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 }
 
 TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
@@ -175,7 +175,7 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
             forras.mezo(x, 4).slotok[0] = {4, 0, 12};
         }
         TerkepMentese(forras, masik.ut / "vod.dat");
-        const QImage attekintes = n.w->TerkepFedo->Terkep;
+        const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
 
         ASSERT_TRUE(n.w->gyorsbillentyu(QKeySequence(e.kulcs))); // cancelled
         EXPECT_EQ(n.p->szurok.at(0), QStringLiteral("Vod program file (vod.dat)|vod.dat"));
@@ -189,11 +189,11 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
         if (e.W < 840) {
             EXPECT_EQ(n.mezo(e.W, 4).terep, 0); // beyond the width
         }
-        EXPECT_TRUE(n.w->terkep.TerkepValtozott);
-        EXPECT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
-        EXPECT_EQ(n.w->TerkepFedo->Terkep, attekintes);
+        EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
+        EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
         n.w->File22Click();
-        EXPECT_NE(n.w->TerkepFedo->Terkep, attekintes);
+        EXPECT_NE(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
     }
 }
 
@@ -214,7 +214,7 @@ TEST(FajlParancsok, AShortOrMissingFileStopsTheMergeWithTheMapUnchanged) {
     EXPECT_TRUE(n.p->uzenetek[0].contains("vod.dat")) << n.p->uzenetek[0].toStdString();
     EXPECT_EQ(n.mezo(3, 3).terep, 0);
     EXPECT_EQ(n.mezo(3, 3).jelolt, 0);
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 
     n.w->File10Click();
     EXPECT_EQ(n.mezo(3, 3).terep, 5);
@@ -237,5 +237,5 @@ TEST(FajlParancsok, MarkedFlagMergeTakesOnlyTheMarks) {
     EXPECT_TRUE(n.p->uzenetek.empty());
     EXPECT_EQ(n.mezo(839, 127).jelolt, 1);
     EXPECT_EQ(n.mezo(839, 127).terep, 0);
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
 }

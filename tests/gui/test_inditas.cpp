@@ -39,10 +39,10 @@ TEST(Inditas, WithoutSettingsFileGivesTheDefaults) {
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->racs()->Col(), 0);
     EXPECT_EQ(w->racs()->Row(), 0);
-    EXPECT_FALSE(w->NagyTerkepPanel->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->Koordinata->isVisibleTo(w.get()));
+    EXPECT_FALSE(vezerlok(*w).NagyTerkepPanel->isVisibleTo(w.get()));
+    EXPECT_FALSE(vezerlok(*w).Koordinata->isVisibleTo(w.get()));
     for (const char* nev : IkonPontok) EXPECT_TRUE(w->menuPont(nev)->isChecked()) << nev;
-    EXPECT_FALSE(w->Timer->isActive());
+    EXPECT_FALSE(vezerlok(*w).Timer->isActive());
     EXPECT_TRUE(w->menuPont("Beallit0201")->isChecked());
     EXPECT_EQ(w->windowTitle(), TMain::ProgramCim());
     EXPECT_TRUE(p->uzenetek.empty());
@@ -66,14 +66,14 @@ TEST(Inditas, SettingsAreReadAndClamped) {
         ProgramMappa m;
         m.ir("vod.ini", e.ini);
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
-        EXPECT_EQ(w->NagyTerkepMerete, e.merete) << e.ini;
+        EXPECT_EQ(belso(*w).NagyTerkepMerete, e.merete) << e.ini;
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(w->menuPont(QStringLiteral("Beallit020%1").arg(s))->isChecked(), s == e.merete) << e.ini;
-        ASSERT_EQ(w->KoordinataLista.size(), e.koord.size()) << e.ini;
+        ASSERT_EQ(belso(*w).KoordinataLista.size(), e.koord.size()) << e.ini;
         for (std::size_t i = 0; i < e.koord.size(); ++i) {
-            EXPECT_EQ(w->KoordinataLista[i].Nev.toStdString(), std::get<0>(e.koord[i]));
-            EXPECT_EQ(w->KoordinataLista[i].X, std::get<1>(e.koord[i]));
-            EXPECT_EQ(w->KoordinataLista[i].Y, std::get<2>(e.koord[i]));
+            EXPECT_EQ(belso(*w).KoordinataLista[i].Nev.toStdString(), std::get<0>(e.koord[i]));
+            EXPECT_EQ(belso(*w).KoordinataLista[i].X, std::get<1>(e.koord[i]));
+            EXPECT_EQ(belso(*w).KoordinataLista[i].Y, std::get<2>(e.koord[i]));
         }
     }
 }
@@ -85,14 +85,14 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
                     "[Sajat]\r\nKulcs=\xF5rz\xF6tt\r\n");
     {
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
-        EXPECT_TRUE(w->Timer->isActive());
+        EXPECT_TRUE(vezerlok(*w).Timer->isActive());
         EXPECT_TRUE(w->menuPont("Beallit06")->isChecked());
-        EXPECT_EQ(w->KoordinataLista.at(0).Nev, QStringLiteral("Ház"));
+        EXPECT_EQ(belso(*w).KoordinataLista.at(0).Nev, QStringLiteral("Ház"));
         EXPECT_EQ(w->racs()->LeftCol(), 5);
         EXPECT_EQ(w->racs()->Col(), 6);
         w->menuPont("Ikonok03")->setChecked(false);
         w->menuPont("Ikon17")->setChecked(false);
-        w->Sender = "Ikonok05";
+        belso(*w).Sender = "Ikonok05";
         w->Ikonok01Click();
         w->close();
     }
@@ -104,8 +104,8 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
     auto w = ablak(m, std::make_shared<FelvettParbeszed>());
     for (int c = 1; c <= 17; ++c)
         EXPECT_EQ(w->menuPont(IkonPontok[c - 1])->isChecked(), c != 3 && c != 5 && c != 17) << c;
-    EXPECT_TRUE(w->Timer->isActive());
-    EXPECT_EQ(w->KoordinataLista.size(), 1u);
+    EXPECT_TRUE(vezerlok(*w).Timer->isActive());
+    EXPECT_EQ(belso(*w).KoordinataLista.size(), 1u);
 }
 
 TEST(Inditas, EmptyPositionListLeavesTheKoordSectionAlone) {
@@ -124,8 +124,8 @@ TEST(Inditas, ShortMapFileStopsStartUpWithAMessage) {
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains("vod.dat"));
     EXPECT_FALSE(w->fajlBetoltesVolt());
-    EXPECT_TRUE(w->nevlista.ObjektumNevek.empty()); // later steps skipped
-    EXPECT_EQ(w->terkep.adat.mezo(0, 0).terep, 5);
+    EXPECT_TRUE(belso(*w).nevlista.ObjektumNevek.empty()); // later steps skipped
+    EXPECT_EQ(belso(*w).terkep.adat.mezo(0, 0).terep, 5);
 }
 
 TEST(Inditas, ClassicWithoutItsFileFallsBackToTheLiveMap) {
@@ -137,8 +137,8 @@ TEST(Inditas, ClassicWithoutItsFileFallsBackToTheLiveMap) {
         auto w = ablak(m, p);
         ASSERT_EQ(p->uzenetek.size(), 1u);
         EXPECT_EQ(p->uzenetek[0], QStringLiteral("Nem találtam vod_classic.dat file-t!"));
-        EXPECT_FALSE(w->terkep.ClassicTerkep);
-        EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 7);
+        EXPECT_FALSE(belso(*w).terkep.ClassicTerkep);
+        EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 7);
         w->close();
     }
     EXPECT_NE(m.olvas("vod.ini").find("Classic=0\r\n"), std::string::npos);
@@ -149,17 +149,17 @@ TEST(Inditas, SwitchingToAMissingClassicReloadsTheLiveMap) {
     m.ir("vod.dat", terkepFajl(7));
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
-    w->terkep.adat.mezo(3, 4).terep = 9;
-    w->terkep.TerkepValtozott = true;
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
     p->valasz = false; // do not save
     w->Terkep07Click();
     EXPECT_EQ(p->kerdesek.size(), 1u);
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_EQ(p->uzenetek[0], QStringLiteral("Nem találtam vod_classic.dat file-t!"));
-    EXPECT_FALSE(w->terkep.ClassicTerkep);
-    EXPECT_EQ(w->terkep.TerkepFajlNev, "vod.dat");
-    EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 7);
-    EXPECT_FALSE(w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*w).terkep.ClassicTerkep);
+    EXPECT_EQ(belso(*w).terkep.TerkepFajlNev, "vod.dat");
+    EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 7);
+    EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
 }
 
 TEST(Inditas, SwitchingAsksAndSavesBeforeLeavingAChangedMap) {
@@ -168,13 +168,13 @@ TEST(Inditas, SwitchingAsksAndSavesBeforeLeavingAChangedMap) {
     m.ir("vod_classic.dat", terkepFajl(2));
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
-    w->terkep.adat.mezo(3, 4).terep = 9;
-    w->terkep.TerkepValtozott = true;
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
     p->valasz = true;
     w->Terkep07Click();
-    EXPECT_TRUE(w->terkep.ClassicTerkep);
+    EXPECT_TRUE(belso(*w).terkep.ClassicTerkep);
     EXPECT_EQ(w->windowTitle(), TMain::ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP"));
-    EXPECT_EQ(w->terkep.adat.mezo(3, 4).terep, 2);
+    EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 2);
     EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
 }
 
@@ -197,8 +197,8 @@ TEST(Bezaras, SaveRules) {
         auto p = std::make_shared<FelvettParbeszed>();
         p->valasz = e.valasz;
         auto w = ablak(m, p);
-        w->terkep.adat.mezo(3, 4).terep = 9;
-        w->terkep.TerkepValtozott = e.valtozott;
+        belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+        belso(*w).terkep.TerkepValtozott = e.valtozott;
         EXPECT_TRUE(w->close()) << e.nev;
         EXPECT_EQ(p->kerdesek.size(), e.kerdez ? 1u : 0u) << e.nev;
         if (e.kerdez) {
@@ -220,8 +220,8 @@ TEST(Bezaras, FailedWriteKeepsTheWindowOpenAndTheFileIntact) {
     p->valasz = true;
     auto w = ablak(m, p);
     w->show();
-    w->terkep.adat.mezo(3, 4).terep = 9;
-    w->terkep.TerkepValtozott = true;
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
     {
         // Files may not grow past a megabyte: vod.ini is written, the map's write fails.
         vodteszt::FajlMeretKorlat korlat(1 << 20);

@@ -3,6 +3,7 @@
 #include "Kornyezet.h"
 
 #include "search/TKereses.h"
+#include "view/Ablakok.h"
 #include "view/Kepek.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
@@ -27,7 +28,7 @@ const char* const Lst = "7 3 Kis olt\xE1r\r\n7 31 Nagy olt\xE1r\r\n4 12 Kov\xE1"
 
 struct Kereso : Ablak {
     Kereso() : Ablak({}, Lst) {
-        TerkepAdat& a = w->terkep.adat;
+        TerkepAdat& a = belso(*w).terkep.adat;
         a.mezo(1, 1).slotok[0] = {7, 0, 3};
         a.mezo(2, 1).slotok[19] = {7, 0, 31}; // only in slot 20
         a.mezo(3, 1).slotok[0] = {4, 0, 12};
@@ -37,15 +38,15 @@ struct Kereso : Ablak {
         }
         w->File22Click(); // the overview of this map
     }
-    TKereses& d() { return *w->Kereses; }
+    TKereses& d() { return *vezerlok(*w).Kereses; }
     // The user picks category item i (0-based) and number item j.
     void valaszt(int i, int j) {
         d().KerTipus->setCurrentIndex(i);
         d().KerTipusChange();
         d().KerSzam->setCurrentIndex(j);
     }
-    bool talalat(int x, int y) { return w->TalalatTerkep(x, y) != 0; }
-    QRgb attekintes2(int x, int y) { return w->TerkepFedo->Terkep2.pixel(x, y); }
+    bool talalat(int x, int y) { return belso(*w).TalalatTerkep(x, y) != 0; }
+    QRgb attekintes2(int x, int y) { return vezerlok(*w).TerkepFedo->talalatok().pixel(x, y); }
 };
 
 } // namespace
@@ -65,7 +66,7 @@ TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
     k.d().KeresClick();
     EXPECT_EQ(k.p->uzenetek, std::vector<QString>{QStringLiteral("Nem választottad ki a tereptárgy típusát!")});
     EXPECT_TRUE(k.d().isVisible());
-    EXPECT_FALSE(k.w->SearchTimer->isActive());
+    EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
 
     k.valaszt(6, 0);
     const QStringList vart = {QStringLiteral("0 ISMERETLEN"), QStringLiteral("3 Kis oltár"),
@@ -89,38 +90,35 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     k.d().KeresClick();
     EXPECT_FALSE(k.d().isVisible());
     EXPECT_TRUE(k.w->isEnabled());
-    ASSERT_TRUE(k.w->SearchTimer->isActive());
+    ASSERT_TRUE(vezerlok(*k.w).SearchTimer->isActive());
     EXPECT_FALSE(k.talalat(1, 1));
     EXPECT_TRUE(k.talalat(2, 1));
-    NagyTerkep& n = *k.w->TerkepFedo;
-    EXPECT_TRUE(n.Terkep2Lathato);
+    NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_EQ(k.attekintes2(2, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(k.attekintes2(1, 1), n.Terkep.pixel(1, 1));
+    EXPECT_EQ(k.attekintes2(1, 1), n.szines().pixel(1, 1));
 
     // A tick: the hit shows the marked tile, the overview swaps to the base picture.
     k.w->SearchTimerTimer();
-    EXPECT_TRUE(k.w->TalalatVillogas);
+    EXPECT_TRUE(belso(*k.w).TalalatVillogas);
     // (below the cell's icon row)
     auto also = [&](const QImage& kep, int x0, int y0) { return kep.copy(x0, y0 + 22, 39, 17); };
     EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
-    EXPECT_FALSE(n.Terkep2Lathato);
-    EXPECT_TRUE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     k.w->SearchTimerTimer();
     EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
-    EXPECT_TRUE(n.Terkep2Lathato);
-    EXPECT_FALSE(n.TerkepLathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // With the overview told not to blink it stays on the hit picture.
     k.w->Beallit05Click();
     k.w->SearchTimerTimer();
     k.w->SearchTimerTimer();
-    EXPECT_TRUE(n.Terkep2Lathato);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // Stopping shows the ordinary map again; the hits are kept for a search that adds.
     k.w->gyorsbillentyu(QKeySequence("Alt+F7"));
-    EXPECT_FALSE(k.w->SearchTimer->isActive());
-    EXPECT_FALSE(n.Terkep2Lathato);
-    EXPECT_TRUE(n.TerkepLathato);
+    EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     EXPECT_TRUE(k.talalat(2, 1));
     k.valaszt(3, 0); // buildings
     k.d().Plusz->setChecked(true);
@@ -135,19 +133,19 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
 
 TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
     Kereso k;
-    k.w->terkep.TerkepValtozott = false;
-    k.w->TalalatTerkep(1, 1) = 1;
+    belso(*k.w).terkep.TerkepValtozott = false;
+    belso(*k.w).TalalatTerkep(1, 1) = 1;
     k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
-    EXPECT_EQ(k.w->terkep.adat.mezo(1, 1).jelolt, 0);
-    EXPECT_FALSE(k.w->terkep.TerkepValtozott);
+    EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 0);
+    EXPECT_FALSE(belso(*k.w).terkep.TerkepValtozott);
 
     k.valaszt(6, 0); // every altar
     k.d().KeresClick();
     k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
-    EXPECT_EQ(k.w->terkep.adat.mezo(1, 1).jelolt, 1);
-    EXPECT_EQ(k.w->terkep.adat.mezo(2, 1).jelolt, 1);
-    EXPECT_EQ(k.w->terkep.adat.mezo(3, 1).jelolt, 0);
-    EXPECT_TRUE(k.w->terkep.TerkepValtozott);
+    EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 1);
+    EXPECT_EQ(belso(*k.w).terkep.adat.mezo(2, 1).jelolt, 1);
+    EXPECT_EQ(belso(*k.w).terkep.adat.mezo(3, 1).jelolt, 0);
+    EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
 }
 
 TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
@@ -155,12 +153,52 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     k.valaszt(6, 1); // altar 3
     k.d().KeresClick();
     k.w->Beallit04Click();
-    NagyTerkep& n = *k.w->TerkepFedo;
-    EXPECT_TRUE(n.TerkepBlackLathato);
-    EXPECT_FALSE(n.TerkepLathato);
+    NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_TRUE(k.talalat(1, 1));
     EXPECT_FALSE(k.talalat(2, 1));
     EXPECT_EQ(k.attekintes2(1, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(k.attekintes2(5, 1), n.Terkep_black.pixel(5, 1));
-    EXPECT_NE(n.Terkep_black.pixel(5, 1), n.Terkep.pixel(5, 1));
+    EXPECT_EQ(k.attekintes2(5, 1), n.fekete().pixel(5, 1));
+    EXPECT_NE(n.fekete().pixel(5, 1), n.szines().pixel(5, 1));
+    // The blink swaps to the black base, not to the colour picture.
+    k.w->SearchTimerTimer();
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
+}
+
+TEST(Kereses, OverAnyWindowTheDialogAnswersWithTheChosenSearch) {
+    QWidget fo;
+    fo.resize(700, 600);
+    fo.show();
+    Nevlista nevek;
+    nevek.ObjektumNevek = {{7, 3, "Kis olt\xE1r"}, {7, 31, "Nagy"}};
+    std::vector<QString> hibak;
+    TKereses d({&fo, nullptr, &nevek, [&](QWidget*, const QString& s) { hibak.push_back(s); }});
+    struct Valasz {
+        int c;
+        long n;
+        bool plusz;
+    };
+    std::vector<Valasz> valaszok;
+    QObject::connect(&d, &TKereses::keresesValasztva,
+                     [&](int c, long n, bool plusz) { valaszok.push_back({c, n, plusz}); });
+    megnyitasFolott(d, fo);
+
+    d.KeresClick(); // no category yet
+    ASSERT_EQ(hibak.size(), 1u);
+    EXPECT_EQ(hibak[0], QStringLiteral("Nem választottad ki a tereptárgy típusát!"));
+    EXPECT_TRUE(valaszok.empty());
+    EXPECT_TRUE(d.isVisible());
+
+    d.KerTipus->setCurrentIndex(6); // altars
+    d.KerTipusChange();
+    ASSERT_EQ(d.KerSzam->count(), 3);
+    d.KerSzam->setCurrentIndex(2); // "31 Nagy"
+    d.Plusz->setChecked(true);
+    d.KeresClick();
+    ASSERT_EQ(valaszok.size(), 1u);
+    EXPECT_EQ(valaszok[0].c, 7);
+    EXPECT_EQ(valaszok[0].n, 31);
+    EXPECT_TRUE(valaszok[0].plusz);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(fo.isEnabled());
 }

@@ -22,7 +22,7 @@ namespace {
 struct Figyelt : Ablak {
     std::vector<QString> futott;
     explicit Figyelt(std::vector<std::string> args = {}) : Ablak(std::move(args), {}, false) {
-        w->kezeloFigyelo = [this](const QString& n) { futott.push_back(n); };
+        belso(*w).kezeloFigyelo = [this](const QString& n) { futott.push_back(n); };
     }
     QString billentyu(const char* k) {
         futott.clear();
@@ -308,7 +308,7 @@ TEST(Menu, ClickOnACheckItemFlipsItsMarkOnce) {
     EXPECT_TRUE(f.w->menuPont("Beallit05")->isChecked());
     f.w->menuPont("Beallit03")->trigger();
     EXPECT_TRUE(f.w->menuPont("Beallit03")->isChecked());
-    EXPECT_TRUE(f.w->Timer->isActive());
+    EXPECT_TRUE(vezerlok(*f.w).Timer->isActive());
     f.w->menuPont("Beallit03")->trigger();
-    EXPECT_FALSE(f.w->Timer->isActive());
+    EXPECT_FALSE(vezerlok(*f.w).Timer->isActive());
 }

@@ -39,8 +39,8 @@ constexpr std::uint16_t Ma = 10586; // 1 March 2024
 
 struct Szerkeszto : Ablak {
     explicit Szerkeszto(const std::string& lst = Lista) : Ablak({}, lst) {}
-    TModositas& d() { return *w->Modositas; }
-    MezoRecord& mezo() { return w->terkep.adat.mezo(3, 2); }
+    TModositas& d() { return *vezerlok(*w).Modositas; }
+    MezoRecord& mezo() { return belso(*w).terkep.adat.mezo(3, 2); }
     void nyit() {
         // The first press of a double click moves the cursor; QTest sends only the second.
         const QPoint p(3 * 40 + 20, 2 * 40 + 20);
@@ -150,7 +150,7 @@ TEST(Modositas, OkWritesTheChoicesIntoTheCellSlotBySlot) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(d.Timer->isActive());
     EXPECT_TRUE(s.w->isEnabled());
-    EXPECT_TRUE(s.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     const MezoRecord& m = s.mezo();
     EXPECT_EQ(m.terep, 9);
     EXPECT_EQ(m.datum, Ma);
@@ -167,8 +167,8 @@ TEST(Modositas, OkWritesTheChoicesIntoTheCellSlotBySlot) {
         EXPECT_EQ(m.slotok[e.slot - 1].szam, e.szam) << e.slot;
     }
     // The status line and the side panel show the cell as written.
-    EXPECT_EQ(s.w->IsmertFelirat->text(), "Ismeretlen Terület");
-    EXPECT_EQ(s.w->KompFeliratok[1]->text(), "Torony");
+    EXPECT_EQ(vezerlok(*s.w).IsmertFelirat->text(), "Ismeretlen Terület");
+    EXPECT_EQ(vezerlok(*s.w).KompFeliratok[1]->text(), "Torony");
 }
 
 TEST(Modositas, WithoutObjectNamesOkKeepsTheCategoriesAndStampsAnUnchangedCell) {
@@ -182,7 +182,7 @@ TEST(Modositas, WithoutObjectNamesOkKeepsTheCategoriesAndStampsAnUnchangedCell) 
     s.nyit();
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(s.d().KS[i]->count(), 0) << i;
     QTest::mouseClick(s.d().VB1, Qt::LeftButton);
-    EXPECT_TRUE(s.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     EXPECT_EQ(m.datum, Ma);
     EXPECT_EQ(m.terep, 30);
     EXPECT_EQ(m.taj, 12);
@@ -226,7 +226,7 @@ TEST(Modositas, CancelEscAndTheCloseBoxLeaveTheCellAndEnableTheWindow) {
         EXPECT_FALSE(d.isVisible()) << e.nev;
         EXPECT_FALSE(d.Timer->isActive()) << e.nev;
         EXPECT_TRUE(s.w->isEnabled()) << e.nev;
-        EXPECT_FALSE(s.w->terkep.TerkepValtozott) << e.nev;
+        EXPECT_FALSE(belso(*s.w).terkep.TerkepValtozott) << e.nev;
         EXPECT_EQ(std::memcmp(&s.mezo(), &elotte, sizeof elotte), 0) << e.nev;
         EXPECT_TRUE(kepe(d.MT[9], kepek().MezokepNew.kepek[9])) << e.nev;
     }
@@ -266,4 +266,62 @@ TEST(Modositas, TheChosenTileBlinksAndAClickMovesTheChoice) {
         QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_TRUE(kepe(d.MT[9], e.sima.kepek[9]));
     }
+}
+
+TEST(Modositas, OverAnyWindowTheDialogWritesNothingItselfAndAnswersWithTheCell) {
+    RogzitettNap nap;
+    QWidget fo;
+    fo.resize(700, 600);
+    auto* fokusz = new QWidget(&fo);
+    auto* masik = new QWidget(&fo);
+    for (QWidget* w : {fokusz, masik}) w->setFocusPolicy(Qt::StrongFocus);
+    fo.show();
+    masik->setFocus();
+    Nevlista nevek;
+    nevek.ObjektumNevek = {{7, 3, "Kis olt\xE1r"}, {7, 31, "Nagy"}};
+    nevek.Tajegysegek = {{5, "Puszta"}};
+    MezoRecord cella{};
+    cella.terep = 5;
+    cella.taj = 5;
+    cella.ismert = 1;
+    cella.slotok[0] = {7, 0, 3};
+    const MezoRecord eredeti = cella;
+    TModositas d({&fo, fokusz, &nevek, [&] { return HelyesMezo{3, 2, cella}; },
+                  [](bool jelolt) -> const KepLista& { return jelolt ? kepek().NMezokepNew : kepek().MezokepNew; }});
+    struct Valasz {
+        int x, y;
+        MezoRecord m;
+    };
+    std::vector<Valasz> valaszok;
+    QObject::connect(&d, &TModositas::mezoIrva,
+                     [&](int x, int y, const MezoRecord& m) { valaszok.push_back({x, y, m}); });
+
+    d.megnyitas();
+    EXPECT_FALSE(fo.isEnabled());
+    EXPECT_EQ(d.KT->currentIndex(), 1); // "5 Puszta"
+    EXPECT_EQ(d.K[1]->currentIndex(), 7);
+    EXPECT_EQ(d.KS[1]->currentIndex(), 1); // "3 Kis oltár"
+    d.MTClick(9);
+    d.KS[1]->setCurrentIndex(2); // "31 Nagy"
+    QTest::mouseClick(d.VB1, Qt::LeftButton);
+
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(fo.isEnabled());
+    EXPECT_EQ(fo.focusWidget(), fokusz); // the focus goes back where the owner said
+    EXPECT_EQ(std::memcmp(&cella, &eredeti, sizeof cella), 0); // the owner writes, not the dialog
+    ASSERT_EQ(valaszok.size(), 1u);
+    EXPECT_EQ(valaszok[0].x, 3);
+    EXPECT_EQ(valaszok[0].y, 2);
+    EXPECT_EQ(valaszok[0].m.terep, 9);
+    EXPECT_EQ(valaszok[0].m.taj, 5);
+    EXPECT_EQ(valaszok[0].m.ismert, 1);
+    EXPECT_EQ(valaszok[0].m.slotok[0].kategoria, 7);
+    EXPECT_EQ(valaszok[0].m.slotok[0].szam, 31);
+    EXPECT_EQ(valaszok[0].m.datum, Ma);
+
+    // Cancel answers nothing.
+    d.megnyitas();
+    QTest::mouseClick(d.VB2, Qt::LeftButton);
+    EXPECT_EQ(valaszok.size(), 1u);
+    EXPECT_TRUE(fo.isEnabled());
 }

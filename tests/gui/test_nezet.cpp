@@ -27,13 +27,13 @@ struct Nyitott : Ablak {
     void meret(int V, int H) {
         for (int i = 0; i < 3; ++i) {
             QSize kell(40 * V + 10, 40 * H + 10);
-            QSize d = kell - w->TerkepPanel->size();
+            QSize d = kell - vezerlok(*w).TerkepPanel->size();
             if (d.isNull()) break;
             w->resize(w->size() + d);
             QApplication::processEvents();
         }
-        ASSERT_EQ(w->LathatoOszlopok, V);
-        ASSERT_EQ(w->LathatoSorok, H);
+        ASSERT_EQ(w->lathatoOszlopok(), V);
+        ASSERT_EQ(w->lathatoSorok(), H);
     }
     Vod* g() { return w->racs(); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
@@ -65,8 +65,8 @@ TEST(Nezet, HomeAndEndKeysPageTheView) {
     n.kulcs(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(n.g()->Col(), 116);
     EXPECT_EQ(n.g()->LeftCol(), 111);
-    EXPECT_EQ(n.w->KoordXFeliratok[0]->text(), "111");
-    EXPECT_EQ(n.w->NagyKoord->text(), "116;0");
+    EXPECT_EQ(vezerlok(*n.w).KoordXFeliratok[0]->text(), "111");
+    EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), "116;0");
     n.kulcs(Qt::Key_Home);
     EXPECT_EQ(n.g()->Col(), 105);
     EXPECT_EQ(n.g()->LeftCol(), 100);
@@ -82,7 +82,7 @@ TEST(Nezet, ArrowKeysMoveTheCursorAndTheViewFollows) {
     n.kulcs(Qt::Key_Down);
     EXPECT_EQ(n.g()->Row(), 9);
     EXPECT_EQ(n.g()->TopRow(), 1);
-    EXPECT_EQ(n.w->KoordYFeliratok[0]->text(), "1");
+    EXPECT_EQ(vezerlok(*n.w).KoordYFeliratok[0]->text(), "1");
     n.nezet(0, 0, 0, 0);
     n.kulcs(Qt::Key_Left);
     n.kulcs(Qt::Key_Up);
@@ -96,7 +96,7 @@ TEST(Nezet, DigitsTypeTheTopNumberOnlyInEditMode) {
     maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
     for (bool szerk : {true, false}) {
         Nyitott n(szerk ? std::vector<std::string>{"MOD"} : std::vector<std::string>{});
-        MezoRecord& m = n.w->terkep.adat.mezo(0, 0);
+        MezoRecord& m = belso(*n.w).terkep.adat.mezo(0, 0);
         m.slotok[0] = {3, 0, 0};
         n.kulcs(Qt::Key_4, Qt::KeypadModifier);
         n.kulcs(Qt::Key_0);
@@ -105,14 +105,14 @@ TEST(Nezet, DigitsTypeTheTopNumberOnlyInEditMode) {
         n.kulcs(Qt::Key_Backspace);
         EXPECT_EQ(m.slotok[0].szam, szerk ? 40 : 0);
         EXPECT_EQ(m.datum, szerk ? 10586 : 0);
-        EXPECT_EQ(n.w->terkep.TerkepValtozott, szerk);
+        EXPECT_EQ(belso(*n.w).terkep.TerkepValtozott, szerk);
     }
     // An empty slot changes no number but is still stamped.
     Nyitott n({"MOD"});
     n.kulcs(Qt::Key_5);
-    EXPECT_EQ(n.w->terkep.adat.mezo(0, 0).slotok[0].szam, 0);
-    EXPECT_EQ(n.w->terkep.adat.mezo(0, 0).datum, 10586);
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(0, 0).slotok[0].szam, 0);
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(0, 0).datum, 10586);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     maiNapBeallitasa(std::nullopt);
 }
 
@@ -123,15 +123,15 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
     n.meret(8, 6);
     EXPECT_EQ(n.g()->Col(), 7);
     EXPECT_EQ(n.g()->Row(), 5);
-    EXPECT_FALSE(n.w->KoordXFeliratok[8]->isVisible());
-    EXPECT_TRUE(n.w->KoordXFeliratok[7]->isVisible());
-    EXPECT_FALSE(n.w->KoordYFeliratok[6]->isVisible());
+    EXPECT_FALSE(vezerlok(*n.w).KoordXFeliratok[8]->isVisible());
+    EXPECT_TRUE(vezerlok(*n.w).KoordXFeliratok[7]->isVisible());
+    EXPECT_FALSE(vezerlok(*n.w).KoordYFeliratok[6]->isVisible());
     // Without the side panel 190 more pixels: four more whole columns.
     n.w->Terkep01Click();
-    EXPECT_EQ(n.w->LathatoOszlopok, 13);
+    EXPECT_EQ(n.w->lathatoOszlopok(), 13);
     n.nezet(11, 0, 0, 0);
     n.w->Terkep01Click();
-    EXPECT_EQ(n.w->LathatoOszlopok, 8);
+    EXPECT_EQ(n.w->lathatoOszlopok(), 8);
     EXPECT_EQ(n.g()->Col(), 7);
     // Growing at the right edge moves the view left.
     n.nezet(839, 0, 832, 0);
@@ -143,8 +143,8 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
 TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
     Nyitott n;
     n.w->Terkep02Click();
-    ASSERT_TRUE(n.w->NagyTerkepPanel->isVisible());
-    EXPECT_TRUE(n.w->Koordinata->isVisible());
+    ASSERT_TRUE(vezerlok(*n.w).NagyTerkepPanel->isVisible());
+    EXPECT_TRUE(vezerlok(*n.w).Koordinata->isVisible());
     n.meret(11, 9);
     struct Eset {
         int c, r, left, top;
@@ -156,24 +156,24 @@ TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
         EXPECT_EQ(n.g()->TopRow(), e.top);
         EXPECT_EQ(n.g()->Col(), e.c);
         EXPECT_EQ(n.g()->Row(), e.r);
-        EXPECT_EQ(n.w->TerkepFedo->Kurzor, QRect(e.left, e.top, 11, 9));
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(e.left, e.top, 11, 9));
     }
-    EXPECT_TRUE(n.w->NagyTerkepPanel->isVisible()); // mouse following off: it stays
+    EXPECT_TRUE(vezerlok(*n.w).NagyTerkepPanel->isVisible()); // mouse following off: it stays
 }
 
 TEST(Nezet, OverviewScaleAndMouseFollowing) {
     Nyitott n;
     n.w->Terkep02Click();
-    n.w->Sender = "Beallit0202";
+    belso(*n.w).Sender = "Beallit0202";
     n.w->Beallit0201Click();
     EXPECT_TRUE(n.w->menuPont("Beallit0202")->isChecked());
     EXPECT_FALSE(n.w->menuPont("Beallit0201")->isChecked());
-    EXPECT_EQ(n.w->TerkepFedo->size(), QSize(1680, 256));
-    EXPECT_EQ(n.w->NagyTerkepPanel->height(), 271);
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->size(), QSize(1680, 256));
+    EXPECT_EQ(vezerlok(*n.w).NagyTerkepPanel->height(), 271);
     n.w->TerkepFedoMouseMove(11, 5);
-    EXPECT_EQ(n.w->Koordinata->text(), "(5,2)");
+    EXPECT_EQ(vezerlok(*n.w).Koordinata->text(), "(5,2)");
     n.meret(11, 6);
-    EXPECT_EQ(n.w->TerkepFedo->Kurzor, QRect(0, 0, 22, 12));
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(0, 0, 22, 12));
 
     n.w->menuPont("Beallit01")->trigger();
     ASSERT_TRUE(n.w->menuPont("Beallit01")->isChecked());
@@ -182,34 +182,34 @@ TEST(Nezet, OverviewScaleAndMouseFollowing) {
     EXPECT_EQ(n.g()->Row(), 50);
     EXPECT_EQ(n.g()->LeftCol(), 400);
     EXPECT_EQ(n.g()->TopRow(), 50);
-    EXPECT_EQ(n.w->NagyKoord->text(), "400;50");
+    EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), "400;50");
     n.w->TerkepFedoMouseMove(2 * 900, 2 * 50); // off the map: only the label
-    EXPECT_EQ(n.w->Koordinata->text(), "(900,50)");
+    EXPECT_EQ(vezerlok(*n.w).Koordinata->text(), "(900,50)");
     EXPECT_EQ(n.g()->Col(), 400);
     n.w->TerkepFedoMouseMove(2 * 830, 2 * 126);
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->TopRow(), 122);
     n.w->TerkepFedoMouseDown();
-    EXPECT_FALSE(n.w->NagyTerkepPanel->isVisible());
-    EXPECT_FALSE(n.w->Koordinata->isVisible());
+    EXPECT_FALSE(vezerlok(*n.w).NagyTerkepPanel->isVisible());
+    EXPECT_FALSE(vezerlok(*n.w).Koordinata->isVisible());
 }
 
 TEST(Nezet, OverviewPicturesFollowTheTerrainColours) {
     Nyitott n;
-    n.w->terkep.adat.mezo(10, 20).terep = 6;
-    n.w->terkep.adat.mezo(11, 20).terep = 5;
+    belso(*n.w).terkep.adat.mezo(10, 20).terep = 6;
+    belso(*n.w).terkep.adat.mezo(11, 20).terep = 5;
     n.w->File22Click();
-    const auto& f = *n.w->TerkepFedo;
-    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
-    EXPECT_EQ(f.Terkep_black.pixel(10, 20), 0xFFFF0000u);
-    EXPECT_EQ(f.Terkep.pixel(11, 20), 0xFF00FF00u);
-    EXPECT_EQ(f.Terkep_black.pixel(11, 20), 0xFF000000u);
-    EXPECT_EQ(f.Terkep.pixel(0, 0), 0xFF000060u);
-    EXPECT_EQ(f.Terkep2, f.Terkep);
+    const auto& f = *vezerlok(*n.w).TerkepFedo;
+    EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.fekete().pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.szines().pixel(11, 20), 0xFF00FF00u);
+    EXPECT_EQ(f.fekete().pixel(11, 20), 0xFF000000u);
+    EXPECT_EQ(f.szines().pixel(0, 0), 0xFF000060u);
+    EXPECT_EQ(f.talalatok(), f.szines());
     // An edit does not show until the next rebuild.
-    n.w->terkep.adat.mezo(10, 20).terep = 1;
+    belso(*n.w).terkep.adat.mezo(10, 20).terep = 1;
     n.w->VodClick();
-    EXPECT_EQ(f.Terkep.pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
 }
 
 TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
@@ -232,8 +232,8 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
     n.w->Terkep05Click();
     n.p->bevitelValasz.reset();
     n.w->Terkep05Click();
-    ASSERT_EQ(n.w->KoordinataLista.size(), 3u);
-    EXPECT_EQ(n.w->KoordinataLista[1].X, 835);
+    ASSERT_EQ(belso(*n.w).KoordinataLista.size(), 3u);
+    EXPECT_EQ(belso(*n.w).KoordinataLista[1].X, 835);
 
     n.nezet(300, 40, 295, 35);
     struct Vart {
@@ -248,17 +248,17 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
         EXPECT_EQ(n.g()->TopRow(), v.top);
         EXPECT_EQ(n.g()->Col(), v.col);
         EXPECT_EQ(n.g()->Row(), v.row);
-        EXPECT_EQ(n.w->KoordFelirat->text(), QString::fromUtf8(v.felirat));
+        EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QString::fromUtf8(v.felirat));
     }
     // The name stays while the cursor moves away.
     n.kulcs(Qt::Key_Right);
-    EXPECT_EQ(n.w->KoordFelirat->text(), QStringLiteral("Koordináta: A"));
+    EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: A"));
 }
 
 TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
     Nyitott n;
     n.meret(11, 9);
-    n.w->KoordinataLista.push_back({QStringLiteral("C"), 835, 10});
+    belso(*n.w).KoordinataLista.push_back({QStringLiteral("C"), 835, 10});
     n.w->Terkep06Click();
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->Col(), 835);
@@ -267,40 +267,40 @@ TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
 TEST(Nezet, StatusLineTexts) {
     maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
     Nyitott n({}, "999 7 \r\n999 9 V\xF6r\xF6s-hegys\xE9g\r\n");
-    MezoRecord& m = n.w->terkep.adat.mezo(1, 0);
+    MezoRecord& m = belso(*n.w).terkep.adat.mezo(1, 0);
     m.terep = 5;
     m.datum = 10572;
     m.taj = 7;
     n.g()->setCol(1);
-    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
-    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral(" (#7)"));
-    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 2024.2.16."));
+    EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral(" (#7)"));
+    EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.2.16."));
     m.ismert = 1;
     m.taj = 9;
     n.g()->setCol(0);
     n.g()->setCol(1);
-    EXPECT_EQ(n.w->IsmertFelirat->text(), QString());
-    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
+    EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
+    EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
     m.taj = 8;
     m.datum = 0;
     n.w->AllapotFrissites();
-    EXPECT_EQ(n.w->Tajfelirat->text(), QStringLiteral("ISMERETLEN TÁJ (#8)"));
-    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: ismeretlen"));
+    EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("ISMERETLEN TÁJ (#8)"));
+    EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: ismeretlen"));
     m.taj = 0;
     n.w->AllapotFrissites();
-    EXPECT_EQ(n.w->Tajfelirat->text(), QString());
+    EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QString());
     maiNapBeallitasa(std::nullopt);
 }
 
 TEST(Nezet, SidePanelRows) {
     Nyitott n({}, "4 12 Kov\xE1" "csm\xFBhely\r\n");
-    MezoRecord& m = n.w->terkep.adat.mezo(0, 0);
+    MezoRecord& m = belso(*n.w).terkep.adat.mezo(0, 0);
     m.slotok[0] = {4, 0, 12};
     m.slotok[1] = {4, 0, 0};
     m.slotok[3] = {18, 0, 7};
     n.w->KompPanelFrissites();
     const Kepek& k = kepek();
-    auto kep = [&](int i) { return n.w->KompKepek[i]->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto kep = [&](int i) { return vezerlok(*n.w).KompKepek[i]->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     auto varhato = [&](int c, std::vector<std::pair<int, int>> jegyek) {
         QImage v(33, 15, QImage::Format_RGB32);
         v.fill(Qt::black);
@@ -310,14 +310,14 @@ TEST(Nezet, SidePanelRows) {
         for (auto [x, d] : jegyek) p.drawImage(x, 4, *k.Szamkep.kep(d));
         return v;
     };
-    EXPECT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
     EXPECT_EQ(kep(0), varhato(4, {{22, 1}, {27, 2}}));
-    EXPECT_EQ(n.w->KompFeliratok[1]->text(), QString());
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[1]->text(), QString());
     EXPECT_EQ(kep(1), varhato(4, {{27, 0}}));   // number 0: one "0"
     EXPECT_EQ(kep(2), varhato(0, {}));          // empty slot: no digits
     EXPECT_EQ(kep(3), varhato(18, {{27, 7}}));  // above 17: empty picture with digits
-    EXPECT_EQ(n.w->KompFeliratok[3]->text(), QString());
-    EXPECT_EQ(n.w->KompFeliratok[0]->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[3]->text(), QString());
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->font().family(), QStringLiteral("Arial"));
 }
 
 TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
@@ -330,7 +330,7 @@ TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
                              "\"Mező módosítása\" menüpont a felső menüben."));
     Nyitott l({}, "4 1 A\r\n");
     int nyitva = 0;
-    l.w->cellaSzerkeszto = [&] { ++nyitva; };
+    belso(*l.w).cellaSzerkeszto = [&] { ++nyitva; };
     l.w->VodDblClick();
     EXPECT_EQ(nyitva, 1);
     EXPECT_TRUE(l.p->uzenetek.empty());
@@ -340,7 +340,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     Nyitott n;
     n.meret(11, 9);
     n.w->Beallit06Click(); // the old sets: a fogged cell of terrain 24 has no tile
-    TerkepAdat& a = n.w->terkep.adat;
+    TerkepAdat& a = belso(*n.w).terkep.adat;
     for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 10; ++y) {
             MezoRecord& m = a.mezo(x, y);
@@ -350,7 +350,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
             if (y % 2) m.slotok[3] = {7, 0, 42};
         }
     a.mezo(2, 3).terep = 24;
-    n.w->KodTerkep(2, 3) = 1;
+    belso(*n.w).KodTerkep(2, 3) = 1;
     n.nezet(1, 1, 0, 0);
     n.w->TeljesRacsUjrarajzolas();
     const QImage kep = n.g()->hatter().copy();
@@ -378,28 +378,28 @@ TEST(Nezet, RightClickMovesTheCursorThereAndFlipsTheMark) {
     Nyitott n;
     n.meret(11, 9);
     n.nezet(0, 0, 0, 0);
-    n.w->terkep.TerkepValtozott = false;
+    belso(*n.w).terkep.TerkepValtozott = false;
     const QPoint hely(2 * 40 + 20, 1 * 40 + 20);
     QTest::mouseMove(n.g(), hely);
     QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
     EXPECT_EQ(n.g()->Col(), 2);
     EXPECT_EQ(n.g()->Row(), 1);
-    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).jelolt, 1);
-    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).datum, 0);
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(2, 1).jelolt, 1);
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(2, 1).datum, 0);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
-    EXPECT_EQ(n.w->terkep.adat.mezo(2, 1).jelolt, 0);
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(2, 1).jelolt, 0);
 }
 
 TEST(Nezet, KnownToggleShowsTheUnknownLabel) {
     Nyitott n({"MOD"});
     n.meret(11, 9);
     n.nezet(0, 0, 0, 0);
-    n.w->terkep.adat.mezo(0, 0).ismert = 1;
+    belso(*n.w).terkep.adat.mezo(0, 0).ismert = 1;
     n.w->VodClick(); // a known cell: the label is empty
     n.w->Modositas04Click();
-    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
-    EXPECT_GE(n.w->IsmertFelirat->width(), n.w->IsmertFelirat->sizeHint().width());
+    EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_GE(vezerlok(*n.w).IsmertFelirat->width(), vezerlok(*n.w).IsmertFelirat->sizeHint().width());
 }
 
 TEST(Nezet, KeysWithoutAFocusWidgetGoToTheGrid) {
@@ -412,5 +412,37 @@ TEST(Nezet, KeysWithoutAFocusWidgetGoToTheGrid) {
     QTest::keyClick(n.w.get(), Qt::Key_Down);
     EXPECT_EQ(n.g()->Row(), 1);
     QTest::keyClick(n.w.get(), Qt::Key_F4); // the menu's keys still come first
-    EXPECT_FALSE(n.w->KompPanel->isVisibleTo(n.w.get()));
+    EXPECT_FALSE(vezerlok(*n.w).KompPanel->isVisibleTo(n.w.get()));
+}
+
+TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
+    NagyTerkep f;
+    f.resize(2 * 840, 2 * 128);
+    auto egyszinu = [](QRgb szin) {
+        QImage k(840, 128, QImage::Format_RGB32);
+        k.fill(szin);
+        return k;
+    };
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u));
+    f.talalatKepBeallitasa(egyszinu(0xFFFF0000u));
+    f.kurzorBeallitasa(QRect(100, 20, 30, 10));
+    const struct {
+        NagyTerkep::Mod mod;
+        QRgb szin;
+    } esetek[] = {{NagyTerkep::Mod::Szines, 0xFF00FF00u},
+                  {NagyTerkep::Mod::Fekete, 0xFF000060u},
+                  {NagyTerkep::Mod::Talalatok, 0xFFFF0000u}};
+    for (const auto& e : esetek) {
+        f.mutat(e.mod);
+        const QImage kep = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(kep.pixel(1679, 255), e.szin) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(50, 50), e.szin) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(100, 20), 0xFFFFFFFFu) << static_cast<int>(e.mod); // the rectangle's corner
+        EXPECT_EQ(kep.pixel(129, 29), 0xFFFFFFFFu) << static_cast<int>(e.mod);
+        EXPECT_EQ(kep.pixel(110, 25), e.szin) << static_cast<int>(e.mod); // inside it, the picture
+    }
+    // A rebuild starts the hit picture afresh from the colour one and keeps the mode.
+    f.kepekBeallitasa(egyszinu(0xFF0000FFu), egyszinu(0xFF000060u));
+    EXPECT_EQ(f.mod(), NagyTerkep::Mod::Talalatok);
+    EXPECT_EQ(f.lathatoKep().pixel(3, 3), 0xFF0000FFu);
 }

@@ -83,7 +83,7 @@ struct NyomtatoAblak {
     }
     QWidget* fopanel() const { return w->findChild<QWidget*>(QStringLiteral("Fopanel")); }
     void F9() { w->gyorsbillentyu(QKeySequence(QStringLiteral("F9"))); }
-    bool nyitva() const { return w->PrintPanel->isVisible(); }
+    bool nyitva() const { return vezerlok(*w).PrintPanel->isVisible(); }
 };
 
 // A design-size picture enlarged s times, as the printer must get it.
@@ -104,7 +104,7 @@ TEST(Nyomtatas, WithoutPrinterF9OnlyTellsSo) {
             n.lista.clear();
             n.listaHiba = hiba;
         });
-        EXPECT_FALSE(a.w->VanNyomtato);
+        EXPECT_FALSE(belso(*a.w).VanNyomtato);
         EXPECT_TRUE(a.p->uzenetek.empty()) << "the probe stays silent";
         a.F9();
         EXPECT_EQ(a.p->uzenetek, std::vector<QString>{QStringLiteral(
@@ -120,9 +120,9 @@ TEST(Nyomtatas, ProbeScalesThePicturesByTheResolution) {
     EXPECT_FALSE(azonos(eredeti.PKep[1], eredeti.PKep[13])) << "sea and lake print apart";
     for (auto [dpi, s] : {std::pair{150, 1}, {300, 2}, {600, 4}}) {
         NyomtatoAblak a([dpi = dpi](FelvettNyomtato& n) { n.dpiX = dpi; n.dpiY = 2 * dpi; });
-        EXPECT_TRUE(a.w->VanNyomtato);
-        EXPECT_EQ(a.w->NyomtatasiSzorzo, s) << dpi;
-        const NyomtatasiKepek& k = a.w->PrintKepPanel;
+        EXPECT_TRUE(belso(*a.w).VanNyomtato);
+        EXPECT_EQ(belso(*a.w).NyomtatasiSzorzo, s) << dpi;
+        const NyomtatasiKepek& k = belso(*a.w).PrintKepPanel;
         EXPECT_TRUE(azonos(k.PKep[14], nagyitva(eredeti.PKep[14], s))) << dpi;
         EXPECT_TRUE(azonos(k.PKomp[1], nagyitva(eredeti.PKomp[1], s))) << dpi;
         EXPECT_TRUE(azonos(k.PSzam[9], nagyitva(eredeti.PSzam[9], s))) << dpi;
@@ -135,54 +135,54 @@ TEST(Nyomtatas, F9OpensThePanelOnceAndCancelClosesIt) {
     NyomtatoAblak a([](FelvettNyomtato& n) { n.dpiX = 300; n.dpiY = 600; });
     TMain& w = *a.w;
     EXPECT_FALSE(a.nyitva());
-    EXPECT_FALSE(w.PrintPanel->isEnabled());
-    EXPECT_EQ(w.PrintPanel->size(), QSize(337, 145));
-    EXPECT_EQ(w.PCheck1->text(), QStringLiteral("Ismeretlen mező jelzése"));
-    EXPECT_EQ(w.PCheck2->text(), QStringLiteral("A mezőn lévő ikonok"));
-    EXPECT_EQ(w.PButton1->text(), QStringLiteral("Nyomtatás"));
-    EXPECT_EQ(w.PButton2->text(), QStringLiteral("Mégsem"));
-    EXPECT_EQ(w.PButton3->text(), QStringLiteral("Nyomtató beállítása"));
-    EXPECT_FALSE(w.PCheck1->isChecked());
-    EXPECT_TRUE(w.PCheck2->isChecked());
-    EXPECT_EQ(w.PX->minimum(), 1);
-    EXPECT_EQ(w.PY->maximum(), 50);
+    EXPECT_FALSE(vezerlok(w).PrintPanel->isEnabled());
+    EXPECT_EQ(vezerlok(w).PrintPanel->size(), QSize(337, 145));
+    EXPECT_EQ(vezerlok(w).PCheck1->text(), QStringLiteral("Ismeretlen mező jelzése"));
+    EXPECT_EQ(vezerlok(w).PCheck2->text(), QStringLiteral("A mezőn lévő ikonok"));
+    EXPECT_EQ(vezerlok(w).PButton1->text(), QStringLiteral("Nyomtatás"));
+    EXPECT_EQ(vezerlok(w).PButton2->text(), QStringLiteral("Mégsem"));
+    EXPECT_EQ(vezerlok(w).PButton3->text(), QStringLiteral("Nyomtató beállítása"));
+    EXPECT_FALSE(vezerlok(w).PCheck1->isChecked());
+    EXPECT_TRUE(vezerlok(w).PCheck2->isChecked());
+    EXPECT_EQ(vezerlok(w).PX->minimum(), 1);
+    EXPECT_EQ(vezerlok(w).PY->maximum(), 50);
     QStringList feliratok;
-    for (QLabel* l : w.PrintPanel->findChildren<QLabel*>()) feliratok << l->text();
+    for (QLabel* l : vezerlok(w).PrintPanel->findChildren<QLabel*>()) feliratok << l->text();
     EXPECT_TRUE(feliratok.contains(QStringLiteral("Printer X")));
     EXPECT_TRUE(feliratok.contains(QStringLiteral("Printer Y")));
 
     a.F9();
     EXPECT_TRUE(a.nyitva());
-    EXPECT_TRUE(w.PrintPanel->isEnabled());
+    EXPECT_TRUE(vezerlok(w).PrintPanel->isEnabled());
     EXPECT_FALSE(a.fopanel()->isEnabled());
-    EXPECT_EQ(w.PFelirat1->text(), QStringLiteral("Nyomtatás (600 DPI)")); // the vertical resolution
-    EXPECT_EQ(w.PFelirat2->text(), QStringLiteral("Nyomtató: Irodai lézer"));
-    EXPECT_EQ(w.PX->value(), 29);
-    EXPECT_EQ(w.PY->value(), 42);
+    EXPECT_EQ(vezerlok(w).PFelirat1->text(), QStringLiteral("Nyomtatás (600 DPI)")); // the vertical resolution
+    EXPECT_EQ(vezerlok(w).PFelirat2->text(), QStringLiteral("Nyomtató: Irodai lézer"));
+    EXPECT_EQ(vezerlok(w).PX->value(), 29);
+    EXPECT_EQ(vezerlok(w).PY->value(), 42);
 
     // F9 while it is open does nothing.
-    w.PX->setValue(5);
-    w.PCheck1->setChecked(true);
+    vezerlok(w).PX->setValue(5);
+    vezerlok(w).PCheck1->setChecked(true);
     a.F9();
-    EXPECT_EQ(w.PX->value(), 5);
+    EXPECT_EQ(vezerlok(w).PX->value(), 5);
 
-    QTest::mouseClick(w.PButton2, Qt::LeftButton);
+    QTest::mouseClick(vezerlok(w).PButton2, Qt::LeftButton);
     EXPECT_FALSE(a.nyitva());
-    EXPECT_FALSE(w.PrintPanel->isEnabled());
+    EXPECT_FALSE(vezerlok(w).PrintPanel->isEnabled());
     EXPECT_TRUE(a.fopanel()->isEnabled());
     EXPECT_EQ(a.ny->kezdesek, 0);
 
     // Opened again: the sizes start over, the check boxes keep their state.
     a.F9();
-    EXPECT_EQ(w.PX->value(), 29);
-    EXPECT_TRUE(w.PCheck1->isChecked());
+    EXPECT_EQ(vezerlok(w).PX->value(), 29);
+    EXPECT_TRUE(vezerlok(w).PCheck1->isChecked());
     EXPECT_TRUE(a.p->uzenetek.empty());
 }
 
 TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     NyomtatoAblak a; // 300 DPI: s = 2
     TMain& w = *a.w;
-    TerkepAdat& d = w.terkep.adat;
+    TerkepAdat& d = belso(w).terkep.adat;
     MezoRecord& m = d.mezo(10, 5);
     m.terep = 8;
     m.ismert = 1;
@@ -195,10 +195,10 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     w.racs()->setTopRow(5);
 
     a.F9();
-    w.PX->setValue(3);
-    w.PY->setValue(2);
-    w.PCheck1->setChecked(true);
-    QTest::mouseClick(w.PButton1, Qt::LeftButton);
+    vezerlok(w).PX->setValue(3);
+    vezerlok(w).PY->setValue(2);
+    vezerlok(w).PCheck1->setChecked(true);
+    QTest::mouseClick(vezerlok(w).PButton1, Qt::LeftButton);
 
     EXPECT_EQ(a.ny->kezdesek, 1);
     EXPECT_EQ(a.ny->befejezesek, 1);
@@ -238,7 +238,7 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
 
     EXPECT_FALSE(a.nyitva());
     EXPECT_TRUE(a.fopanel()->isEnabled());
-    EXPECT_TRUE(w.PButton1->isEnabledTo(w.PrintPanel));
+    EXPECT_TRUE(vezerlok(w).PButton1->isEnabledTo(vezerlok(w).PrintPanel));
 }
 
 TEST(Nyomtatas, PrinterSetupScalesAgainFromThePresentPictures) {
@@ -247,23 +247,23 @@ TEST(Nyomtatas, PrinterSetupScalesAgainFromThePresentPictures) {
     const NyomtatasiKepek eredeti = nyomtatasiKepekBetoltese();
     a.F9();
     // Cancelled: nothing changes.
-    QTest::mouseClick(w.PButton3, Qt::LeftButton);
-    EXPECT_EQ(w.NyomtatasiSzorzo, 1);
-    EXPECT_EQ(w.PFelirat1->text(), QStringLiteral("Nyomtatás (150 DPI)"));
+    QTest::mouseClick(vezerlok(w).PButton3, Qt::LeftButton);
+    EXPECT_EQ(belso(w).NyomtatasiSzorzo, 1);
+    EXPECT_EQ(vezerlok(w).PFelirat1->text(), QStringLiteral("Nyomtatás (150 DPI)"));
 
     a.ny->beallitasValasz = std::pair{QStringLiteral("Nagy plotter"), 600};
-    QTest::mouseClick(w.PButton3, Qt::LeftButton);
-    EXPECT_EQ(w.NyomtatasiSzorzo, 4);
-    EXPECT_EQ(w.PFelirat1->text(), QStringLiteral("Nyomtatás (600 DPI)"));
-    EXPECT_EQ(w.PFelirat2->text(), QStringLiteral("Nyomtató: Nagy plotter"));
-    EXPECT_TRUE(azonos(w.PrintKepPanel.PKep[5], nagyitva(eredeti.PKep[5], 4)));
+    QTest::mouseClick(vezerlok(w).PButton3, Qt::LeftButton);
+    EXPECT_EQ(belso(w).NyomtatasiSzorzo, 4);
+    EXPECT_EQ(vezerlok(w).PFelirat1->text(), QStringLiteral("Nyomtatás (600 DPI)"));
+    EXPECT_EQ(vezerlok(w).PFelirat2->text(), QStringLiteral("Nyomtató: Nagy plotter"));
+    EXPECT_TRUE(azonos(belso(w).PrintKepPanel.PKep[5], nagyitva(eredeti.PKep[5], 4)));
 
     // Back to 300: stretched down from the 4x pictures, to twice the design size.
     a.ny->beallitasValasz = std::pair{QStringLiteral("Irodai lézer"), 300};
-    QTest::mouseClick(w.PButton3, Qt::LeftButton);
-    EXPECT_EQ(w.NyomtatasiSzorzo, 2);
-    EXPECT_EQ(w.PrintKepPanel.PSzam[3].size(), QSize(8, 14));
-    EXPECT_TRUE(azonos(w.PrintKepPanel.PKomp[14], nagyitva(eredeti.PKomp[14], 2)));
+    QTest::mouseClick(vezerlok(w).PButton3, Qt::LeftButton);
+    EXPECT_EQ(belso(w).NyomtatasiSzorzo, 2);
+    EXPECT_EQ(belso(w).PrintKepPanel.PSzam[3].size(), QSize(8, 14));
+    EXPECT_TRUE(azonos(belso(w).PrintKepPanel.PKomp[14], nagyitva(eredeti.PKomp[14], 2)));
     EXPECT_TRUE(a.nyitva());
 }
 
@@ -343,7 +343,7 @@ struct PdfAblak {
 
     // Section (10, 5) .. (12, 6), unknown cells marked, category 4 filtered out.
     void lapFeltoltes() {
-        TerkepAdat& d = w->terkep.adat;
+        TerkepAdat& d = belso(*w).terkep.adat;
         for (int c = 10; c <= 12; ++c)
             for (int r = 5; r <= 6; ++r) {
                 d.mezo(c, r).terep = 20; // no print tile
@@ -361,19 +361,19 @@ struct PdfAblak {
         w->racs()->setLeftCol(10);
         w->racs()->setTopRow(5);
         w->gyorsbillentyu(QKeySequence(QStringLiteral("F9")));
-        w->PX->setValue(3);
-        w->PY->setValue(2);
-        w->PCheck1->setChecked(true);
+        vezerlok(*w).PX->setValue(3);
+        vezerlok(*w).PY->setValue(2);
+        vezerlok(*w).PCheck1->setChecked(true);
     }
-    void nyomtat() { QTest::mouseClick(w->PButton1, Qt::LeftButton); }
+    void nyomtat() { QTest::mouseClick(vezerlok(*w).PButton1, Qt::LeftButton); }
 
     // After a failed job: the message, nothing printed, the panel open and usable.
     void hibaUtan(const QString& uzenet) {
         EXPECT_EQ(p->uzenetek, std::vector<QString>{uzenet});
         EXPECT_FALSE(QFile::exists(pdf)) << "no page of a failed job goes out";
-        EXPECT_TRUE(w->PrintPanel->isVisible());
-        EXPECT_TRUE(w->PrintPanel->isEnabled());
-        for (QPushButton* g : {w->PButton1, w->PButton2, w->PButton3}) EXPECT_TRUE(g->isEnabled());
+        EXPECT_TRUE(vezerlok(*w).PrintPanel->isVisible());
+        EXPECT_TRUE(vezerlok(*w).PrintPanel->isEnabled());
+        for (QPushButton* g : {vezerlok(*w).PButton1, vezerlok(*w).PButton2, vezerlok(*w).PButton3}) EXPECT_TRUE(g->isEnabled());
         EXPECT_FALSE(fopanel()->isEnabled());
     }
 };
@@ -509,13 +509,13 @@ void lapEllenorzes(const Lap& lap) {
 
 TEST(NyomtatasPdf, ThePrintedPageShowsTilesMarksIconsNumbersAndCoordinates) {
     PdfAblak a;
-    EXPECT_TRUE(a.w->VanNyomtato);
-    EXPECT_EQ(a.w->NyomtatasiSzorzo, 2);
-    EXPECT_EQ(a.w->PFelirat1->text(), QStringLiteral("Nyomtatás (300 DPI)"));
-    EXPECT_EQ(a.w->PFelirat2->text(), QStringLiteral("Nyomtató: ") + a.pdf);
+    EXPECT_TRUE(belso(*a.w).VanNyomtato);
+    EXPECT_EQ(belso(*a.w).NyomtatasiSzorzo, 2);
+    EXPECT_EQ(vezerlok(*a.w).PFelirat1->text(), QStringLiteral("Nyomtatás (300 DPI)"));
+    EXPECT_EQ(vezerlok(*a.w).PFelirat2->text(), QStringLiteral("Nyomtató: ") + a.pdf);
     a.nyomtat();
     EXPECT_TRUE(a.p->uzenetek.empty());
-    EXPECT_FALSE(a.w->PrintPanel->isVisible());
+    EXPECT_FALSE(vezerlok(*a.w).PrintPanel->isVisible());
     EXPECT_TRUE(a.fopanel()->isEnabled());
     QFile f(a.pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -558,7 +558,7 @@ TEST(NyomtatasPdf, AFailingPrinterStopsTheJobWithItsMessageAndThePanelPrintsAgai
         a.printer->setOutputFileName(a.pdf);
         a.nyomtat();
         EXPECT_EQ(a.p->uzenetek.size(), 1u);
-        EXPECT_FALSE(a.w->PrintPanel->isVisible());
+        EXPECT_FALSE(vezerlok(*a.w).PrintPanel->isVisible());
         EXPECT_TRUE(a.fopanel()->isEnabled());
         lapEllenorzes(lapKep(a.pdf));
     }

@@ -42,13 +42,13 @@ struct Nyitott : Ablak {
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
         for (int i = 0; i < 3; ++i) {
-            QSize d = QSize(40 * V + 10, 40 * H + 10) - w->TerkepPanel->size();
+            QSize d = QSize(40 * V + 10, 40 * H + 10) - vezerlok(*w).TerkepPanel->size();
             if (d.isNull()) break;
             w->resize(w->size() + d);
             QApplication::processEvents();
         }
-        ASSERT_EQ(w->LathatoOszlopok, V);
-        ASSERT_EQ(w->LathatoSorok, H);
+        ASSERT_EQ(w->lathatoOszlopok(), V);
+        ASSERT_EQ(w->lathatoSorok(), H);
     }
     Vod* g() { return w->racs(); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
@@ -59,7 +59,7 @@ struct Nyitott : Ablak {
         g()->setTopRow(top);
     }
     void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
-    MezoRecord& mezo(int x, int y) { return w->terkep.adat.mezo(x, y); }
+    MezoRecord& mezo(int x, int y) { return belso(*w).terkep.adat.mezo(x, y); }
     // Cell (x, y) as the grid's backing image holds it.
     QImage cella(int x, int y) {
         return g()->hatter().copy((x - g()->LeftCol()) * 40, (y - g()->TopRow()) * 40, 39, 39);
@@ -197,12 +197,12 @@ TEST(CellaParancsok, EveryCommandChangesTheCursorCellByteForByte) {
         n.nezet(X, Y, 0, 0);
         for (const Eset& e : esetek) {
             n.mezo(X, Y) = e.elotte;
-            n.w->terkep.TerkepValtozott = false;
+            belso(*n.w).terkep.TerkepValtozott = false;
             if (e.k == Qt::Key_unknown) jobbKattintas(n);
             else n.kulcs(e.k, e.mod);
             const bool hat = szerk || !e.kellMod;
             EXPECT_TRUE(ugyanaz(n.mezo(X, Y), hat ? e.utana : e.elotte)) << e.nev << (szerk ? "" : ", without MOD");
-            EXPECT_EQ(n.w->terkep.TerkepValtozott, hat) << e.nev << (szerk ? "" : ", without MOD");
+            EXPECT_EQ(belso(*n.w).terkep.TerkepValtozott, hat) << e.nev << (szerk ? "" : ", without MOD");
             EXPECT_EQ(n.g()->Col(), X) << e.nev;
             EXPECT_EQ(n.g()->Row(), Y) << e.nev;
         }
@@ -247,9 +247,9 @@ TEST(CellaParancsok, TerrainAndRegionCommandsRefreshTheStatusLineAndTheCell) {
         n.w->VodClick(); // the labels show the cell as it was
         ASSERT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(5))) << e.nev;
         n.kulcs(e.k);
-        EXPECT_EQ(n.w->DatumFelirat->text(), QString::fromUtf8(e.datum)) << e.nev;
-        EXPECT_EQ(n.w->Tajfelirat->text(), QString::fromUtf8(e.taj)) << e.nev;
-        for (QLabel* nk : n.w->NK) EXPECT_EQ(kepe(nk), terepKep(e.terep)) << e.nev;
+        EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QString::fromUtf8(e.datum)) << e.nev;
+        EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QString::fromUtf8(e.taj)) << e.nev;
+        for (QLabel* nk : vezerlok(*n.w).NK) EXPECT_EQ(kepe(nk), terepKep(e.terep)) << e.nev;
         EXPECT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(e.terep))) << e.nev;
     }
 }
@@ -274,15 +274,15 @@ TEST(CellaParancsok, TopCategoryCommandsRefreshRowOneOfTheSidePanelAndTheIcon) {
         n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {{3, 0, 407}}, 0);
         n.w->TeljesRacsUjrarajzolas();
         n.w->VodClick();
-        ASSERT_EQ(n.w->KompFeliratok[0]->text(), QStringLiteral("Harom"));
+        ASSERT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Harom"));
         ASSERT_EQ(ikonTeteje(n.cella(X, Y)), ikonTeteje(3));
         // On the press itself: every key release refreshes the whole panel anyway.
         QTest::keyPress(n.g(), kulcs);
-        EXPECT_EQ(n.w->KompFeliratok[0]->text(), QString::fromLatin1(nev));
-        EXPECT_EQ(kepe(n.w->KompKepek[0]), sor1(c));
+        EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QString::fromLatin1(nev));
+        EXPECT_EQ(kepe(vezerlok(*n.w).KompKepek[0]), sor1(c));
         QTest::keyRelease(n.g(), kulcs);
         EXPECT_EQ(ikonTeteje(n.cella(X, Y)), ikonTeteje(c));
-        EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // no status refresh
+        EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // no status refresh
     }
 }
 
@@ -292,15 +292,15 @@ TEST(CellaParancsok, KnownToggleRefreshesOnlyTheKnownLabel) {
     n.nezet(X, Y, 0, 0);
     n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {}, 0);
     n.w->VodClick();
-    ASSERT_EQ(n.w->IsmertFelirat->text(), QString());
+    ASSERT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
     n.kulcs(Qt::Key_W);
-    EXPECT_EQ(n.w->IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
-    EXPECT_EQ(n.w->DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // from before the stamp
+    EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
+    EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: 1998.7.24.")); // from before the stamp
     // Now unknown with a terrain: the cell shows the unknown mark.
     const QImage jel = *kepek().Egyebkep.kep(0);
     EXPECT_EQ(n.cella(X, Y).copy(11, 11, 19, 19), jel);
     n.kulcs(Qt::Key_W);
-    EXPECT_EQ(n.w->IsmertFelirat->text(), QString());
+    EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
     EXPECT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(5)));
 }
 
@@ -316,13 +316,13 @@ TEST(CellaParancsok, UnmarkAllClearsEveryMarkAndRepaintsTheGrid) {
     n.kulcs(Qt::Key_N, Qt::ControlModifier);
     for (auto [x, y] : {std::pair{0, 0}, {5, 4}, {6, 4}, {839, 127}, {400, 60}})
         EXPECT_TRUE(ugyanaz(n.mezo(x, y), R(5, 0, 1234, 1, 0, {}, 3))) << x << "," << y;
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_EQ(n.cella(5, 4), terepKep(5));
     EXPECT_EQ(n.cella(6, 4), terepKep(5));
     // A map without marks is flagged all the same.
-    n.w->terkep.TerkepValtozott = false;
+    belso(*n.w).terkep.TerkepValtozott = false;
     n.kulcs(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
 }
 
 TEST(CellaVagolap, PasteRestoresTheCopiedCellWithItsDate) {
@@ -335,22 +335,22 @@ TEST(CellaVagolap, PasteRestoresTheCopiedCellWithItsDate) {
     n.mezo(X, Y) = eredeti;
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked());
 
     n.kulcs(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(n.w->MezoVagolapTele);
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott); // copying changes nothing
+    EXPECT_TRUE(belso(*n.w).MezoVagolapTele);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott); // copying changes nothing
     n.kulcs(Qt::Key_W);     // known, stamped
     n.kulcs(Qt::Key_N);     // unmarked
     n.kulcs(Qt::Key_Comma); // region 43
     n.mezo(X, Y).terep = 2;
     n.mezo(X, Y).slotok[1] = {5, 0, 5};
     ASSERT_EQ(n.mezo(X, Y).datum, Ma);
-    n.w->terkep.TerkepValtozott = false;
+    belso(*n.w).terkep.TerkepValtozott = false;
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked()); // the other item showing Ctrl+V
 
     // Into another cell, which the grid shows at once with the marked tile.
@@ -372,16 +372,16 @@ TEST(CellaVagolap, TheClipboardSurvivesTheSwitchToTheClassicMap) {
     n.mezo(X, Y) = eredeti;
     n.kulcs(Qt::Key_C, Qt::ControlModifier);
     n.kulcs(Qt::Key_F6, Qt::ControlModifier);
-    ASSERT_TRUE(n.w->terkep.ClassicTerkep);
+    ASSERT_TRUE(belso(*n.w).terkep.ClassicTerkep);
     EXPECT_TRUE(n.p->kerdesek.empty());
     ASSERT_TRUE(ugyanaz(n.mezo(X, Y), R(0, 0, 0, 0, 0, {}, 0))); // the Classic map's own cell
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
-    EXPECT_TRUE(n.w->terkep.TerkepValtozott);
+    EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     // And back: the live map has its own cell, the clipboard still the copied one.
     n.p->valasz = false;
     n.kulcs(Qt::Key_F6, Qt::ControlModifier);
-    ASSERT_FALSE(n.w->terkep.ClassicTerkep);
+    ASSERT_FALSE(belso(*n.w).terkep.ClassicTerkep);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), R(0, 0, 0, 0, 0, {}, 0)));
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
@@ -411,8 +411,8 @@ TEST(Lapozas, PageUpAndPageDownMoveTheViewAndTheCursorByAScreenful) {
         EXPECT_EQ(n.g()->TopRow(), e.ujTop) << e.row << "," << e.top;
         EXPECT_EQ(n.g()->Col(), 4);
         EXPECT_EQ(n.g()->LeftCol(), 0);
-        EXPECT_EQ(n.w->NagyKoord->text(), QStringLiteral("4;%1").arg(e.ujRow));
-        EXPECT_EQ(n.w->KoordYFeliratok[0]->text(), QString::number(e.ujTop));
+        EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), QStringLiteral("4;%1").arg(e.ujRow));
+        EXPECT_EQ(vezerlok(*n.w).KoordYFeliratok[0]->text(), QString::number(e.ujTop));
     }
 }
 
@@ -426,8 +426,8 @@ TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
     kod[0] = 1; // (672, 44)
     n.m.ir("vod_eletsik_kod.dat", kod);
     n.kulcs(Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(n.w->KodTerkep(672, 44), 1);
-    EXPECT_EQ(n.w->KodTerkep(673, 44), 0);
+    EXPECT_EQ(belso(*n.w).KodTerkep(672, 44), 1);
+    EXPECT_EQ(belso(*n.w).KodTerkep(673, 44), 0);
     EXPECT_EQ(n.cella(672, 44), kodos);
     EXPECT_EQ(n.cella(673, 44), sima);
 
@@ -436,9 +436,9 @@ TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
     kod[1599] = 1; // (711, 83)
     n.m.ir("vod_eletsik_kod.dat", kod);
     n.kulcs(Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(n.w->KodTerkep(672, 44), 0);
-    EXPECT_EQ(n.w->KodTerkep(673, 44), 1);
-    EXPECT_EQ(n.w->KodTerkep(711, 83), 1);
+    EXPECT_EQ(belso(*n.w).KodTerkep(672, 44), 0);
+    EXPECT_EQ(belso(*n.w).KodTerkep(673, 44), 1);
+    EXPECT_EQ(belso(*n.w).KodTerkep(711, 83), 1);
     EXPECT_EQ(n.cella(672, 44), sima);
     EXPECT_EQ(n.cella(673, 44), kodos);
     EXPECT_TRUE(n.p->uzenetek.empty());
@@ -448,9 +448,9 @@ TEST(Kod, FogSettingReadsTheFogFileAgainAndRepaints) {
     n.kulcs(Qt::Key_F1, Qt::ControlModifier);
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_TRUE(n.p->uzenetek[0].contains(QStringLiteral("vod_eletsik_kod.dat"))) << n.p->uzenetek[0].toStdString();
-    EXPECT_EQ(n.w->KodTerkep(673, 44), 0);
+    EXPECT_EQ(belso(*n.w).KodTerkep(673, 44), 0);
     EXPECT_EQ(n.cella(673, 44), sima);
-    EXPECT_FALSE(n.w->terkep.TerkepValtozott);
+    EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 }
 
 namespace {
@@ -500,7 +500,7 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
          3, 0, 3, 0},
         {"saved position (F3)", 9, 0, 0, 0,
          [](Nyitott& n) {
-             n.w->KoordinataLista.push_back({QStringLiteral("A"), 2, 0});
+             belso(*n.w).KoordinataLista.push_back({QStringLiteral("A"), 2, 0});
              n.kulcs(Qt::Key_F3);
          },
          2, 0, 2, 0},

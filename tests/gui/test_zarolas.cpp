@@ -55,7 +55,7 @@ TEST(Zarolas, SecondWindowOnAHeldFolderSaysSoAndWritesNothing) {
         EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("másik VOD ablak vagy vodtool használja")))
             << p->uzenetek[0].toStdString();
         // Even a changed map is neither asked about nor saved.
-        masodik->terkep.TerkepValtozott = true;
+        belso(*masodik).terkep.TerkepValtozott = true;
         EXPECT_TRUE(masodik->close()) << e.nev;
         EXPECT_TRUE(p->kerdesek.empty()) << e.nev;
         EXPECT_EQ(p->uzenetek.size(), 1u) << e.nev;
@@ -89,7 +89,7 @@ TEST(Zarolas, StartRemovesStaleTemporariesAndNothingElse) {
     EXPECT_EQ(mappaTartalma(m.ut), (std::vector<std::string>{"jegyzet.tmp", "vod.dat", "vod.dat.1", "vod.dat.2",
                                                             "vod.dat.tmp", "vod.ini.bak", "vod.lock"}));
     EXPECT_EQ(m.olvas("vod.dat.1"), "vod.dat.1");
-    EXPECT_EQ(static_cast<int>(w->terkep.adat.mezo(3, 4).terep), 3);
+    EXPECT_EQ(static_cast<int>(belso(*w).terkep.adat.mezo(3, 4).terep), 3);
 }
 
 TEST(Zarolas, FifoNamedAsTheMapIsRefusedAndNotReplacedAtClose) {

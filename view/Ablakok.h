@@ -1,10 +1,13 @@
 #pragma once
 // What the program's two dialogs share: they open over the main window without waiting,
-// the main window taking no input meanwhile, and they sit centred over it.
+// the main window taking no input meanwhile, sit centred over it, close with Esc and give
+// the main window its input back when they close.
 
+#include <QAction>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace vod::gui {
 
@@ -25,6 +28,23 @@ inline void megnyitasFolott(QWidget& ablak, QWidget& fo) {
     ablak.show();
     ablak.raise();
     ablak.activateWindow();
+}
+
+// Gives the main window its input back when the dialog closes, and the focus to the widget
+// the owner named (none: where Qt puts it).
+inline void bezarasUtan(QWidget& fo, QWidget* fokusz) {
+    fo.setEnabled(true);
+    if (fokusz) fokusz->setFocus();
+}
+
+// The dialog's Esc key, the action "Kilepes" (object name "ESC"), running f.
+template <class F>
+void kilepesBillentyu(QWidget& ablak, F f) {
+    auto* esc = new QAction(QStringLiteral("Kilepes"), &ablak);
+    esc->setObjectName(QStringLiteral("ESC"));
+    esc->setShortcut(Qt::Key_Escape);
+    QObject::connect(esc, &QAction::triggered, &ablak, std::move(f));
+    ablak.addAction(esc);
 }
 
 } // namespace vod::gui
