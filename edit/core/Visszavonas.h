@@ -1,0 +1,91 @@
+#pragma once
+// The history of the map's changes for undo and redo. A step keeps only the cells it changed,
+// each with its coordinates and its 88 bytes before and after, so undo and redo put back
+// every byte (dates and spare bytes included). The history is bounded by a count of steps and
+// by the bytes they hold; the oldest steps go first, the newest is always kept.
+// It also keeps the map as last loaded or saved, to tell whether the map equals its file.
+
+#include "model/Terkep.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace vod {
+
+struct VisszavonasKorlat {
+    std::size_t lepesek = 100;        // 0: nothing is recorded
+    std::size_t bajtok = 64u << 20;   // what the steps may hold together
+};
+
+// One changed cell of a step.
+struct CellaValtozas {
+    std::uint32_t hely; // x * 128 + y
+    MezoRecord elotte;
+    MezoRecord utana;
+};
+
+// What an undo or redo changed, for the window to show.
+struct LepesHatas {
+    bool teljes = false;     // a whole-map step (the overview is rebuilt)
+    bool egyCella = false;   // exactly one cell changed: it is at (x, y)
+    int x = 0, y = 0;
+    std::size_t cellak = 0;  // the number of changed cells
+};
+
+class Visszavonas {
+public:
+    explicit Visszavonas(VisszavonasKorlat korlat = {});
+
+    bool rogzit() const { return korlat_.lepesek > 0; } // steps are recorded at all
+
+    // A change of cell (x, y) from elotte to utana. A step that changed no byte is not kept.
+    // gepeles: a digit typed into the top object; while the typing on one cell goes on
+    // (gepelesLezarasa not called, no other step between), it widens the last step.
+    void cellaLepes(int x, int y, const MezoRecord& elotte, const MezoRecord& utana, bool gepeles = false);
+    void gepelesLezarasa() { gepelesNyitva_ = false; }
+
+    // A whole-map change: teljesElotte() copies the store into a buffer of the history, then
+    // the command runs, then teljesUtana() records the cells that differ from the copy.
+    void teljesElotte(const TerkepAdat& adat);
+    void teljesUtana(const TerkepAdat& adat);
+
+    bool vanVisszavonhato() const { return pozicio_ > 0; }
+    bool vanUjra() const { return pozicio_ < lepesek_.size(); }
+    // Puts the cells of the last step back to their state before it (resp. after the next
+    // undone step); nothing when there is none.
+    std::optional<LepesHatas> visszavonas(TerkepAdat& adat);
+    std::optional<LepesHatas> ujra(TerkepAdat& adat);
+
+    // The map was loaded: the history is emptied and the store becomes the saved state.
+    void ujrakezdes(const TerkepAdat& adat);
+    // The map was saved: the store becomes the saved state; the history stays.
+    void mentve(const TerkepAdat& adat);
+    // Whether the store equals the state last loaded or saved, byte for byte.
+    bool mentettAllapot(const TerkepAdat& adat) const;
+
+    std::size_t lepesekSzama() const { return lepesek_.size(); } // done and undone steps
+    std::size_t bajtok() const { return bajtok_; }               // what the steps hold
+
+private:
+    struct Lepes {
+        std::vector<CellaValtozas> cellak;
+        bool teljes = false;
+        bool gepeles = false;
+        std::size_t meret() const { return sizeof(Lepes) + cellak.capacity() * sizeof(CellaValtozas); }
+    };
+    void hozzaadas(Lepes l);
+    LepesHatas hatas(const Lepes& l) const;
+
+    VisszavonasKorlat korlat_;
+    std::deque<Lepes> lepesek_;
+    std::size_t pozicio_ = 0; // steps done; those from here on are undone (redo)
+    std::size_t bajtok_ = 0;
+    bool gepelesNyitva_ = false;
+    TerkepAdat elotte_;  // the copy of a whole-map step, reused
+    TerkepAdat mentett_; // the map as last loaded or saved
+};
+
+} // namespace vod
