@@ -79,6 +79,11 @@ const MenuElem Tabla[] = {
     {.nev = "Modositas0601", .felirat = "tájegység növelése", .kulcs = ",", .szulo = "Modositas06", .kezelo = &M::Modositas0601Click},
     {.nev = "Modositas0602", .felirat = "tájegység csökkentése", .kulcs = ".", .szulo = "Modositas06", .kezelo = &M::Modositas0602Click},
     {.nev = "Modositas07", .felirat = "Kijelölt mezők kijelölésének megszűntetése", .kulcs = "Ctrl+N", .szulo = "ModositasMenu", .kezelo = &M::Modositas07Click},
+    // Undo and redo, after the commands they undo. Redo has a second key, carried by a hidden item.
+    {.nev = "N10", .szulo = "ModositasMenu", .elvalaszto = true},
+    {.nev = "Modositas08", .felirat = "Visszavonás", .kulcs = "Ctrl+Z", .szulo = "ModositasMenu", .kezelo = &M::Modositas08Click},
+    {.nev = "Modositas09", .felirat = "Újra", .kulcs = "Ctrl+Y", .szulo = "ModositasMenu", .kezelo = &M::Modositas09Click},
+    {.nev = "Modositas10", .felirat = "Újra", .kulcs = "Ctrl+Shift+Z", .szulo = "ModositasMenu", .kezelo = &M::Modositas09Click, .rejtett = true},
 
     {.nev = "BeallitasokMenu", .felirat = "Beállítások", .almenu = true},
     {.nev = "Beallit01", .felirat = "Egér követése teljes térképnél", .szulo = "BeallitasokMenu", .kezelo = &M::Beallit01Click, .jelolheto = true},

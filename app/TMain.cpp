@@ -61,7 +61,8 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
       ProgramKonyvtar(std::move(inditas.programKonyvtar)),
       argumentumok_(std::move(inditas.argumentumok)),
       parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()),
-      nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()) {
+      nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()),
+      visszavonas_(inditas.visszavonasKorlat) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
     teruletKeszites();
@@ -167,6 +168,7 @@ void TMain::FormCreate() {
         NagyTerkepRajzolas();                                     // 15
         inditasKesz_ = true;
     });
+    visszavonasUjrakezdes();
     TeljesRacsUjrarajzolas();
 }
 
@@ -253,7 +255,9 @@ bool TMain::FormClose() {
     if (terkep.TerkepValtozott)
         igen = parbeszed_->kerdes(this, MentesKerdes());
     if (fajlLetezik(terkepUtvonal()) && !igen) return true;
-    return parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
+    const bool mentve = parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
+    if (mentve) visszavonas_.mentve(terkep.adat);
+    return mentve;
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
@@ -297,7 +301,10 @@ void TMain::Terkep07Click() {
     }
     terkepValasztas(!terkep.ClassicTerkep);
     terkep.TerkepValtozott = false;
-    if (!parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); })) return;
+    const bool betoltve = parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); });
+    // The other map's changes are not this map's: the history starts anew.
+    visszavonasUjrakezdes();
+    if (!betoltve) return;
     felirat();
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();

@@ -3,6 +3,7 @@
 // the grid with its rulers, the status line and the side panel.
 
 #include "app/Parbeszed.h"
+#include "edit/core/Visszavonas.h"
 #include "model/Fajl.h"
 #include "model/IniFajl.h"
 #include "model/MezoRecord.h"
@@ -50,6 +51,7 @@ struct Inditas {
     std::vector<std::string> argumentumok;  // command-line arguments after the program name
     std::shared_ptr<Parbeszed> parbeszed;   // message boxes (default: the real ones)
     std::shared_ptr<Nyomtato> nyomtato;     // the printer (default: the platform's)
+    VisszavonasKorlat visszavonasKorlat{};  // the bounds of the undo history
 };
 
 class TMain : public QMainWindow {
@@ -330,6 +332,7 @@ private:
         bool rajz = false;             // the cell with its tile
         bool allapot = false;          // the status line
         bool ismertFelirat = false;    // the known label only
+        bool gepeles = false;          // a digit typed into the top object (one step with the next ones)
     };
     // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).
     void cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
@@ -339,6 +342,23 @@ private:
     TModositas* Modositas = nullptr; // the cell edit dialog
     // Opens the cell edit dialog for the cursor cell.
     std::function<void()> cellaSzerkeszto;
+
+    // ===== TMain_visszavonas.cpp: undo and redo of the map's changes ==========================
+public:
+    void Modositas08Click(); // "Visszavonás"
+    void Modositas09Click(); // "Újra"
+
+private:
+    // Runs a change of the whole map (a merge, an import, a text dump read, a marking of many
+    // cells) as one step of the history: the store is copied before, compared after.
+    void teljesTerkepLepes(const std::function<void()>& valtoztatas);
+    // Records the change of cell (x, y), which held elotte before the command.
+    void cellaLepes(int x, int y, const MezoRecord& elotte, bool gepeles = false);
+    // The map was loaded from its file: the history starts anew from it.
+    void visszavonasUjrakezdes();
+    void lepesMutatasa(const LepesHatas& h); // the view after an undo or redo
+
+    Visszavonas visszavonas_;
 };
 
 } // namespace vod::gui

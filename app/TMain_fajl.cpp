@@ -29,7 +29,8 @@ void TMain::File01Click() {
 }
 
 void TMain::File02Click() {
-    parancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); });
+    // One step also when a bad line stops the reading: the lines before it are applied.
+    teljesTerkepLepes([this] { parancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); }); });
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -52,7 +53,9 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    if (!parancs([this] { VhImport(terkep.adat, ProgramKonyvtar); })) return;
+    bool rendben = false;
+    teljesTerkepLepes([&] { rendben = parancs([this] { VhImport(terkep.adat, ProgramKonyvtar); }); });
+    if (!rendben) return;
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -61,9 +64,12 @@ void TMain::File07Click() {
 void TMain::beolvasztas(int W) {
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    const bool rendben = parancs([&] {
-        if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
-        else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
+    bool rendben = false;
+    teljesTerkepLepes([&] {
+        rendben = parancs([&] {
+            if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
+            else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
+        });
     });
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;

@@ -32,7 +32,7 @@ void TMain::Kereses02Click() {
 }
 
 void TMain::Kereses03Click() {
-    if (keresesFut()) TalalatokKijelolese(terkep, TalalatTerkep);
+    if (keresesFut()) teljesTerkepLepes([this] { TalalatokKijelolese(terkep, TalalatTerkep); });
 }
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {

@@ -264,6 +264,8 @@ void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }
 void TMain::TimerTimer() { MezoRajzolas(Vod_->Col(), Vod_->Row(), false); }
 
 void TMain::VodClick() {
+    // Digits typed after a cursor move are a step of their own.
+    visszavonas_.gepelesLezarasa();
     VonalzoFrissites();
     AllapotFrissites();
     KompPanelFrissites();
@@ -343,7 +345,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
                 KompSorFrissites(1, s.kategoria, s.szam);
             }
         },
-        {.belyegzes = true, .rajz = true});
+        {.belyegzes = true, .rajz = true, .gepeles = true});
     return true;
 }
 

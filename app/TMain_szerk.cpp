@@ -16,8 +16,10 @@ namespace vod::gui {
 void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
     if (mit.csakEngedelyezve && !isEnabled()) return;
     MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
+    const MezoRecord elotte = m;
     muvelet(m);
     if (mit.belyegzes) m.datum = MaiDatum();
+    cellaLepes(Vod_->Col(), Vod_->Row(), elotte, mit.gepeles);
     terkep.TerkepValtozott = true;
     if (mit.rajz) MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
     if (mit.allapot) AllapotFrissites();
@@ -74,13 +76,15 @@ void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); 
 void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
 
 void TMain::Modositas07Click() {
-    JelolesekTorlese(terkep.adat);
+    teljesTerkepLepes([this] { JelolesekTorlese(terkep.adat); });
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
+    const MezoRecord elotte = terkep.adat.mezo(x, y);
     terkep.adat.mezo(x, y) = m;
+    cellaLepes(x, y, elotte);
     terkep.TerkepValtozott = true;
     MezoRajzolas(x, y, true);
     AllapotFrissites();
@@ -91,7 +95,9 @@ void TMain::KijelolesMenuPopup() {
     Vod_->setCol(EgerOszlop);
     Vod_->setRow(EgerSor);
     MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
+    const MezoRecord elotte = m;
     m.jelolt ^= 1;
+    cellaLepes(Vod_->Col(), Vod_->Row(), elotte);
     terkep.TerkepValtozott = true;
     MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
 }
@@ -104,7 +110,10 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!isEnabled() || !MezoVagolapTele) return;
-    terkep.adat.mezo(Vod_->Col(), Vod_->Row()) = MezoVagolap;
+    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
+    const MezoRecord elotte = m;
+    m = MezoVagolap;
+    cellaLepes(Vod_->Col(), Vod_->Row(), elotte);
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
 }

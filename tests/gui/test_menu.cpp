@@ -123,6 +123,10 @@ const VartPont Menu[] = {
     {"Modositas0601", "tájegység növelése", ",", "Modositas06"},
     {"Modositas0602", "tájegység csökkentése", ".", "Modositas06"},
     {"Modositas07", "Kijelölt mezők kijelölésének megszűntetése", "Ctrl+N", "ModositasMenu"},
+    {"N10", "", "", "ModositasMenu"},
+    {"Modositas08", "Visszavonás", "Ctrl+Z", "ModositasMenu"},
+    {"Modositas09", "Újra", "Ctrl+Y", "ModositasMenu"},
+    {"Modositas10", "Újra", "Ctrl+Shift+Z", "ModositasMenu", Mod::Rejtett},
 
     {"BeallitasokMenu", "Beállítások", "", ""},
     {"Beallit01", "Egér követése teljes térképnél", "", "BeallitasokMenu", Mod::Mindig, Jel::Ures},
@@ -262,6 +266,8 @@ TEST(Menu, ShortcutRunsTheFirstItemCarryingItHiddenOrNot) {
         {{"MOD"}, "T", "Modositas03"},     {{"/mod"}, "S", "Modositas0205"},
         {{"--mod"}, "Q", ""},              {{}, "Ctrl+F1", "Beallit07"},
         {{}, "Ctrl+R", "File22"},          {{}, "Alt+X", "File04"},
+        {{}, "Ctrl+Z", "Modositas08"},     {{}, "Ctrl+Y", "Modositas09"},
+        {{}, "Ctrl+Shift+Z", "Modositas10"}, {{"MOD"}, "Ctrl+Z", "Modositas08"},
     };
     for (const auto& e : esetek) {
         Figyelt f(e.args);
