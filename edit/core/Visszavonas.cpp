@@ -7,45 +7,79 @@ namespace vod {
 
 namespace {
 
-bool egyezik(const MezoRecord& a, const MezoRecord& b) { return std::memcmp(&a, &b, sizeof(MezoRecord)) == 0; }
+// Eleven 8-byte words, without a branch per byte: the whole-map comparison runs over every
+// cell of the store.
+bool egyezik(const MezoRecord& a, const MezoRecord& b) {
+    static_assert(sizeof(MezoRecord) % 8 == 0);
+    const auto* p = reinterpret_cast<const unsigned char*>(&a);
+    const auto* q = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t kulonbseg = 0;
+    for (std::size_t i = 0; i < sizeof(MezoRecord); i += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, p + i, 8);
+        std::memcpy(&v, q + i, 8);
+        kulonbseg |= u ^ v;
+    }
+    return kulonbseg == 0;
+}
+
+void felszabaditas(std::vector<CellaValtozas>& v) { std::vector<CellaValtozas>().swap(v); }
 
 } // namespace
 
 Visszavonas::Visszavonas(VisszavonasKorlat korlat) : korlat_(korlat) {}
 
-void Visszavonas::hozzaadas(Lepes l) {
+void Visszavonas::elsoEldobasa() {
+    Lepes& l = lepes(0);
+    bajtok_ -= l.meret();
+    felszabaditas(l.tobb);
+    kezdet_ = (kezdet_ + 1) % gyuru_.size();
+    --db_;
+    if (pozicio_ > 0) --pozicio_;
+}
+
+Visszavonas::Lepes& Visszavonas::ujLepes() {
+    if (gyuru_.empty()) gyuru_.resize(korlat_.lepesek);
     // A new change drops the undone steps.
-    while (lepesek_.size() > pozicio_) {
-        bajtok_ -= lepesek_.back().meret();
-        lepesek_.pop_back();
+    while (db_ > pozicio_) {
+        Lepes& l = lepes(db_ - 1);
+        bajtok_ -= l.meret();
+        felszabaditas(l.tobb);
+        --db_;
     }
-    bajtok_ += l.meret();
-    lepesek_.push_back(std::move(l));
-    pozicio_ = lepesek_.size();
+    if (db_ == gyuru_.size()) elsoEldobasa();
+    Lepes& l = lepes(db_);
+    l.db = 0;
+    l.teljes = false;
+    l.gepeles = false;
+    return l;
+}
+
+void Visszavonas::kesz() {
+    bajtok_ += lepes(db_).meret();
+    ++db_;
+    pozicio_ = db_;
     // The oldest go first; the newest stays even when it alone is over the bound.
-    while (lepesek_.size() > 1 && (lepesek_.size() > korlat_.lepesek || bajtok_ > korlat_.bajtok)) {
-        bajtok_ -= lepesek_.front().meret();
-        lepesek_.pop_front();
-        --pozicio_;
-    }
+    while (db_ > 1 && bajtok_ > korlat_.bajtok) elsoEldobasa();
 }
 
 void Visszavonas::cellaLepes(int x, int y, const MezoRecord& elotte, const MezoRecord& utana, bool gepeles) {
     if (!rogzit()) return;
     const auto hely = static_cast<std::uint32_t>(x * Sorok + y);
-    if (gepeles && gepelesNyitva_ && pozicio_ == lepesek_.size() && pozicio_ > 0) {
-        Lepes& utolso = lepesek_.back();
-        if (utolso.gepeles && utolso.cellak.size() == 1 && utolso.cellak[0].hely == hely) {
-            utolso.cellak[0].utana = utana;
+    if (gepeles && gepelesNyitva_ && pozicio_ == db_ && db_ > 0) {
+        Lepes& utolso = lepes(db_ - 1);
+        if (utolso.gepeles && utolso.db == 1 && utolso.egy.hely == hely) {
+            utolso.egy.utana = utana;
             return;
         }
     }
     gepelesNyitva_ = false;
     if (egyezik(elotte, utana)) return;
-    Lepes l;
+    Lepes& l = ujLepes();
     l.gepeles = gepeles;
-    l.cellak.push_back({hely, elotte, utana});
-    hozzaadas(std::move(l));
+    l.egy = {hely, elotte, utana};
+    l.db = 1;
+    kesz();
     gepelesNyitva_ = gepeles;
 }
 
@@ -59,23 +93,32 @@ void Visszavonas::teljesUtana(const TerkepAdat& adat) {
     gepelesNyitva_ = false;
     const MezoRecord* e = elotte_.cellak();
     const MezoRecord* u = adat.cellak();
-    Lepes l;
-    l.teljes = true;
+    // The changed cells first, so the step takes exactly the room it needs.
+    elteroHelyek_.clear();
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(Oszlopok * Sorok); ++i)
-        if (!egyezik(e[i], u[i])) l.cellak.push_back({i, e[i], u[i]});
-    if (l.cellak.empty()) return;
-    l.cellak.shrink_to_fit();
-    hozzaadas(std::move(l));
+        if (!egyezik(e[i], u[i])) elteroHelyek_.push_back(i);
+    if (elteroHelyek_.empty()) return;
+    Lepes& l = ujLepes();
+    l.teljes = true;
+    l.db = elteroHelyek_.size();
+    if (l.db == 1) {
+        const std::uint32_t i = elteroHelyek_[0];
+        l.egy = {i, e[i], u[i]};
+    } else {
+        l.tobb.reserve(l.db);
+        for (std::uint32_t i : elteroHelyek_) l.tobb.push_back({i, e[i], u[i]});
+    }
+    kesz();
 }
 
 LepesHatas Visszavonas::hatas(const Lepes& l) const {
     LepesHatas h;
     h.teljes = l.teljes;
-    h.cellak = l.cellak.size();
-    h.egyCella = l.cellak.size() == 1;
+    h.cellak = l.db;
+    h.egyCella = l.db == 1;
     if (h.egyCella) {
-        h.x = static_cast<int>(l.cellak[0].hely / Sorok);
-        h.y = static_cast<int>(l.cellak[0].hely % Sorok);
+        h.x = static_cast<int>(l.cellak()[0].hely / Sorok);
+        h.y = static_cast<int>(l.cellak()[0].hely % Sorok);
     }
     return h;
 }
@@ -83,23 +126,27 @@ LepesHatas Visszavonas::hatas(const Lepes& l) const {
 std::optional<LepesHatas> Visszavonas::visszavonas(TerkepAdat& adat) {
     gepelesNyitva_ = false;
     if (!vanVisszavonhato()) return std::nullopt;
-    const Lepes& l = lepesek_[--pozicio_];
+    const Lepes& l = lepes(--pozicio_);
     MezoRecord* c = adat.cellak();
-    for (const CellaValtozas& v : l.cellak) c[v.hely] = v.elotte;
+    const CellaValtozas* v = l.cellak();
+    for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].elotte;
     return hatas(l);
 }
 
 std::optional<LepesHatas> Visszavonas::ujra(TerkepAdat& adat) {
     gepelesNyitva_ = false;
     if (!vanUjra()) return std::nullopt;
-    const Lepes& l = lepesek_[pozicio_++];
+    const Lepes& l = lepes(pozicio_++);
     MezoRecord* c = adat.cellak();
-    for (const CellaValtozas& v : l.cellak) c[v.hely] = v.utana;
+    const CellaValtozas* v = l.cellak();
+    for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].utana;
     return hatas(l);
 }
 
 void Visszavonas::ujrakezdes(const TerkepAdat& adat) {
-    lepesek_.clear();
+    for (Lepes& l : gyuru_) felszabaditas(l.tobb);
+    kezdet_ = 0;
+    db_ = 0;
     pozicio_ = 0;
     bajtok_ = 0;
     gepelesNyitva_ = false;

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -53,7 +52,7 @@ public:
     void teljesUtana(const TerkepAdat& adat);
 
     bool vanVisszavonhato() const { return pozicio_ > 0; }
-    bool vanUjra() const { return pozicio_ < lepesek_.size(); }
+    bool vanUjra() const { return pozicio_ < db_; }
     // Puts the cells of the last step back to their state before it (resp. after the next
     // undone step); nothing when there is none.
     std::optional<LepesHatas> visszavonas(TerkepAdat& adat);
@@ -66,25 +65,37 @@ public:
     // Whether the store equals the state last loaded or saved, byte for byte.
     bool mentettAllapot(const TerkepAdat& adat) const;
 
-    std::size_t lepesekSzama() const { return lepesek_.size(); } // done and undone steps
+    std::size_t lepesekSzama() const { return db_; } // done and undone steps
     std::size_t bajtok() const { return bajtok_; }               // what the steps hold
 
 private:
     struct Lepes {
-        std::vector<CellaValtozas> cellak;
+        // A single cell lies in the step itself, so a one-key command allocates nothing;
+        // more cells lie in the vector.
+        CellaValtozas egy{};
+        std::vector<CellaValtozas> tobb;
+        std::size_t db = 0;
         bool teljes = false;
         bool gepeles = false;
-        std::size_t meret() const { return sizeof(Lepes) + cellak.capacity() * sizeof(CellaValtozas); }
+        const CellaValtozas* cellak() const { return tobb.empty() ? &egy : tobb.data(); }
+        std::size_t meret() const { return sizeof(Lepes) + tobb.capacity() * sizeof(CellaValtozas); }
     };
-    void hozzaadas(Lepes l);
+    Lepes& lepes(std::size_t i) { return gyuru_[(kezdet_ + i) % gyuru_.size()]; }
+    Lepes& ujLepes(); // the slot after the done steps, emptied; the undone ones dropped
+    void kesz();      // the new step is in: the oldest go as the bounds say
+    void elsoEldobasa();
     LepesHatas hatas(const Lepes& l) const;
 
     VisszavonasKorlat korlat_;
-    std::deque<Lepes> lepesek_;
+    // The steps, oldest first, in a ring of as many slots as steps may be kept.
+    std::vector<Lepes> gyuru_;
+    std::size_t kezdet_ = 0;  // the slot of the oldest step
+    std::size_t db_ = 0;      // steps kept, done and undone
     std::size_t pozicio_ = 0; // steps done; those from here on are undone (redo)
     std::size_t bajtok_ = 0;
     bool gepelesNyitva_ = false;
     TerkepAdat elotte_;  // the copy of a whole-map step, reused
+    std::vector<std::uint32_t> elteroHelyek_; // the changed cells of a whole-map step, reused
     TerkepAdat mentett_; // the map as last loaded or saved
 };
 
