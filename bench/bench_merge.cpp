@@ -1,12 +1,16 @@
 // Full-width merge of a dense map into another dense map, beside its floor: reading the
 // source file and one pass over both stores. The merge should stay within 3x of the floor.
+// The undo step of the same merge (the copy of the store before, the comparison after) should
+// take less time than the merge itself.
 
 #include "bench/BenchMappa.h"
+#include "edit/core/Visszavonas.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -115,5 +119,26 @@ void BM_ReadAndOnePass840(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
 BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Only the recording of the merge's undo step: the copy before and the comparison after,
+// with the history already full, so each new step also drops the oldest.
+void BM_Merge840UndoStep(benchmark::State& state) {
+    Suru& s = suru(static_cast<int>(state.range(0)));
+    Terkep t;
+    Visszavonas v;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.adat = s.jelenlegi.adat;
+        state.ResumeTiming();
+        v.teljesElotte(t.adat);
+        state.PauseTiming();
+        TerkepBeolvasztas(t, s.fajl, Oszlopok);
+        state.ResumeTiming();
+        v.teljesUtana(t.adat);
+        benchmark::DoNotOptimize(v.bajtok());
+    }
+    state.counters["cells_per_step"] = static_cast<double>(v.bajtok()) / static_cast<double>(sizeof(CellaValtozas) * std::max<std::size_t>(1, v.lepesekSzama()));
+}
+BENCHMARK(BM_Merge840UndoStep)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

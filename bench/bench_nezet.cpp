@@ -6,6 +6,7 @@
 #ifdef VOD_BENCH_GUI
 
 #include "app/TMain.h"
+#include "bench/BenchAlkalmazas.h"
 #include "bench/BenchMappa.h"
 #include "model/Terkep.h"
 #include "view/Vod.h"
@@ -25,18 +26,7 @@ namespace {
 
 using namespace vod;
 
-void alkalmazas() {
-    static int argc = 1;
-    static char nev[] = "vod_bench";
-    static char* argv[] = {nev, nullptr};
-    // Kept to the end of the process: destroyed among the exit handlers it would outlive
-    // Qt's own globals.
-    static QApplication* app = nullptr;
-    if (!app) {
-        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        app = new QApplication(argc, argv);
-    }
-}
+using vodbench::alkalmazas;
 
 // A window over a map where every cell is known and holds two numbered objects, so each
 // cell paints its tile, two icons and their digits.

@@ -1,0 +1,76 @@
+// A one-key cell command (terrain up, with its cell and status line refresh) in a window that
+// records it for undo beside one that records nothing: the recording should stay within 10%
+// of the command. The whole-map step of a merge is measured beside the merge in
+// bench_merge.cpp.
+
+#ifdef VOD_BENCH_GUI
+
+#include "app/TMain.h"
+#include "bench/BenchAlkalmazas.h"
+#include "bench/BenchMappa.h"
+#include "model/Terkep.h"
+#include "view/Vod.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace vod;
+
+// A window with the edit switch over a map whose cells all hold a tile and two numbered
+// objects; arg 0: no undo history, else the usual one.
+struct SzerkAblak {
+    const vodbench::BenchMappa mappa{"vod_bench_visszavonas"}; // before the window: it outlives it
+    std::unique_ptr<gui::TMain> w;
+
+    explicit SzerkAblak(bool rogzites) {
+        vodbench::alkalmazas();
+        TerkepAdat adat;
+        for (int x = 0; x < Oszlopok; ++x) {
+            for (int y = 0; y < Sorok; ++y) {
+                MezoRecord& m = adat.mezo(x, y);
+                m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
+                m.ismert = 1;
+                m.datum = 9000;
+                m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % KategoriakSzama), 0,
+                               static_cast<std::uint16_t>(x * 100 + y)};
+                m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % KategoriakSzama), 0,
+                               static_cast<std::uint16_t>(y * 7)};
+            }
+        }
+        TerkepMentese(adat, mappa / "vod.dat");
+        gui::Inditas i;
+        i.programKonyvtar = mappa.utvonal();
+        i.argumentumok = {"MOD"};
+        i.parbeszed = std::make_shared<gui::Parbeszed>();
+        if (!rogzites) i.visszavonasKorlat = {0, 0};
+        w = std::make_unique<gui::TMain>(std::move(i));
+        // Shown, so that the command paints its cell into the grid as it does for the player.
+        w->resize(1200, 900);
+        w->show();
+        QApplication::processEvents();
+        w->racs()->setCol(5);
+        w->racs()->setRow(5);
+        if (w->racs()->hatter().size() != w->racs()->size()) std::abort(); // nothing would be painted
+    }
+};
+
+void BM_EgyBillentyusParancs(benchmark::State& state) {
+    SzerkAblak a(state.range(0) != 0);
+    // Past the first 100 steps every new one drops the oldest, as in a long session.
+    for (int i = 0; i < 150; ++i) a.w->Modositas0101Click();
+    for (auto _ : state) {
+        a.w->Modositas0101Click();
+        benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+    }
+}
+BENCHMARK(BM_EgyBillentyusParancs)->ArgName("rogzites")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+#endif
