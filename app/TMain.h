@@ -350,7 +350,9 @@ public:
 
 private:
     // Runs a change of the whole map (a merge, an import, a text dump read, a marking of many
-    // cells) as one step of the history: the store is copied before, compared after.
+    // cells) as one step of the history: the store is copied before, compared after. The change
+    // shows its own errors (through parancs), so a failed command still records what it did;
+    // calls do not nest.
     void teljesTerkepLepes(const std::function<void()>& valtoztatas);
     // Records the change of cell (x, y), which held elotte before the command.
     void cellaLepes(int x, int y, const MezoRecord& elotte, bool gepeles = false);

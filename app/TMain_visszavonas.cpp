@@ -13,13 +13,8 @@ void TMain::cellaLepes(int x, int y, const MezoRecord& elotte, bool gepeles) {
 
 void TMain::teljesTerkepLepes(const std::function<void()>& valtoztatas) {
     visszavonas_.teljesElotte(terkep.adat);
-    // Recorded however the change ends: what it did to the store is in the step.
-    struct Rogzites {
-        Visszavonas& v;
-        const TerkepAdat& adat;
-        ~Rogzites() { v.teljesUtana(adat); }
-    } rogzites{visszavonas_, terkep.adat};
     valtoztatas();
+    visszavonas_.teljesUtana(terkep.adat);
 }
 
 void TMain::visszavonasUjrakezdes() { visszavonas_.ujrakezdes(terkep.adat); }

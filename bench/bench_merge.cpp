@@ -137,7 +137,9 @@ void BM_Merge840UndoStep(benchmark::State& state) {
         v.teljesUtana(t.adat);
         benchmark::DoNotOptimize(v.bajtok());
     }
-    state.counters["cells_per_step"] = static_cast<double>(v.bajtok()) / static_cast<double>(sizeof(CellaValtozas) * std::max<std::size_t>(1, v.lepesekSzama()));
+    // About how many cells a step holds (a changed cell takes one CellaValtozas).
+    const double lepesek = static_cast<double>(std::max<std::size_t>(1, v.lepesekSzama()));
+    state.counters["cells_per_step"] = static_cast<double>(v.bajtok()) / (sizeof(CellaValtozas) * lepesek);
 }
 BENCHMARK(BM_Merge840UndoStep)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
 

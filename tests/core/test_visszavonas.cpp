@@ -20,7 +20,9 @@ MezoRecord cella(std::uint8_t terep, std::uint16_t datum, std::uint8_t tartalek 
     return m;
 }
 
-bool ugyanaz(const TerkepAdat& a, const TerkepAdat& b) { return std::memcmp(a.bajtok(), b.bajtok(), TerkepBajtok) == 0; }
+bool ugyanaz(const TerkepAdat& a, const TerkepAdat& b) {
+    return std::memcmp(a.bajtok(), b.bajtok(), TerkepBajtok) == 0;
+}
 
 // Changes cell (x, y) of the store and records it, as a one-key command does.
 void valtoztat(Visszavonas& v, TerkepAdat& a, int x, int y, const MezoRecord& uj, bool gepeles = false) {
