@@ -333,3 +333,20 @@ TEST(Visszavonas, TheClassicSwitchEmptiesTheHistory) {
     EXPECT_TRUE(ugyanaz(n.adat(), classic));
     EXPECT_FALSE(n.valtozott());
 }
+
+TEST(Visszavonas, DigitsTypedAfterACursorMoveAreAStepOfTheirOwn) {
+    Nyitott n;
+    n.adat() = alapTerkep(); // slot 1: category 3, number 407
+    n.kurzor(X, Y);
+    n.kulcs(Qt::Key_1);
+    n.kulcs(Qt::Key_2);
+    ASSERT_EQ(n.adat().mezo(X, Y).slotok[0].szam, 712); // 4071, then 712
+    n.kulcs(Qt::Key_Right);
+    n.kulcs(Qt::Key_Left);
+    n.kulcs(Qt::Key_3);
+    ASSERT_EQ(n.adat().mezo(X, Y).slotok[0].szam, 7123);
+    n.visszavon();
+    EXPECT_EQ(n.adat().mezo(X, Y).slotok[0].szam, 712);
+    n.visszavon();
+    EXPECT_EQ(n.adat().mezo(X, Y).slotok[0].szam, 407);
+}
