@@ -1,7 +1,28 @@
 // A one-key cell command (terrain up, with its cell and status line refresh) in a window that
 // records it for undo beside one that records nothing: the recording should stay within 10%
 // of the command. The whole-map step of a merge is measured beside the merge in
-// bench_merge.cpp.
+// bench_merge.cpp. The recording alone, without a window, shows what it adds in absolute terms.
+
+#include "edit/core/Visszavonas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CellaLepesRogzites(benchmark::State& state) {
+    vod::Visszavonas v;
+    vod::MezoRecord elotte{}, utana{};
+    int x = 0;
+    for (auto _ : state) {
+        utana.terep = static_cast<std::uint8_t>(utana.terep + 1);
+        v.cellaLepes(x, 5, elotte, utana);
+        x = (x + 1) % vod::Oszlopok;
+        benchmark::DoNotOptimize(v.bajtok());
+    }
+}
+BENCHMARK(BM_CellaLepesRogzites)->Unit(benchmark::kNanosecond);
+
+} // namespace
 
 #ifdef VOD_BENCH_GUI
 
