@@ -206,6 +206,7 @@ void TMain::BeallitasokBetoltese() {
     menuPont("Beallit05")->setChecked(ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false));
     menuPont("Beallit06")->setChecked(ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false));
     const bool classic = ini.olvasLogikai("Vod", "Classic", false);
+    BiztonsagiMentesek = mentesSzam(ini);
     if (menuPont("Beallit03")->isChecked()) Timer->start();
     else Timer->stop();
     terkepValasztas(classic);
@@ -253,7 +254,15 @@ bool TMain::FormClose() {
     if (terkep.TerkepValtozott)
         igen = parbeszed_->kerdes(this, MentesKerdes());
     if (fajlLetezik(terkepUtvonal()) && !igen) return true;
-    return parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
+    return terkepMentes();
+}
+
+bool TMain::terkepMentes() {
+    std::string mentesUzenet;
+    if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), BiztonsagiMentesek); }))
+        return false;
+    if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
+    return true;
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
@@ -293,7 +302,7 @@ void TMain::Terkep07Click() {
     // Unsaved changes are not dropped without asking: the player may save them first.
     if (terkep.TerkepValtozott &&
         parbeszed_->kerdes(this, MentesKerdes())) {
-        if (!parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); })) return;
+        if (!terkepMentes()) return;
     }
     terkepValasztas(!terkep.ClassicTerkep);
     terkep.TerkepValtozott = false;

@@ -5,6 +5,7 @@
 #include "app/Parbeszed.h"
 #include "model/Fajl.h"
 #include "model/IniFajl.h"
+#include "model/Mentesek.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
@@ -103,6 +104,9 @@ private:
     // The live or the Classic map file; Classic falls back to the live one, with a message,
     // when there is no Classic file.
     void terkepValasztas(bool classic);
+    // Saves the map, keeping the file it replaces as a backup; a backup that could not be
+    // made is said in a message, the save goes on. False when the save itself failed.
+    bool terkepMentes();
     static QString ikonPontNev(int kategoria); // the icon filter item of category 1..17
 
     // The stores of the whole run.
@@ -120,6 +124,7 @@ private:
     bool bezarasEngedve_ = false;
     std::optional<MappaZar> mappaZar_; // held from start to close
     bool mappaFoglalt_ = false;
+    int BiztonsagiMentesek = AlapMentesSzam; // backups kept of the map file ([Main] of vod.ini)
 
     // ===== TMain_fajl.cpp: the file menu's conversions, checks, import and merges ==============
 public:

@@ -4,6 +4,8 @@
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"
+#include "model/IniFajl.h"
+#include "model/Mentesek.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +17,12 @@ namespace vod::tool {
 std::vector<Parancs>& parancsok() {
     static std::vector<Parancs> lista;
     return lista;
+}
+
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat) {
+    const int n = mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini"));
+    const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n);
+    if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
 
 } // namespace vod::tool
@@ -120,7 +128,7 @@ int main(int argc, char** argv) {
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
         TerkepBetoltese(k.terkep.adat, k.terkepFajl);
         it->futtat(k, parancsArg);
-        if (it->terkepetIr) TerkepMentese(k.terkep.adat, k.terkepFajl);
+        if (it->terkepetIr) terkepIras(k, k.terkep.adat);
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

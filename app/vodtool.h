@@ -17,6 +17,11 @@ struct Kornyezet {
     Terkep terkep;                    // loaded as at start
 };
 
+// Writes the map file, keeping the file it replaces as a backup (as many as [Main]
+// Biztonsagi_mentesek of DIR/vod.ini says). A backup that could not be made is a line on
+// standard error; the map is written all the same.
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat);
+
 // Written with designated initializers, one field a line; a field left out keeps the value
 // given here (no arguments, the map not written back).
 struct Parancs {

@@ -74,7 +74,7 @@ const VodtoolRegisztracio importParancs(Parancs{
         // The map is written inside the import, between the error list's write and its
         // rename, so a failed map write leaves the old error list beside the old map.
         VhImport(k.terkep.adat, k.konyvtar,
-                 [&](const TerkepAdat& uj) { TerkepMentese(uj, k.terkepFajl); });
+                 [&](const TerkepAdat& uj) { terkepIras(k, uj); });
         k.terkep.TerkepValtozott = true;
     }});
 
