@@ -19,8 +19,10 @@ std::vector<Parancs>& parancsok() {
     return lista;
 }
 
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat) {
-    const int n = mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini"));
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat) { terkepIras(k, adat, 0); }
+
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes) {
+    const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
     const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n);
     if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
@@ -41,7 +43,9 @@ void sugo(std::ostream& ki) {
           "Runs the map's file routines without a window. DIR is the program folder whose files\n"
           "are used (default: the current folder); the map is DIR/vod.dat, or DIR/vod_classic.dat\n"
           "with --classic. The map is loaded as at start (a missing file gives the empty map); a\n"
-          "command that changes the map writes it back atomically when it has run to its end.\n"
+          "command that changes the map writes it back atomically when it has run to its end,\n"
+          "keeping the file it replaces as a backup: MAP.1 is the latest, older ones move on to\n"
+          "MAP.2 ... MAP.N, N being Biztonsagi_mentesek in [Main] of DIR/vod.ini (default 5, 0: none).\n"
           "\n"
           "  -d DIR       the program folder\n"
           "  --classic    use the Classic map (vod_classic.dat)\n"
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
         k.terkep.ClassicTerkep = classic;
         k.terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
-        TerkepBetoltese(k.terkep.adat, k.terkepFajl);
+        if (it->terkepetBetolt) TerkepBetoltese(k.terkep.adat, k.terkepFajl);
         it->futtat(k, parancsArg);
         if (it->terkepetIr) terkepIras(k, k.terkep.adat);
     } catch (const VodHiba& h) {

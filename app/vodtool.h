@@ -21,6 +21,8 @@ struct Kornyezet {
 // Biztonsagi_mentesek of DIR/vod.ini says). A backup that could not be made is a line on
 // standard error; the map is written all the same.
 void terkepIras(const Kornyezet& k, const TerkepAdat& adat);
+// The same with at least minMentes backups, whatever vod.ini says.
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes);
 
 // Written with designated initializers, one field a line; a field left out keeps the value
 // given here (no arguments, the map not written back).
@@ -33,6 +35,9 @@ struct Parancs {
     std::size_t minArg = 0;     // how many arguments it takes, at least and at most
     std::size_t maxArg = 0;
     bool terkepetIr = false;    // writes the map back when it has run to its end
+    // Loads the map before it runs. The backup commands do not: a map file that no longer
+    // loads (cut short) is just what a backup restores.
+    bool terkepetBetolt = true;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 
