@@ -53,8 +53,11 @@ std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n) {
 }
 
 std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n) {
+    // The new map is written out first: a save that fails there (a full disk) leaves the
+    // backups as they were. Only the rename is left after the backup.
+    AtomikusIras iras(terkepFajl, adat.bajtok(), TerkepBajtok);
     std::string uzenet = biztonsagiMentes(terkepFajl, n);
-    TerkepMentese(adat, terkepFajl);
+    iras.veglegesites();
     return uzenet;
 }
 

@@ -37,8 +37,9 @@ std::vector<std::pair<int, int>> forgatasiLepesek(int n);
 // well); backups beyond the first failure are left as they were.
 std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n);
 
-// The backup, then the atomic save of the store (TerkepMentese). Throws VodHiba when the save
-// fails; returns the backup's message (empty when it was made or none was due).
+// The atomic save of the store (TerkepMentese) with the backup made between the write of the
+// new file and its rename, so a save that fails leaves the backups untouched. Throws VodHiba
+// when the save fails; returns the backup's message (empty when it was made or none was due).
 std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n);
 
 struct MentesAdat {
