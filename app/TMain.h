@@ -139,9 +139,13 @@ public:
     void File03Click();
     void File08Click();
     void File23Click();
+    void File30Click(); // loads a backup of the map file into the map
 
 private:
     void beolvasztas(int W); // the merge commands; 0: the marked flags only
+    // Puts a whole map into the store as one change (the loaded backup): the map counts as
+    // changed, the grid, the overview and the status line show it.
+    void terkepCsere(TerkepAdat uj);
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
 public:

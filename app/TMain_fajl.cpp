@@ -9,6 +9,9 @@
 #include "io/Listazas.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
+#include "model/Hiba.h"
+#include "model/Mentesek.h"
+#include "model/Valtozasok.h"
 
 #include <QFile>
 
@@ -67,6 +70,43 @@ void TMain::beolvasztas(int W) {
     });
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
+    TeljesRacsUjrarajzolas();
+    VodClick();
+}
+
+void TMain::File30Click() {
+    const auto lista = mentesekListaja(terkepUtvonal());
+    if (lista.empty()) {
+        parbeszed_->uzenet(this, QStringLiteral("Nincs biztonsági mentés (%1).")
+                                     .arg(QString::fromStdString(utvonalSzoveg(mentesFajl(terkepUtvonal(), 1)))));
+        return;
+    }
+    // Each line says how far the backup is from the map in memory; one store serves them all.
+    QStringList sorok;
+    TerkepAdat mentes;
+    for (const auto& m : lista) {
+        QString elteres;
+        try {
+            TerkepBetoltese(mentes, mentesFajl(terkepUtvonal(), m.szam));
+            elteres = QStringLiteral("%1 mező eltér").arg(TerkepOsszevetes(terkep.adat, mentes).mezok);
+        } catch (const VodHiba&) {
+            // Said in its line; choosing it shows the whole message.
+            elteres = QStringLiteral("nem olvasható");
+        }
+        sorok << QStringLiteral("%1. %2 (%3)").arg(m.szam).arg(QString::fromStdString(m.ido), elteres);
+    }
+    const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Biztonsági mentés visszatöltése"),
+                                                  QStringLiteral("A térkép helyére töltendő mentés:"), sorok);
+    if (!valasztott) return;
+    const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].szam);
+    if (!parancs([&] { TerkepBetoltese(mentes, fajl); })) return;
+    terkepCsere(std::move(mentes));
+}
+
+void TMain::terkepCsere(TerkepAdat uj) {
+    terkep.adat = std::move(uj);
+    terkep.TerkepValtozott = true;
+    NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
     VodClick();
 }

@@ -65,4 +65,81 @@ TEST(AblakMentesek, AFolderWhereTheBackupGoesIsAMessageAndTheMapIsSaved) {
     EXPECT_EQ(static_cast<unsigned char>(f.m.olvas("vod.dat")[(2 * Sorok + 2) * sizeof(MezoRecord)]), 9);
 }
 
+// Three maps: vod.dat with (1, 1) terrain 4; backup 1 differs in one cell, backup 2 in three.
+struct MentesekkelMappa {
+    ProgramMappa m;
+    TerkepAdat jelen, egy, ketto;
+    MentesekkelMappa() {
+        jelen.mezo(1, 1).terep = 4;
+        egy = jelen;
+        egy.mezo(7, 7).jelolt = 1;
+        ketto = jelen;
+        for (int x : {10, 11, 12}) ketto.mezo(x, 3).datum = 99;
+        TerkepMentese(jelen, m.ut / "vod.dat");
+        TerkepMentese(egy, m.ut / "vod.dat.1");
+        TerkepMentese(ketto, m.ut / "vod.dat.2");
+    }
+};
+
+TEST(AblakMentesek, LoadingABackupPutsItIntoTheMapInMemoryOnly) {
+    MentesekkelMappa f;
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(f.m, p);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const std::string lemezen = f.m.olvas("vod.dat");
+    p->valasztasValasz = 1;
+    w->File30Click();
+    ASSERT_EQ(p->listak.size(), 1u);
+    ASSERT_EQ(p->listak[0].size(), 2);
+    EXPECT_TRUE(p->listak[0][0].startsWith("1. ") && p->listak[0][0].endsWith("(1 mező eltér)"))
+        << p->listak[0][0].toStdString();
+    EXPECT_TRUE(p->listak[0][1].startsWith("2. ") && p->listak[0][1].endsWith("(3 mező eltér)"))
+        << p->listak[0][1].toStdString();
+    EXPECT_TRUE(bajtok(belso(*w).terkep.adat) == bajtok(f.ketto));
+    EXPECT_TRUE(belso(*w).terkep.TerkepValtozott);
+    EXPECT_TRUE(p->uzenetek.empty());
+    // Nothing on disk until the save.
+    EXPECT_TRUE(f.m.olvas("vod.dat") == lemezen);
+    EXPECT_TRUE(f.m.olvas("vod.dat.1") == bajtok(f.egy));
+    EXPECT_TRUE(f.m.olvas("vod.dat.2") == bajtok(f.ketto));
+    EXPECT_FALSE(f.m.van("vod.dat.3"));
+}
+
+TEST(AblakMentesek, ACancelledChoiceOrNoBackupChangesNothing) {
+    {
+        MentesekkelMappa f;
+        auto p = std::make_shared<FelvettParbeszed>();
+        auto w = ablak(f.m, p);
+        w->File30Click();
+        EXPECT_EQ(p->listak.size(), 1u);
+        EXPECT_TRUE(bajtok(belso(*w).terkep.adat) == bajtok(f.jelen));
+        EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
+    }
+    ProgramMappa m;
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->File30Click();
+    EXPECT_TRUE(p->listak.empty());
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains("vod.dat.1")) << p->uzenetek[0].toStdString();
+    EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
+}
+
+// A backup cut short is marked in its line; choosing it says why and leaves the map alone.
+TEST(AblakMentesek, ABackupThatDoesNotLoadIsMarkedAndRefused) {
+    MentesekkelMappa f;
+    f.m.ir("vod.dat.2", "rovid");
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasztasValasz = 1;
+    auto w = ablak(f.m, p);
+    w->File30Click();
+    ASSERT_EQ(p->listak.size(), 1u);
+    EXPECT_TRUE(p->listak[0][1].endsWith("(nem olvasható)")) << p->listak[0][1].toStdString();
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains("vod.dat.2")) << p->uzenetek[0].toStdString();
+    EXPECT_TRUE(bajtok(belso(*w).terkep.adat) == bajtok(f.jelen));
+    EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
+}
+
 } // namespace
