@@ -42,6 +42,8 @@ const MenuElem Tabla[] = {
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},
     {.nev = "Kereses02", .felirat = "Keresés leállítása", .kulcs = "Alt+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses02Click},
     {.nev = "Kereses03", .felirat = "Talált mezők kijelölése", .kulcs = "Ctrl+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses03Click},
+    {.nev = "N31", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},
     {.nev = "Ikonok01", .felirat = "Növények", .szulo = "IkonokMenu", .kezelo = &M::Ikonok01Click, .jelolheto = true, .jelolt = true},

@@ -146,12 +146,19 @@ private:
     // Puts a whole map into the store as one change (the loaded backup): the map counts as
     // changed, the grid, the overview and the status line show it.
     void terkepCsere(TerkepAdat uj);
+    // Runs a whole-map command (text dump read, import, merge) through parancs and keeps the
+    // cells it changed for "Utolsó változások mutatása".
+    bool teljesTerkepParancs(const std::function<void()>& f);
+
+    // The cells the last whole-map command changed (x * 128 + y); nothing before the first.
+    std::optional<std::vector<std::uint32_t>> UtolsoValtozasok;
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
 public:
     void Kereses01Click();
     void Kereses02Click();
     void Kereses03Click();
+    void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
@@ -160,6 +167,7 @@ private:
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
     void KeresesInditasa(int c, long n, bool plusz);
+    void talalatokMutatasa(); // starts the display of the hits in TalalatTerkep
 
     FlagTerkep TalalatTerkep;
     bool TalalatVillogas = false;

@@ -32,7 +32,7 @@ void TMain::File01Click() {
 }
 
 void TMain::File02Click() {
-    parancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); });
+    teljesTerkepParancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); });
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -55,7 +55,7 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    if (!parancs([this] { VhImport(terkep.adat, ProgramKonyvtar); })) return;
+    if (!teljesTerkepParancs([this] { VhImport(terkep.adat, ProgramKonyvtar); })) return;
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -64,7 +64,7 @@ void TMain::File07Click() {
 void TMain::beolvasztas(int W) {
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    const bool rendben = parancs([&] {
+    const bool rendben = teljesTerkepParancs([&] {
         if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
         else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
     });
@@ -101,6 +101,16 @@ void TMain::File30Click() {
     const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].szam);
     if (!parancs([&] { TerkepBetoltese(mentes, fajl); })) return;
     terkepCsere(std::move(mentes));
+}
+
+bool TMain::teljesTerkepParancs(const std::function<void()>& f) {
+    const TerkepAdat elotte(terkep.adat);
+    const bool rendben = parancs(f);
+    // A failed command that changed nothing leaves the last changes as they were; a text dump
+    // read that stopped at a bad line keeps what it applied, and so is a change to show.
+    std::vector<std::uint32_t> cellak = TerkepOsszevetes(elotte, terkep.adat).cellak;
+    if (rendben || !cellak.empty()) UtolsoValtozasok = std::move(cellak);
+    return rendben;
 }
 
 void TMain::terkepCsere(TerkepAdat uj) {

@@ -86,6 +86,8 @@ const VartPont Menu[] = {
     {"Kereses01", "Keresés elindítása", "F7", "KeresesMenu"},
     {"Kereses02", "Keresés leállítása", "Alt+F7", "KeresesMenu"},
     {"Kereses03", "Talált mezők kijelölése", "Ctrl+F7", "KeresesMenu"},
+    {"N31", "", "", "KeresesMenu"},
+    {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},
