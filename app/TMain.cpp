@@ -306,6 +306,7 @@ void TMain::Terkep07Click() {
     }
     terkepValasztas(!terkep.ClassicTerkep);
     terkep.TerkepValtozott = false;
+    UtolsoValtozasok.reset(); // they were cells of the other map
     if (!parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); })) return;
     felirat();
     NagyTerkepRajzolas();

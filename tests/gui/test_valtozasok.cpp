@@ -106,4 +106,17 @@ TEST(UtolsoValtozasok, BeforeAnyWholeMapCommandThereIsNothingToShow) {
     EXPECT_FALSE(vezerlok(*v.w).SearchTimer->isActive());
 }
 
+// The other map is loaded from its file: the changes of the map before are not its changes.
+TEST(UtolsoValtozasok, SwitchingToTheClassicMapForgetsThem) {
+    Valtozo v;
+    TerkepMentese(TerkepAdat{}, v.m.ut / "vod_classic.dat");
+    v.m.ir("vod.txt", "  5  12 TEREP 9\r\n");
+    v.w->File02Click();
+    v.p->valasz = false; // no save
+    v.w->Terkep07Click();
+    v.w->Kereses30Click();
+    EXPECT_FALSE(vezerlok(*v.w).SearchTimer->isActive());
+    EXPECT_TRUE(v.talalatok().empty());
+}
+
 } // namespace
