@@ -25,6 +25,8 @@ const MenuElem Tabla[] = {
     {.nev = "File21", .felirat = "Mező beillesztése", .kulcs = "Ctrl+V", .szulo = "FileMenu", .kezelo = &M::File21Click},
     {.nev = "File22", .felirat = "Nagytérkép frissítése", .kulcs = "Ctrl+R", .szulo = "FileMenu", .kezelo = &M::File22Click},
     {.nev = "File23", .felirat = "Térkép konvertálása TEXT file-ba", .szulo = "FileMenu", .kezelo = &M::File23Click},
+    {.nev = "N30", .szulo = "FileMenu", .elvalaszto = true},
+    {.nev = "File30", .felirat = "Biztonsági mentés visszatöltése", .szulo = "FileMenu", .kezelo = &M::File30Click},
     {.nev = "N3", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},
     {.nev = "File04", .felirat = "Kilépés", .kulcs = "Alt+X", .szulo = "FileMenu", .kezelo = &M::File04Click},
 
@@ -40,6 +42,8 @@ const MenuElem Tabla[] = {
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},
     {.nev = "Kereses02", .felirat = "Keresés leállítása", .kulcs = "Alt+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses02Click},
     {.nev = "Kereses03", .felirat = "Talált mezők kijelölése", .kulcs = "Ctrl+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses03Click},
+    {.nev = "N31", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},
     {.nev = "Ikonok01", .felirat = "Növények", .szulo = "IkonokMenu", .kezelo = &M::Ikonok01Click, .jelolheto = true, .jelolt = true},

@@ -36,4 +36,13 @@ std::optional<QString> Parbeszed::megnyitas(QWidget* szulo, const QString& szuro
     return f;
 }
 
+std::optional<int> Parbeszed::valasztas(QWidget* szulo, const QString& cim, const QString& kerdes,
+                                        const QStringList& elemek) {
+    bool ok = false;
+    const QString s = QInputDialog::getItem(szulo, cim, kerdes, elemek, 0, false, &ok);
+    const int i = static_cast<int>(elemek.indexOf(s));
+    if (!ok || i < 0) return std::nullopt;
+    return i;
+}
+
 } // namespace vod::gui

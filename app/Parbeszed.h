@@ -3,6 +3,7 @@
 // interface, so that tests can answer them.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
                                            const QString& alap);
     // File-open dialog with a name filter ("Leírás|minta"); nothing when cancelled.
     virtual std::optional<QString> megnyitas(QWidget* szulo, const QString& szuro);
+    // A choice of one line of a list; the index of the chosen line, nothing when cancelled.
+    virtual std::optional<int> valasztas(QWidget* szulo, const QString& cim, const QString& kerdes,
+                                         const QStringList& elemek);
 };
 
 } // namespace vod::gui

@@ -208,6 +208,7 @@ void TMain::BeallitasokBetoltese() {
     menuPont("Beallit05")->setChecked(ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false));
     menuPont("Beallit06")->setChecked(ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false));
     const bool classic = ini.olvasLogikai("Vod", "Classic", false);
+    BiztonsagiMentesek = mentesSzam(ini);
     if (menuPont("Beallit03")->isChecked()) Timer->start();
     else Timer->stop();
     terkepValasztas(classic);
@@ -255,9 +256,16 @@ bool TMain::FormClose() {
     if (terkep.TerkepValtozott)
         igen = parbeszed_->kerdes(this, MentesKerdes());
     if (fajlLetezik(terkepUtvonal()) && !igen) return true;
-    const bool mentve = parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); });
-    if (mentve) visszavonas_.mentve(terkep.adat);
-    return mentve;
+    return terkepMentes();
+}
+
+bool TMain::terkepMentes() {
+    std::string mentesUzenet;
+    if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), BiztonsagiMentesek); }))
+        return false;
+    visszavonas_.mentve(terkep.adat);
+    if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
+    return true;
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
@@ -297,10 +305,11 @@ void TMain::Terkep07Click() {
     // Unsaved changes are not dropped without asking: the player may save them first.
     if (terkep.TerkepValtozott &&
         parbeszed_->kerdes(this, MentesKerdes())) {
-        if (!parancs([this] { TerkepMentese(terkep.adat, terkepUtvonal()); })) return;
+        if (!terkepMentes()) return;
     }
     terkepValasztas(!terkep.ClassicTerkep);
     terkep.TerkepValtozott = false;
+    UtolsoValtozasok.reset(); // they were cells of the other map
     const bool betoltve = parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); });
     // The other map's changes are not this map's: the history starts anew.
     visszavonasUjrakezdes();

@@ -6,6 +6,7 @@
 #include "edit/core/Visszavonas.h"
 #include "model/Fajl.h"
 #include "model/IniFajl.h"
+#include "model/Mentesek.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
@@ -105,6 +106,9 @@ private:
     // The live or the Classic map file; Classic falls back to the live one, with a message,
     // when there is no Classic file.
     void terkepValasztas(bool classic);
+    // Saves the map, keeping the file it replaces as a backup; a backup that could not be
+    // made is said in a message, the save goes on. False when the save itself failed.
+    bool terkepMentes();
     static QString ikonPontNev(int kategoria); // the icon filter item of category 1..17
 
     // The stores of the whole run.
@@ -122,6 +126,7 @@ private:
     bool bezarasEngedve_ = false;
     std::optional<MappaZar> mappaZar_; // held from start to close
     bool mappaFoglalt_ = false;
+    int BiztonsagiMentesek = AlapMentesSzam; // backups kept of the map file ([Main] of vod.ini)
 
     // ===== TMain_fajl.cpp: the file menu's conversions, checks, import and merges ==============
 public:
@@ -136,15 +141,26 @@ public:
     void File03Click();
     void File08Click();
     void File23Click();
+    void File30Click(); // loads a backup of the map file into the map
 
 private:
     void beolvasztas(int W); // the merge commands; 0: the marked flags only
+    // Puts a whole map into the store as one change (the loaded backup): the map counts as
+    // changed, the grid, the overview and the status line show it.
+    void terkepCsere(TerkepAdat uj);
+    // Runs a whole-map command (text dump read, import, merge) through parancs and keeps the
+    // cells it changed for "Utolsó változások mutatása".
+    bool teljesTerkepParancs(const std::function<void()>& f);
+
+    // The cells the last whole-map command changed (x * 128 + y); nothing before the first.
+    std::optional<std::vector<std::uint32_t>> UtolsoValtozasok;
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
 public:
     void Kereses01Click();
     void Kereses02Click();
     void Kereses03Click();
+    void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
@@ -153,6 +169,7 @@ private:
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
     void KeresesInditasa(int c, long n, bool plusz);
+    void talalatokMutatasa(); // starts the display of the hits in TalalatTerkep
 
     FlagTerkep TalalatTerkep;
     bool TalalatVillogas = false;

@@ -9,6 +9,9 @@
 #include "io/Listazas.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
+#include "model/Hiba.h"
+#include "model/Mentesek.h"
+#include "model/Valtozasok.h"
 
 #include <QFile>
 
@@ -29,8 +32,7 @@ void TMain::File01Click() {
 }
 
 void TMain::File02Click() {
-    // One step also when a bad line stops the reading: the lines before it are applied.
-    teljesTerkepLepes([this] { parancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); }); });
+    teljesTerkepParancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); });
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -53,9 +55,7 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    bool rendben = false;
-    teljesTerkepLepes([&] { rendben = parancs([this] { VhImport(terkep.adat, ProgramKonyvtar); }); });
-    if (!rendben) return;
+    if (!teljesTerkepParancs([this] { VhImport(terkep.adat, ProgramKonyvtar); })) return;
     terkep.TerkepValtozott = true;
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -64,15 +64,62 @@ void TMain::File07Click() {
 void TMain::beolvasztas(int W) {
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    bool rendben = false;
-    teljesTerkepLepes([&] {
-        rendben = parancs([&] {
-            if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
-            else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
-        });
+    const bool rendben = teljesTerkepParancs([&] {
+        if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
+        else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
     });
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
+    TeljesRacsUjrarajzolas();
+    VodClick();
+}
+
+void TMain::File30Click() {
+    const auto lista = mentesekListaja(terkepUtvonal());
+    if (lista.empty()) {
+        parbeszed_->uzenet(this, QStringLiteral("Nincs biztonsági mentés (%1).")
+                                     .arg(QString::fromStdString(utvonalSzoveg(mentesFajl(terkepUtvonal(), 1)))));
+        return;
+    }
+    // Each line says how far the backup is from the map in memory; one store serves them all.
+    QStringList sorok;
+    TerkepAdat mentes;
+    for (const auto& m : lista) {
+        QString elteres;
+        try {
+            TerkepBetoltese(mentes, mentesFajl(terkepUtvonal(), m.szam));
+            elteres = QStringLiteral("%1 mező eltér").arg(TerkepOsszevetes(terkep.adat, mentes).mezok);
+        } catch (const VodHiba&) {
+            // Said in its line; choosing it shows the whole message.
+            elteres = QStringLiteral("nem olvasható");
+        }
+        sorok << QStringLiteral("%1. %2 (%3)").arg(m.szam).arg(QString::fromStdString(m.ido), elteres);
+    }
+    const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Biztonsági mentés visszatöltése"),
+                                                  QStringLiteral("A térkép helyére töltendő mentés:"), sorok);
+    if (!valasztott) return;
+    const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].szam);
+    if (!parancs([&] { TerkepBetoltese(mentes, fajl); })) return;
+    terkepCsere(std::move(mentes));
+}
+
+bool TMain::teljesTerkepParancs(const std::function<void()>& f) {
+    const TerkepAdat elotte(terkep.adat);
+    bool rendben = false;
+    // One undo step also when a bad line stops a text dump read: the lines before it are applied.
+    teljesTerkepLepes([&] { rendben = parancs(f); });
+    // A failed command that changed nothing leaves the last changes as they were; a text dump
+    // read that stopped at a bad line keeps what it applied, and so is a change to show.
+    std::vector<std::uint32_t> cellak = TerkepOsszevetes(elotte, terkep.adat).cellak;
+    if (rendben || !cellak.empty()) UtolsoValtozasok = std::move(cellak);
+    return rendben;
+}
+
+void TMain::terkepCsere(TerkepAdat uj) {
+    // One undoable step; nothing on disk changes until the normal save.
+    teljesTerkepLepes([&] { terkep.adat = std::move(uj); });
+    terkep.TerkepValtozott = !visszavonas_.mentettAllapot(terkep.adat);
+    NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
     VodClick();
 }

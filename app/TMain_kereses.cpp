@@ -38,9 +38,25 @@ void TMain::Kereses03Click() {
 void TMain::KeresesInditasa(int c, long n, bool plusz) {
     Kereses02Click();
     ObjektumKereses(terkep.adat, TalalatTerkep, c, n, plusz);
+    talalatokMutatasa();
+}
+
+void TMain::talalatokMutatasa() {
     TalalatKepKeszites();
     TerkepFedo->mutat(NagyTerkep::Mod::Talalatok);
     SearchTimer->start();
+}
+
+void TMain::Kereses30Click() {
+    if (!UtolsoValtozasok) {
+        parbeszed_->uzenet(this, QStringLiteral("Még nem volt térkép beolvasás vagy egyesítés, nincs mit mutatni."));
+        return;
+    }
+    // The changed cells take the place of the hits, as a new search would.
+    Kereses02Click();
+    TalalatTerkep.nullazas();
+    for (std::uint32_t i : *UtolsoValtozasok) TalalatTerkep.flagek[i] = 1;
+    talalatokMutatasa();
 }
 
 void TMain::SearchTimerTimer() {

@@ -1,13 +1,17 @@
-// vodtool [-d DIR] [--classic] COMMAND [ARG...]: the map's file routines without a window.
+// vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]: the map's file routines without a window.
 
 #include "app/vodtool.h"
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"
+#include "model/IniFajl.h"
+#include "model/Mentesek.h"
+#include "model/Valtozasok.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 namespace vod::tool {
@@ -15,6 +19,15 @@ namespace vod::tool {
 std::vector<Parancs>& parancsok() {
     static std::vector<Parancs> lista;
     return lista;
+}
+
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat) { terkepIras(k, adat, 0); }
+
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes) {
+    if (k.probaFutas) return;
+    const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
+    const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n);
+    if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
 
 } // namespace vod::tool
@@ -28,15 +41,21 @@ void sugo(std::ostream& ki) {
     auto lista = parancsok();
     std::sort(lista.begin(), lista.end(),
               [](const Parancs& a, const Parancs& b) { return a.sorrend < b.sorrend; });
-    ki << "Usage: vodtool [-d DIR] [--classic] COMMAND [ARG...]\n"
+    ki << "Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]\n"
           "\n"
           "Runs the map's file routines without a window. DIR is the program folder whose files\n"
           "are used (default: the current folder); the map is DIR/vod.dat, or DIR/vod_classic.dat\n"
           "with --classic. The map is loaded as at start (a missing file gives the empty map); a\n"
-          "command that changes the map writes it back atomically when it has run to its end.\n"
+          "command that changes the map writes it back atomically when it has run to its end,\n"
+          "keeping the file it replaces as a backup: MAP.1 is the latest, older ones move on to\n"
+          "MAP.2 ... MAP.N, N being Biztonsagi_mentesek in [Main] of DIR/vod.ini (default 5, 0: none).\n"
+          "import, undump, merge and merge-marked print one line on standard output: the cells\n"
+          "they changed, and of those how many in terrain, objects, region, known, marked, date.\n"
           "\n"
           "  -d DIR       the program folder\n"
           "  --classic    use the Classic map (vod_classic.dat)\n"
+          "  --dry-run    import, undump, merge, merge-marked: compute and print what would\n"
+          "               change, write no file\n"
           "  -h, --help   this help\n"
           "\n"
           "Commands:\n";
@@ -64,6 +83,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = programArgumentumok(argc, argv);
     std::filesystem::path konyvtar = ".";
     bool classic = false;
+    bool proba = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -81,6 +101,8 @@ int main(int argc, char** argv) {
             konyvtar = argumentumUtvonal(args[++i]);
         } else if (a == "--classic") {
             classic = true;
+        } else if (a == "--dry-run") {
+            proba = true;
         } else if (!a.empty() && a[0] == '-') {
             return hasznalatiHiba("unknown option: " + a);
         } else {
@@ -94,6 +116,8 @@ int main(int argc, char** argv) {
     const auto& lista = parancsok();
     auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
     if (it == lista.end()) return hasznalatiHiba("unknown command: " + nev);
+    if (proba && !it->valtozasokat)
+        return hasznalatiHiba("--dry-run goes only with import, undump, merge and merge-marked, not with " + nev);
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
         return hasznalatiHiba("usage: vodtool " + nev +
                               (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
@@ -118,9 +142,19 @@ int main(int argc, char** argv) {
         k.terkep.ClassicTerkep = classic;
         k.terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
-        TerkepBetoltese(k.terkep.adat, k.terkepFajl);
+        k.probaFutas = proba;
+        if (it->terkepetBetolt) TerkepBetoltese(k.terkep.adat, k.terkepFajl);
+        std::optional<TerkepAdat> elotte;
+        if (it->valtozasokat) elotte.emplace(k.terkep.adat);
         it->futtat(k, parancsArg);
-        if (it->terkepetIr) TerkepMentese(k.terkep.adat, k.terkepFajl);
+        if (it->terkepetIr) terkepIras(k, k.terkep.adat);
+        if (elotte) {
+            std::cout << ValtozasSor(TerkepOsszevetes(*elotte, k.terkep.adat)) << "\n";
+            std::cout.flush();
+            if (!std::cout)
+                throw VodHiba(proba ? "a változások összegzése nem írható a szabványos kimenetre"
+                                    : "a térkép elkészült, de a változások összegzése nem írható a szabványos kimenetre");
+        }
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

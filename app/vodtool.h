@@ -15,7 +15,15 @@ struct Kornyezet {
     std::filesystem::path konyvtar;  // the program folder (-d DIR), with its files
     std::filesystem::path terkepFajl; // DIR/vod.dat or DIR/vod_classic.dat
     Terkep terkep;                    // loaded as at start
+    bool probaFutas = false;          // --dry-run: everything computed, no file written
 };
+
+// Writes the map file, keeping the file it replaces as a backup (as many as [Main]
+// Biztonsagi_mentesek of DIR/vod.ini says). A backup that could not be made is a line on
+// standard error; the map is written all the same. Writes nothing with --dry-run.
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat);
+// The same with at least minMentes backups, whatever vod.ini says.
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes);
 
 // Written with designated initializers, one field a line; a field left out keeps the value
 // given here (no arguments, the map not written back).
@@ -28,6 +36,12 @@ struct Parancs {
     std::size_t minArg = 0;     // how many arguments it takes, at least and at most
     std::size_t maxArg = 0;
     bool terkepetIr = false;    // writes the map back when it has run to its end
+    // Loads the map before it runs. The backup commands do not: a map file that no longer
+    // loads (cut short) is just what a backup restores.
+    bool terkepetBetolt = true;
+    // Prints on standard output what it changed in the map (one line, see ValtozasSor), and
+    // may run with --dry-run, which only computes and prints it.
+    bool valtozasokat = false;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 

@@ -28,6 +28,7 @@ const VodtoolRegisztracio merge(Parancs{
     .minArg = 2,
     .maxArg = 2,
     .terkepetIr = true,
+    .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         TerkepBeolvasztas(k.terkep, argumentumUtvonal(a[1]), szelesseg(a[0]));
     }});
@@ -41,6 +42,7 @@ const VodtoolRegisztracio mergeMarked(Parancs{
     .minArg = 1,
     .maxArg = 1,
     .terkepetIr = true,
+    .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, argumentumUtvonal(a[0])); }});
 
 } // namespace

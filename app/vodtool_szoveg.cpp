@@ -6,7 +6,10 @@
 #include "io/Listazas.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
+#include "model/Fajl.h"
 #include "model/Nevlista.h"
+
+#include <optional>
 
 namespace {
 
@@ -31,6 +34,7 @@ const VodtoolRegisztracio undumpParancs(Parancs{
     .leiras = "reads DIR/vod.txt into the map",
     .ir = "the map",
     .terkepetIr = true,
+    .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         SzovegesBeolvasas(k.terkep, k.konyvtar / SzovegesFajl);
     }});
@@ -70,11 +74,21 @@ const VodtoolRegisztracio importParancs(Parancs{
     .nev = "import",
     .leiras = "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
     .ir = "the map, DIR/vh_hiba.txt",
+    .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        // The map is written inside the import, between the error list's write and its
-        // rename, so a failed map write leaves the old error list beside the old map.
-        VhImport(k.terkep.adat, k.konyvtar,
-                 [&](const TerkepAdat& uj) { TerkepMentese(uj, k.terkepFajl); });
+        if (k.probaFutas) {
+            // The same computation without the error list's file.
+            const auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
+            SzovegOlvaso lst(f.vodLst);
+            std::optional<SzovegOlvaso> qor;
+            if (fajlLetezik(f.qorCsv)) qor.emplace(f.qorCsv);
+            SzovegOlvaso vh(f.vhTxt);
+            VhImportAlkalmazas(k.terkep.adat, VhImportSzamitas(k.terkep.adat, lst, qor ? &*qor : nullptr, vh));
+        } else {
+            // The map is written inside the import, between the error list's write and its
+            // rename, so a failed map write leaves the old error list beside the old map.
+            VhImport(k.terkep.adat, k.konyvtar, [&](const TerkepAdat& uj) { terkepIras(k, uj); });
+        }
         k.terkep.TerkepValtozott = true;
     }});
 

@@ -93,6 +93,25 @@ inline constexpr const char* ZarFajl = "vod.lock";
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 
+// ---- the map's backups ----
+
+// Gives the file forras a second name cel: a hard link, or a copy where the disk or the
+// system has no links. A symbolic link at forras is followed (the file it names gets the
+// name). The name cel must be free. Throws VodHiba naming cel.
+void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel);
+// Renames a file; a file standing at the new name is replaced. Throws VodHiba naming hova.
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova);
+// Removes a file, never a folder; a missing name is no error. Throws VodHiba naming it.
+void fajlTorles(const std::filesystem::path& fajl);
+
+struct FajlAllapot {
+    std::uint64_t meret = 0;     // bytes
+    std::int64_t modositas = 0;  // last change, seconds since 1970-01-01 UTC
+};
+// Size and time of a regular file (a symbolic link followed); nothing for a missing name,
+// a folder or anything else.
+std::optional<FajlAllapot> fajlAllapot(const std::filesystem::path& fajl);
+
 // The command-line arguments after the program name. On Windows they are read wide from the
 // system and given as UTF-8, so that any file name survives; elsewhere they are the bytes given.
 std::vector<std::string> programArgumentumok(int argc, char** argv);

@@ -264,6 +264,41 @@ std::vector<std::string> programArgumentumok(int argc, char** argv) {
 
 std::filesystem::path argumentumUtvonal(const std::string& argumentum) { return argumentum; }
 
+// ---- the map's backups ----
+
+void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {
+    if (::linkat(AT_FDCWD, forras.c_str(), AT_FDCWD, cel.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (int e = mappaSzinkron(mappaja(cel)); e != 0) ioHiba(cel, "a mappa nem szinkronizálható", e);
+        return;
+    }
+    const int e = errno;
+    // Another disk behind a link, or a file system without hard links: a copy does as well.
+    if (e != EXDEV && e != EPERM && e != EMLINK && e != ENOTSUP && e != EOPNOTSUPP) ioHiba(cel, "nem hozható létre", e);
+    struct stat st {};
+    if (::lstat(cel.c_str(), &st) == 0) ioHiba(cel, "nem hozható létre", EEXIST);
+    fajlIrasAtomikus(cel, fajlBeolvasas(forras));
+}
+
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+    if (::rename(honnan.c_str(), hova.c_str()) != 0) ioHiba(hova, "nem hozható létre", errno);
+}
+
+void fajlTorles(const std::filesystem::path& fajl) {
+    struct stat st {};
+    if (::lstat(fajl.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        ioHiba(fajl, "nem törölhető", errno);
+    }
+    if (S_ISDIR(st.st_mode)) ioHiba(fajl, "nem törölhető", EISDIR);
+    if (::unlink(fajl.c_str()) != 0 && errno != ENOENT) ioHiba(fajl, "nem törölhető", errno);
+}
+
+std::optional<FajlAllapot> fajlAllapot(const std::filesystem::path& fajl) {
+    struct stat st {};
+    if (::stat(fajl.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FajlAllapot{static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtime)};
+}
+
 // ---- the folder lock ----
 
 std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {

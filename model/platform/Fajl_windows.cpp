@@ -297,6 +297,47 @@ std::filesystem::path argumentumUtvonal(const std::string& argumentum) {
     return std::filesystem::path(std::u8string(argumentum.begin(), argumentum.end()));
 }
 
+// ---- the map's backups ----
+
+void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {
+    const std::filesystem::path valodi = celFajl(forras);
+    if (attributumok(cel) != INVALID_FILE_ATTRIBUTES) ioHiba(cel, "nem hozható létre", EEXIST);
+    if (::CreateHardLinkW(cel.c_str(), valodi.c_str(), nullptr)) return;
+    // A disk without hard links (FAT, some network shares): a copy does as well.
+    if (!::CopyFileW(valodi.c_str(), cel.c_str(), TRUE)) rendszerHiba(cel, "nem hozható létre");
+}
+
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+    if (!::MoveFileExW(honnan.c_str(), hova.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        rendszerHiba(hova, "nem hozható létre");
+}
+
+void fajlTorles(const std::filesystem::path& fajl) {
+    const DWORD a = attributumok(fajl);
+    if (a == INVALID_FILE_ATTRIBUTES) return;
+    if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl, "nem törölhető", EISDIR);
+    if (!::DeleteFileW(fajl.c_str()) && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        rendszerHiba(fajl, "nem törölhető");
+}
+
+std::optional<FajlAllapot> fajlAllapot(const std::filesystem::path& fajl) {
+    std::filesystem::path valodi;
+    try {
+        valodi = celFajl(fajl);
+    } catch (const VodHiba&) {
+        return std::nullopt;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA d{};
+    if (!::GetFileAttributesExW(valodi.c_str(), GetFileExInfoStandard, &d)) return std::nullopt;
+    if (d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return std::nullopt;
+    const std::uint64_t meret = (static_cast<std::uint64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+    const std::uint64_t ido =
+        (static_cast<std::uint64_t>(d.ftLastWriteTime.dwHighDateTime) << 32) | d.ftLastWriteTime.dwLowDateTime;
+    // 100-nanosecond steps since 1601; 11,644,473,600 seconds lie between 1601 and 1970.
+    const std::int64_t mp = static_cast<std::int64_t>(ido / 10000000ULL) - 11644473600LL;
+    return FajlAllapot{meret, mp};
+}
+
 // ---- the folder lock ----
 
 std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {

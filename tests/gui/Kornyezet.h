@@ -151,6 +151,12 @@ struct FelvettParbeszed : Parbeszed {
         szurok.push_back(szuro);
         return megnyitasValasz;
     }
+    std::vector<QStringList> listak; // the lines each list choice was shown with
+    std::optional<int> valasztasValasz;
+    std::optional<int> valasztas(QWidget*, const QString&, const QString&, const QStringList& elemek) override {
+        listak.push_back(elemek);
+        return valasztasValasz;
+    }
 };
 
 // The test's own folder (made and removed by TempMappa) as the program folder.

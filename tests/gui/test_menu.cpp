@@ -69,6 +69,8 @@ const VartPont Menu[] = {
     {"File21", "Mező beillesztése", "Ctrl+V", "FileMenu", Mod::FULL},
     {"File22", "Nagytérkép frissítése", "Ctrl+R", "FileMenu"},
     {"File23", "Térkép konvertálása TEXT file-ba", "", "FileMenu"},
+    {"N30", "", "", "FileMenu"},
+    {"File30", "Biztonsági mentés visszatöltése", "", "FileMenu"},
     {"N3", "", "", "FileMenu", Mod::Rejtett},
     {"File04", "Kilépés", "Alt+X", "FileMenu"},
 
@@ -84,6 +86,8 @@ const VartPont Menu[] = {
     {"Kereses01", "Keresés elindítása", "F7", "KeresesMenu"},
     {"Kereses02", "Keresés leállítása", "Alt+F7", "KeresesMenu"},
     {"Kereses03", "Talált mezők kijelölése", "Ctrl+F7", "KeresesMenu"},
+    {"N31", "", "", "KeresesMenu"},
+    {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},

@@ -129,7 +129,10 @@ TEST(Vodtool, TwoWritersAtOnceNeitherLoseAResultNorMisreport) {
             }
         }
     }
-    EXPECT_EQ(mappaTartalma(mappa.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock"}));
+    // Besides the map and its lock only the backups the successful runs kept (5 by default).
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()),
+              (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.3", "vod.dat.4", "vod.dat.5",
+                                        "vod.lock"}));
 }
 
 TEST(Vodtool, CommandRemovesStaleTemporariesAndNothingElse) {

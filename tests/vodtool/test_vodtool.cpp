@@ -221,6 +221,8 @@ TEST(Vodtool, UndumpAppliesTheTextOnTopOfTheMapAndWritesItBack) {
 
     const Futas f = h.futD({"undump"});
     ASSERT_TRUE(sikerult(f));
+    // (5, 12): terrain and an object; (100, 3): marked and region.
+    EXPECT_EQ(f.kimenet, "Megváltozott mezők: 2 (terep 1, objektumok 1, tájegység 1, ismert 0, jelölt 1, dátum 0)\n");
 
     Terkep vart;
     vart.adat = m;
@@ -285,7 +287,12 @@ TEST(Vodtool, ImportRebuildsTheMapAndWritesTheErrorFileIntoTheProgramFolder) {
     irFajl(h.program / "_qor.csv", "60 Forras\r\n29 Rozsa\r\n");
     irFajl(h.program / "vh.txt", "5 12 M 4\r\n5 12 T 31\r\n5 12 T 29\r\n6 1 E 600\r\n7 2 T 60\r\n");
 
-    ASSERT_TRUE(sikerult(h.futD({"import"})));
+    const Futas f = h.futD({"import"});
+    ASSERT_TRUE(sikerult(f));
+    // Every cell but the two known ones comes out known, and those two change otherwise.
+    // Terrain: (5, 12) gets 4, the six other cells with terrain lose it; objects: (0, 0) and
+    // (839, 127) lose theirs, (5, 12) gets another, (6, 1) and (7, 2) get one.
+    EXPECT_EQ(f.kimenet, "Megváltozott mezők: 107520 (terep 7, objektumok 5, tájegység 0, ismert 107518, jelölt 0, dátum 0)\n");
 
     TerkepAdat vart = m;
     VhImport(vart, VhImportFajlok{h.program / "vod.lst", h.program / "_qor.csv",
@@ -366,7 +373,9 @@ TEST(Vodtool, MergeMarkedTakesOverOnlyTheMarkedFlags) {
     objektum(forras.mezo(0, 0), 1, 5, 5);
     terkepIras(h.gyoker / "masik.dat", forras);
 
-    ASSERT_TRUE(sikerult(h.futD({"merge-marked", (h.gyoker / "masik.dat").string()})));
+    const Futas f = h.futD({"merge-marked", (h.gyoker / "masik.dat").string()});
+    ASSERT_TRUE(sikerult(f));
+    EXPECT_EQ(f.kimenet, "Megváltozott mezők: 1 (terep 0, objektumok 0, tájegység 0, ismert 0, jelölt 1, dátum 0)\n");
 
     Terkep vart;
     vart.adat = m;
@@ -417,10 +426,10 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
         const Futas f = h.fut({kapcsolo});
         ASSERT_TRUE(sikerult(f));
         for (const char* sor :
-             {"Usage: vodtool [-d DIR] [--classic] COMMAND [ARG...]", "\n  -d DIR ",
-              "\n  --classic ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
+             {"Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]", "\n  -d DIR ",
+              "\n  --classic ", "\n  --dry-run ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
               "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ",
-              "\n  demo ", "writes: vod.txt in the current folder",
+              "\n  demo ", "\n  backups ", "\n  restore K ", "writes: vod.txt in the current folder",
               "writes: vod.lst.err in the current folder", "exit status 1"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));
         EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),

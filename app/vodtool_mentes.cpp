@@ -1,0 +1,62 @@
+// vodtool backups, vodtool restore K: the rolling backups of the map file.
+
+#include "app/vodtool.h"
+
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/Mentesek.h"
+
+#include <iostream>
+
+namespace {
+
+using namespace vod;
+using namespace vod::tool;
+
+// K exactly as the list shows it: digits only, 1..MaxMentesSzam.
+int mentesSorszam(const std::string& arg) {
+    int k = 0;
+    bool jo = !arg.empty() && arg.size() <= 2 && arg[0] != '0';
+    for (char c : arg) {
+        if (c < '0' || c > '9') jo = false;
+        else k = k * 10 + (c - '0');
+    }
+    if (!jo || k < 1 || k > MaxMentesSzam)
+        throw VodHiba("restore: K a biztonsági mentés száma (1-" + std::to_string(MaxMentesSzam) + "), nem \"" +
+                      arg + "\"\n(vodtool backups: a mentések listája)");
+    return k;
+}
+
+const VodtoolRegisztracio backupsParancs(Parancs{
+    .sorrend = 100,
+    .nev = "backups",
+    .leiras = "lists the backups of the map: number, date and time, size in bytes",
+    .ir = "nothing",
+    .terkepetBetolt = false,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
+        for (const auto& m : mentesekListaja(k.terkepFajl))
+            std::cout << m.szam << "  " << m.ido << "  " << m.meret << "\n";
+        std::cout.flush();
+        if (!std::cout) throw VodHiba("backups: a lista nem írható a szabványos kimenetre");
+    }});
+
+// Not terkepetIr: the backup is loaded instead of the map, and written with at least one
+// backup, so the map it replaces is never lost (the numbers move on by one).
+const VodtoolRegisztracio restoreParancs(Parancs{
+    .sorrend = 110,
+    .nev = "restore",
+    .argumentumok = "K",
+    .leiras = "replaces the map with backup K as \"backups\" lists it (the replaced map becomes backup 1)",
+    .ir = "the map and its backups",
+    .minArg = 1,
+    .maxArg = 1,
+    .terkepetBetolt = false,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
+        const auto fajl = mentesFajl(k.terkepFajl, mentesSorszam(a[0]));
+        if (!fajlAllapot(fajl)) fajlHiba(fajl, "nincs ilyen biztonsági mentés");
+        TerkepAdat adat;
+        TerkepBetoltese(adat, fajl);
+        terkepIras(k, adat, 1);
+    }});
+
+} // namespace

@@ -1,0 +1,85 @@
+// The rolling backups of the map file.
+
+#include "model/Mentesek.h"
+
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/IniFajl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace vod {
+
+int mentesSzam(const IniFajl& ini) {
+    const long n = ini.olvasEgesz("Main", MentesSzamKulcs, AlapMentesSzam);
+    return static_cast<int>(std::clamp<long>(n, 0, MaxMentesSzam));
+}
+
+std::filesystem::path mentesFajl(const std::filesystem::path& terkepFajl, int k) {
+    std::filesystem::path p = terkepFajl;
+    p += "." + std::to_string(k);
+    return p;
+}
+
+std::vector<std::pair<int, int>> forgatasiLepesek(int n) {
+    std::vector<std::pair<int, int>> lepesek;
+    for (int k = n - 1; k >= 1; --k) lepesek.emplace_back(k, k + 1);
+    return lepesek;
+}
+
+namespace {
+std::string mentesHiba(const std::string& ok) {
+    return "A biztonsági mentés nem készült el (a térkép mentése ettől még megtörténik): " + ok;
+}
+} // namespace
+
+std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n) {
+    if (n <= 0 || !fajlLetezik(terkepFajl)) return {};
+    try {
+        // With one backup kept, the old one simply goes; with more, each moves one on, the
+        // oldest first, so no rename meets a backup that is still to move.
+        if (n == 1) fajlTorles(mentesFajl(terkepFajl, 1));
+        for (auto [honnan, hova] : forgatasiLepesek(n)) {
+            const auto f = mentesFajl(terkepFajl, honnan);
+            if (fajlLetezik(f)) fajlAtnevezes(f, mentesFajl(terkepFajl, hova));
+        }
+        fajlMasodikNev(terkepFajl, mentesFajl(terkepFajl, 1));
+    } catch (const VodHiba& h) {
+        return mentesHiba(h.what());
+    }
+    return {};
+}
+
+std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n) {
+    // The new map is written out first: a save that fails there (a full disk) leaves the
+    // backups as they were. Only the rename is left after the backup.
+    AtomikusIras iras(terkepFajl, adat.bajtok(), TerkepBajtok);
+    std::string uzenet = biztonsagiMentes(terkepFajl, n);
+    iras.veglegesites();
+    return uzenet;
+}
+
+std::string helyiIdoSzoveg(std::int64_t masodperc) {
+    const std::time_t t = static_cast<std::time_t>(masodperc);
+    std::tm helyi{};
+#ifdef _WIN32
+    localtime_s(&helyi, &t);
+#else
+    localtime_r(&t, &helyi);
+#endif
+    char s[64];
+    std::snprintf(s, sizeof s, "%04d.%02d.%02d. %02d:%02d:%02d", helyi.tm_year + 1900, helyi.tm_mon + 1,
+                  helyi.tm_mday, helyi.tm_hour, helyi.tm_min, helyi.tm_sec);
+    return s;
+}
+
+std::vector<MentesAdat> mentesekListaja(const std::filesystem::path& terkepFajl) {
+    std::vector<MentesAdat> lista;
+    for (int k = 1; k <= MaxMentesSzam; ++k)
+        if (auto a = fajlAllapot(mentesFajl(terkepFajl, k))) lista.push_back({k, a->meret, helyiIdoSzoveg(a->modositas)});
+    return lista;
+}
+
+} // namespace vod

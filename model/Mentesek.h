@@ -1,0 +1,56 @@
+#pragma once
+// The rolling backups of the map file: before vod.dat (or vod_classic.dat) is replaced, the
+// file being replaced is kept as vod.dat.1, the older ones moving on to .2 ... .N. The map is
+// never at risk for it: the backup is a second name of the old file made before the atomic
+// replace, so at every moment the old or the new map stands at its name, and a backup that
+// cannot be made is reported, never a reason to leave the map unsaved.
+
+#include "model/Terkep.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vod {
+
+class IniFajl;
+
+// [Main] Biztonsagi_mentesek of vod.ini: how many backups are kept; 0 turns them off.
+inline constexpr const char* MentesSzamKulcs = "Biztonsagi_mentesek";
+inline constexpr int AlapMentesSzam = 5;
+inline constexpr int MaxMentesSzam = 99;
+// The count from vod.ini, the default when the key is missing or no number, kept within
+// 0..MaxMentesSzam.
+int mentesSzam(const IniFajl& ini);
+
+// Backup k of the map file: "<map file>.k".
+std::filesystem::path mentesFajl(const std::filesystem::path& terkepFajl, int k);
+
+// The renames that make room for a new backup 1 when n are kept, in the order they are
+// done: (n-1 -> n), ..., (1 -> 2). Empty for n below 2.
+std::vector<std::pair<int, int>> forgatasiLepesek(int n);
+
+// Keeps the present map file as backup 1, moving the older ones on, when n > 0 and the file
+// exists. Returns a message naming the backup that could not be made (empty when all went
+// well); backups beyond the first failure are left as they were.
+std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n);
+
+// The atomic save of the store (TerkepMentese) with the backup made between the write of the
+// new file and its rename, so a save that fails leaves the backups untouched. Throws VodHiba
+// when the save fails; returns the backup's message (empty when it was made or none was due).
+std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n);
+
+struct MentesAdat {
+    int szam = 0;           // k of "<map file>.k"
+    std::uint64_t meret = 0; // bytes
+    std::string ido;        // local date and time of its last change, "2026.12.21. 14:05:09"
+};
+// The backups there are, by number (gaps left out).
+std::vector<MentesAdat> mentesekListaja(const std::filesystem::path& terkepFajl);
+
+// "YYYY.MM.DD. HH:MM:SS" in local time.
+std::string helyiIdoSzoveg(std::int64_t masodperc);
+
+} // namespace vod

@@ -1,0 +1,180 @@
+// The rolling backups of the map file: the rotation for each count kept, the count from
+// vod.ini, and a backup that cannot be made (the save still happens, the message names it).
+
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/IniFajl.h"
+#include "model/Mentesek.h"
+#include "model/Terkep.h"
+#include "tests/core/TempMappa.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+using namespace vod;
+using vodteszt::irFajl;
+using vodteszt::mappaTartalma;
+using vodteszt::olvasFajl;
+using vodteszt::TempMappa;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Saves "v1", "v2", ... in turn, each through a backup of n, the way every save goes.
+void mentesek(const fs::path& terkep, int n, int db) {
+    for (int i = 1; i <= db; ++i) {
+        EXPECT_EQ(biztonsagiMentes(terkep, n), "") << i;
+        // Replaced as every save replaces it: the backup is another name of the old file.
+        fajlIrasAtomikus(terkep, "v" + std::to_string(i));
+    }
+}
+
+struct ForgatasiEset {
+    int n;
+    int mentesDb;
+    std::vector<std::string> nevek;   // the folder afterwards
+    std::vector<std::string> tartalom; // vod.dat, vod.dat.1, ... in that order
+};
+
+class Forgatas : public ::testing::TestWithParam<ForgatasiEset> {};
+
+TEST_P(Forgatas, TheLastNReplacedFilesStayInOrder) {
+    const auto& e = GetParam();
+    TempMappa m;
+    mentesek(m / "vod.dat", e.n, e.mentesDb);
+    EXPECT_EQ(mappaTartalma(m.utvonal()), e.nevek);
+    std::vector<std::string> van{olvasFajl(m / "vod.dat")};
+    for (int k = 1; k <= e.n && k < e.mentesDb; ++k) van.push_back(olvasFajl(mentesFajl(m / "vod.dat", k)));
+    EXPECT_EQ(van, e.tartalom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mentesek, Forgatas,
+    ::testing::Values(
+        // 0: no backup at all
+        ForgatasiEset{0, 4, {"vod.dat"}, {"v4"}},
+        // 1: only the file last replaced
+        ForgatasiEset{1, 4, {"vod.dat", "vod.dat.1"}, {"v4", "v3"}},
+        // 5, fewer saves than backups: as many as there were files
+        ForgatasiEset{5, 3, {"vod.dat", "vod.dat.1", "vod.dat.2"}, {"v3", "v2", "v1"}},
+        // 5, more saves than backups: the oldest are gone
+        ForgatasiEset{5, 8,
+                      {"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.3", "vod.dat.4", "vod.dat.5"},
+                      {"v8", "v7", "v6", "v5", "v4", "v3"}}));
+
+TEST(Mentesek, RenamesStartWithTheOldest) {
+    EXPECT_THAT(forgatasiLepesek(0), ElementsAre());
+    EXPECT_THAT(forgatasiLepesek(1), ElementsAre());
+    EXPECT_THAT(forgatasiLepesek(4), ElementsAre(std::pair{3, 4}, std::pair{2, 3}, std::pair{1, 2}));
+}
+
+TEST(Mentesek, NoMapFileNoBackup) {
+    TempMappa m;
+    EXPECT_EQ(biztonsagiMentes(m / "vod.dat", 5), "");
+    EXPECT_TRUE(mappaTartalma(m.utvonal()).empty());
+}
+
+TEST(Mentesek, CountComesFromMainOfTheIniWithDefaultAndBounds) {
+    struct Eset {
+        const char* ini;
+        int n;
+    } esetek[] = {
+        {"", 5},
+        {"[Main]\r\nWidth=600\r\n", 5},
+        {"[Main]\r\nBiztonsagi_mentesek=0\r\n", 0},
+        {"[Main]\r\nBiztonsagi_mentesek=12\r\n", 12},
+        {"[Main]\r\nBiztonsagi_mentesek=-3\r\n", 0},
+        {"[Main]\r\nBiztonsagi_mentesek=100000\r\n", 99},
+        {"[Main]\r\nBiztonsagi_mentesek=sok\r\n", 5},
+        {"[Vod]\r\nBiztonsagi_mentesek=1\r\n", 5}, // only [Main] counts
+    };
+    for (const auto& e : esetek) EXPECT_EQ(mentesSzam(IniFajl::szovegbol(e.ini)), e.n) << e.ini;
+}
+
+// A folder where backup 1 must go: the map is saved all the same, the older backups stay,
+// and the message names the backup.
+TEST(Mentesek, AFolderWhereTheBackupGoesIsAMessageAndTheMapIsSaved) {
+    for (int n : {1, 5}) {
+        TempMappa m;
+        const fs::path terkep = m / "vod.dat";
+        irFajl(terkep, "regi");
+        fs::create_directory(m / "vod.dat.1");
+        irFajl(m / "vod.dat.1" / "benne", "x");
+        TerkepAdat adat;
+        adat.mezo(3, 4).terep = 7;
+        std::string uzenet;
+        ASSERT_NO_THROW(uzenet = TerkepMenteseMentessel(adat, terkep, n)) << n;
+        EXPECT_THAT(uzenet, HasSubstr("vod.dat.1")) << n;
+        EXPECT_THAT(uzenet, HasSubstr("biztonsági mentés")) << n;
+        const std::string most = olvasFajl(terkep);
+        ASSERT_EQ(most.size(), TerkepBajtok) << n;
+        EXPECT_EQ(most, std::string(reinterpret_cast<const char*>(adat.bajtok()), TerkepBajtok)) << n;
+        EXPECT_TRUE(fs::is_directory(m / "vod.dat.1")) << n;
+        EXPECT_EQ(olvasFajl(m / "vod.dat.1" / "benne"), "x") << n;
+    }
+}
+
+// A folder in the middle of the chain stops the moves there: nothing older is overwritten.
+TEST(Mentesek, AFolderInTheChainStopsTheMovesAndOverwritesNothing) {
+    TempMappa m;
+    const fs::path terkep = m / "vod.dat";
+    irFajl(terkep, "v3");
+    irFajl(m / "vod.dat.1", "v2");
+    irFajl(m / "vod.dat.2", "v1");
+    fs::create_directory(m / "vod.dat.3");
+    irFajl(m / "vod.dat.3" / "benne", "x");
+    EXPECT_THAT(biztonsagiMentes(terkep, 5), HasSubstr("vod.dat.3"));
+    EXPECT_EQ(olvasFajl(terkep), "v3");
+    EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "v2");
+    EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "v1");
+}
+
+TEST(Mentesek, ListByNumberWithSizeAndTime) {
+    TempMappa m;
+    const fs::path terkep = m / "vod.dat";
+    irFajl(terkep, "jelen");
+    irFajl(m / "vod.dat.1", "egy");
+    irFajl(m / "vod.dat.3", "harom!");
+    fs::create_directory(m / "vod.dat.2"); // not a backup
+    const auto lista = mentesekListaja(terkep);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].szam, 1);
+    EXPECT_EQ(lista[0].meret, 3u);
+    EXPECT_EQ(lista[1].szam, 3);
+    EXPECT_EQ(lista[1].meret, 6u);
+    // "YYYY.MM.DD. HH:MM:SS"
+    const std::string minta = "dddd.dd.dd. dd:dd:dd";
+    ASSERT_EQ(lista[0].ido.size(), minta.size()) << lista[0].ido;
+    for (std::size_t i = 0; i < minta.size(); ++i)
+        EXPECT_TRUE(minta[i] == 'd' ? std::isdigit(static_cast<unsigned char>(lista[0].ido[i])) != 0
+                                    : lista[0].ido[i] == minta[i])
+            << lista[0].ido;
+}
+
+} // namespace
+
+#ifndef _WIN32
+namespace {
+// A map that is a link: the backup holds the old bytes of the file it names, the link stays.
+TEST(Mentesek, ALinkedMapIsBackedUpByItsContent) {
+    TempMappa m;
+    fs::create_directory(m / "mas");
+    fajlIrasAtomikus(m / "mas" / "valodi.dat", "regi");
+    fs::create_symlink("mas/valodi.dat", m / "vod.dat");
+    EXPECT_EQ(biztonsagiMentes(m / "vod.dat", 3), "");
+    fajlIrasAtomikus(m / "vod.dat", "uj");
+    EXPECT_TRUE(fs::is_symlink(m / "vod.dat"));
+    EXPECT_EQ(olvasFajl(m / "mas" / "valodi.dat"), "uj");
+    EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "regi");
+    EXPECT_FALSE(fs::is_symlink(m / "vod.dat.1"));
+}
+} // namespace
+#endif

@@ -1,0 +1,128 @@
+// vodtool --dry-run: the map commands compute and print what they would change and write no
+// file; the real run prints the same and writes.
+
+#include "Futtatas.h"
+
+#include "model/MezoRecord.h"
+#include "model/Terkep.h"
+#include "tests/core/TempMappa.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vod;
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using vodteszt::irFajl;
+using vodteszt::olvasFajl;
+using vodteszt::TempMappa;
+using vodtoolteszt::Futas;
+
+std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
+
+// Every file under the folder, name -> bytes; the lock file (the program's own, empty) aside.
+std::map<std::string, std::string> tartalom(const fs::path& mappa) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : fs::recursive_directory_iterator(mappa))
+        if (e.path().filename() != "vod.lock")
+            t[e.path().lexically_relative(mappa).string()] = e.is_regular_file() ? olvasFajl(e.path()) : "<folder>";
+    return t;
+}
+
+struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> elokeszites; // fills the program folder
+};
+
+TerkepAdat alapTerkep() {
+    TerkepAdat a;
+    a.mezo(5, 12).terep = 3;
+    a.mezo(5, 12).ismert = 1;
+    a.mezo(5, 12).slotok[0] = {2, 0, 57};
+    a.mezo(20, 20).datum = 700;
+    return a;
+}
+
+TerkepAdat forrasTerkep() {
+    TerkepAdat f;
+    f.mezo(5, 12).terep = 6;
+    f.mezo(5, 12).datum = 2000;
+    f.mezo(6, 12).jelolt = 1;
+    f.mezo(7, 12).slotok[0] = {3, 0, 9};
+    f.mezo(7, 12).datum = 10;
+    return f;
+}
+
+// The merge source beside the map.
+void forrasIras(const fs::path& p) { irFajl(p / "forras.dat", bajtok(forrasTerkep())); }
+
+class ProbaFutas : public ::testing::TestWithParam<Eset> {};
+
+TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
+    const Eset& e = GetParam();
+    TempMappa program, munka;
+    irFajl(program / "vod.dat", bajtok(alapTerkep()));
+    e.elokeszites(program.utvonal());
+    const auto elotte = tartalom(program.utvonal());
+    auto fut = [&](std::vector<std::string> elol) {
+        elol.insert(elol.begin(), {"-d", program.utvonal().string()});
+        for (const auto& a : e.args) elol.push_back(a == "FORRAS" ? (program / "forras.dat").string() : a);
+        return vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, elol, munka.utvonal());
+    };
+
+    const Futas proba = fut({"--dry-run"});
+    ASSERT_EQ(proba.kilepesiKod, 0) << proba.hibaKimenet;
+    EXPECT_EQ(proba.hibaKimenet, "");
+    EXPECT_THAT(proba.kimenet, StartsWith("Megváltozott mezők: "));
+    EXPECT_THAT(proba.kimenet, ::testing::Not(StartsWith("Megváltozott mezők: 0 ")));
+    // The map's bytes, its backups, vh_hiba.txt: nothing was written anywhere.
+    EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_TRUE(fs::is_empty(munka.utvonal()));
+
+    const Futas valodi = fut({});
+    ASSERT_EQ(valodi.kilepesiKod, 0) << valodi.hibaKimenet;
+    EXPECT_EQ(valodi.kimenet, proba.kimenet);
+    EXPECT_FALSE(olvasFajl(program / "vod.dat") == bajtok(alapTerkep()));
+    EXPECT_TRUE(olvasFajl(program / "vod.dat.1") == bajtok(alapTerkep()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vodtool, ProbaFutas,
+    ::testing::Values(
+        Eset{"undump", {"undump"},
+             [](const fs::path& p) { irFajl(p / "vod.txt", "  5  12 TEREP 9\r\n100   3 JELOLT\r\n100   3 TAJ 12\r\n"); }},
+        Eset{"import", {"import"},
+             [](const fs::path& p) {
+                 irFajl(p / "vod.lst", "1 29 Rozsa\r\n");
+                 irFajl(p / "vh.txt", "5 12 M 4\r\n5 12 T 31\r\n5 12 T 29\r\n");
+             }},
+        Eset{"merge", {"merge", "840", "FORRAS"}, forrasIras},
+        Eset{"merge_marked", {"merge-marked", "FORRAS"}, forrasIras}),
+    [](const ::testing::TestParamInfo<Eset>& i) { return std::string(i.param.nev); });
+
+TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
+    TempMappa program, munka;
+    irFajl(program / "vod.dat", bajtok(alapTerkep()));
+    const auto elotte = tartalom(program.utvonal());
+    for (const char* parancs : {"dump", "list", "demo", "backups"}) {
+        const Futas f = vodtoolteszt::programFuttatas(
+            VODTOOL_PROGRAM, {"-d", program.utvonal().string(), "--dry-run", parancs}, munka.utvonal());
+        EXPECT_EQ(f.kilepesiKod, 1) << parancs;
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("--dry-run")) << parancs;
+        EXPECT_EQ(f.kimenet, "") << parancs;
+    }
+    EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_TRUE(fs::is_empty(munka.utvonal()));
+}
+
+} // namespace
