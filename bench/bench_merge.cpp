@@ -90,7 +90,7 @@ void BM_Merge840Dense(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
-BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same read of the source file, then every word of both stores once.
 void BM_ReadAndOnePass840(benchmark::State& state) {
@@ -115,6 +115,6 @@ void BM_ReadAndOnePass840(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
-BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

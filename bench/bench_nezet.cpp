@@ -1,15 +1,19 @@
-// The view's two big paints beside a plain fill of the same pixels: a full repaint of a
-// 1920 x 1080 grid whose every cell holds a tile and two icons with numbers (goal 2 ms),
-// and the rebuild of the overview pictures (goal 2 ms). A cursor step, which repaints two
-// cells and never the overview, is reported too.
+// The view's big paints beside a plain fill of the same pixels: a full repaint of a grid of
+// about 1920 x 1080 whose every cell holds a tile and two icons with numbers, into the grid's
+// image and then through the widget's own paint onto the window (goal: both within 2 ms),
+// and the rebuild of the overview pictures. A cursor step, which repaints two cells and
+// never the overview, is reported too. Then the window as a whole: start-up to its first
+// painted frame with a full map and a 5,000-line name list, and closing it with the save.
 
 #ifdef VOD_BENCH_GUI
 
 #include "app/TMain.h"
+#include "model/Fajl.h"
 #include "model/Terkep.h"
 #include "view/Vod.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -39,6 +43,63 @@ void alkalmazas() {
 
 // A window over a map where every cell is known and holds two numbered objects, so each
 // cell paints its tile, two icons and their digits.
+// Counts the paint events a widget gets.
+class FestesSzamlalo : public QObject {
+public:
+    int db = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++db;
+        return false;
+    }
+};
+
+// Answers the save question at close with Yes.
+class IgenParbeszed : public gui::Parbeszed {
+public:
+    bool kerdes(QWidget*, const QString&) override { return true; }
+};
+
+// A folder with a full map and a 5,000-line name list.
+void teliMappa(const std::filesystem::path& mappa) {
+    std::filesystem::create_directories(mappa);
+    TerkepAdat adat;
+    for (int x = 0; x < Oszlopok; ++x) {
+        for (int y = 0; y < Sorok; ++y) {
+            MezoRecord& m = adat.mezo(x, y);
+            m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
+            m.ismert = 1;
+            m.datum = 9000;
+            m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0,
+                           static_cast<std::uint16_t>(x * 100 + y)};
+            m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % 17), 0,
+                           static_cast<std::uint16_t>(y * 7)};
+        }
+    }
+    TerkepMentese(adat, mappa / "vod.dat");
+    std::string lst;
+    for (int i = 0; i < 5000; ++i)
+        lst += std::to_string(1 + i % 17) + " " + std::to_string(100 + i) + " Objektum neve " +
+               std::to_string(i) + "\r\n";
+    fajlIrasAtomikus(mappa / "vod.lst", lst);
+}
+
+std::unique_ptr<gui::TMain> ablak(const std::filesystem::path& mappa) {
+    gui::Inditas i;
+    i.programKonyvtar = mappa;
+    i.parbeszed = std::make_shared<IgenParbeszed>();
+    return std::make_unique<gui::TMain>(std::move(i));
+}
+
+// Shows the window and waits for the grid's first paint.
+void elsoKepkocka(gui::TMain& w) {
+    FestesSzamlalo sz;
+    w.racs()->installEventFilter(&sz);
+    w.show();
+    for (int i = 0; i < 1000 && sz.db == 0; ++i) QApplication::processEvents();
+    w.racs()->removeEventFilter(&sz);
+}
+
+// The window on screen with a grid of 48 x 27 cells (1919 x 1079 pixels).
 struct TeliAblak {
     std::filesystem::path mappa =
         std::filesystem::temp_directory_path() / ("vod_bench_nezet_" + std::to_string(::getpid()));
@@ -46,26 +107,14 @@ struct TeliAblak {
 
     TeliAblak() {
         alkalmazas();
-        std::filesystem::create_directories(mappa);
-        TerkepAdat adat;
-        for (int x = 0; x < Oszlopok; ++x) {
-            for (int y = 0; y < Sorok; ++y) {
-                MezoRecord& m = adat.mezo(x, y);
-                m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
-                m.ismert = 1;
-                m.datum = 9000;
-                m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0,
-                               static_cast<std::uint16_t>(x * 100 + y)};
-                m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % 17), 0,
-                               static_cast<std::uint16_t>(y * 7)};
-            }
+        teliMappa(mappa);
+        w = ablak(mappa);
+        elsoKepkocka(*w);
+        QSize racs(48 * 40 - 1, 27 * 40 - 1);
+        for (int i = 0; i < 3 && w->racs()->size() != racs; ++i) {
+            w->resize(w->size() + racs - w->racs()->size());
+            QApplication::processEvents();
         }
-        TerkepMentese(adat, mappa / "vod.dat");
-        gui::Inditas i;
-        i.programKonyvtar = mappa;
-        i.parbeszed = std::make_shared<gui::Parbeszed>();
-        w = std::make_unique<gui::TMain>(std::move(i));
-        w->racs()->resize(1920, 1080);
     }
     ~TeliAblak() {
         w.reset();
@@ -79,6 +128,22 @@ void BM_RacsUjrarajzolas(benchmark::State& state) {
     for (auto _ : state) {
         a.w->TeljesRacsUjrarajzolas();
         benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+    }
+}
+
+// The widget's own paint of the whole grid onto the window, from the image as it is.
+void BM_RacsFestes(benchmark::State& state) {
+    TeliAblak a;
+    a.w->TeljesRacsUjrarajzolas();
+    for (auto _ : state) a.w->racs()->repaint();
+}
+
+// Both: what a scroll costs before the frame is on the window.
+void BM_RacsUjrarajzolasFestessel(benchmark::State& state) {
+    TeliAblak a;
+    for (auto _ : state) {
+        a.w->TeljesRacsUjrarajzolas();
+        a.w->racs()->repaint();
     }
 }
 
@@ -122,12 +187,58 @@ void BM_SimaKitoltesAttekintes(benchmark::State& state) {
     }
 }
 
+// From the window's creation (printer probe, settings, map file, fog, name list, overview)
+// to the grid's first paint.
+void BM_Inditas(benchmark::State& state) {
+    alkalmazas();
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_inditas_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    for (auto _ : state) {
+        auto w = ablak(mappa);
+        elsoKepkocka(*w);
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(mappa, ec);
+}
+
+// Closing a window whose map changed, the question answered with Yes: vod.ini and the map
+// are written.
+void BM_BezarasMentessel(benchmark::State& state) {
+    alkalmazas();
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_bezaras_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = ablak(mappa);
+        elsoKepkocka(*w);
+        w->terkep.TerkepValtozott = true;
+        state.ResumeTiming();
+        w->close();
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(mappa, ec);
+}
+
 } // namespace
 
-BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimaKitoltes1920x1080)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KurzorLepes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NagyTerkepRajzolas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimaKitoltesAttekintes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RacsFestes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RacsUjrarajzolasFestessel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimaKitoltes1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KurzorLepes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NagyTerkepRajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimaKitoltesAttekintes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Inditas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BezarasMentessel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 #endif
