@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -137,6 +138,15 @@ bool fajlLetezik(const std::filesystem::path& fajl) {
 std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n) {
     Fd f;
     f.fd = olvasasraNyitas(fajl);
+    return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
+}
+
+std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n) {
+    Fd f;
+    f.fd = olvasasraNyitas(fajl);
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0) ioHiba(fajl, "olvasási hiba", errno);
+    if (static_cast<std::uintmax_t>(st.st_size) < n) return static_cast<std::size_t>(st.st_size);
     return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
 }
 

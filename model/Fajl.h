@@ -23,6 +23,9 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl);
 // Reads up to n bytes from the start of the file into buf and returns how many were read.
 // Throws VodHiba when the file cannot be opened or read, or is not a regular file.
 std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n);
+// The same when the file holds at least n bytes, so that a store can be read into in place;
+// a shorter file is not read at all (buf stays as it was) and its size is returned.
+std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n);
 
 // A replacement of a file in two steps. The constructor writes the bytes into a temporary
 // file of its own (created exclusively, with a fresh name, beside the file that is to be
