@@ -121,7 +121,51 @@ void SzovegesBeolvasas(Terkep& terkep, const std::filesystem::path& fajl) {
     SzovegesBeolvasas(terkep, be);
 }
 
+namespace {
+
+// Digits up to the next blank or the end, as the writer puts them: true and the value, the
+// rest of the text in s. Anything else (no digit, a sign, more than 9 digits) is false and
+// left to the general rules.
+bool irtSzam(std::string_view& s, std::uint32_t& ertek) {
+    std::size_t i = 0;
+    ertek = 0;
+    for (; i < s.size() && i < 10; ++i) {
+        const unsigned jegy = static_cast<unsigned char>(s[i]) - '0';
+        if (jegy > 9) break;
+        ertek = ertek * 10 + jegy;
+    }
+    if (i == 0 || i > 9 || (i < s.size() && s[i] != ' ')) return false;
+    s.remove_prefix(i);
+    return true;
+}
+
+// The objects read into one cell go into its free slots in order, and the reader never frees
+// a slot: so the search for the next free slot can start where the last one ended, as long
+// as the lines stay with that cell. Unlike ObjektumFelvetel from slot 1 every time, which
+// costs a dense dump 210 slot tests per cell instead of 20.
+struct SzabadSlot {
+    const MezoRecord* mezo = nullptr;
+    int tol = 0; // slots before it are taken
+
+    void felvetel(Terkep& terkep, MezoRecord& m, std::uint8_t kategoria, std::uint16_t szam) {
+        if (mezo != &m) {
+            mezo = &m;
+            tol = 0;
+        }
+        terkep.TerkepValtozott = true;
+        while (tol < SlotokSzama && m.slotok[tol].kategoria != 0) ++tol;
+        if (tol == SlotokSzama) return; // all taken: the object is dropped
+        m.slotok[tol].kategoria = kategoria;
+        m.slotok[tol].szam = szam;
+        // An object of category 0 leaves its slot free for the next one.
+        if (kategoria != 0) ++tol;
+    }
+};
+
+} // namespace
+
 void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
+    SzabadSlot szabad;
     while (!be.vege()) {
         const std::int32_t x = be.egesz();
         const std::int32_t y = be.egesz();
@@ -130,6 +174,20 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
         if (!TerkepenBelul(x, y)) continue;
         if (!s.empty()) s.remove_prefix(1); // the blank in front of the keyword
         MezoRecord& m = terkep.adat.mezo(x, y);
+
+        // The writer's own object lines, by far the most of a dump, read in one pass:
+        // "OBJEKTUM", a blank, digits, a blank, digits. The keyword rules give the same for
+        // them; any other form takes the general way below.
+        constexpr std::string_view Obj = "OBJEKTUM ";
+        if (s.starts_with(Obj)) {
+            std::string_view r = s.substr(Obj.size());
+            std::uint32_t k, n;
+            if (irtSzam(r, k) && r.size() > 1 && (r.remove_prefix(1), irtSzam(r, n)) && r.empty()) {
+                szabad.felvetel(terkep, m, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(n));
+                continue;
+            }
+        }
+
         switch (kulcsszo(s)) {
         case Kulcsszo::Terep:
             m.terep = static_cast<std::uint8_t>(ertekVagyNulla(elsoUresUtan(s)));
@@ -148,8 +206,8 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
             std::string_view kategoria = r.substr(0, p);
             // Without a blank after the category nothing is cut: the same text is the number too.
             std::string_view szam = p == std::string_view::npos ? r : r.substr(p + 1);
-            ObjektumFelvetel(terkep, x, y, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
-                             static_cast<std::uint16_t>(ertekVagyNulla(szam)));
+            szabad.felvetel(terkep, m, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
+                            static_cast<std::uint16_t>(ertekVagyNulla(szam)));
             break;
         }
         case Kulcsszo::Nincs: break; // a line without a keyword is ignored
