@@ -185,8 +185,7 @@ bool ideiglenesNev(std::string_view nev) {
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat)
     : AtomikusIras(fajl, adat.data(), adat.size()) {}
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
     meretJelzesKikapcsolasa();
     mode_t jogok = ujFajlJogai();
     struct stat st {};
@@ -220,22 +219,47 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
         fd_ = fd;
         ideiglenes_ = nev;
     }
-    auto bukas = [&](const char* mit, int e) {
+    if (::fchmod(fd_, jogok) != 0) {
+        const int e = errno;
         elvetes();
-        ioHiba(fajl_, mit, e);
-    };
-    if (::fchmod(fd_, jogok) != 0) bukas("írási hiba", errno);
+        ioHiba(fajl_, "írási hiba", e);
+    }
+}
+
+void AtomikusIras::iras(const void* adat, std::size_t n) {
     const auto* p = static_cast<const char*>(adat);
     std::size_t kesz = 0;
     while (kesz < n) {
         ssize_t w = ::write(fd_, p + kesz, n - kesz);
         if (w < 0) {
             if (errno == EINTR) continue;
-            bukas("írási hiba", errno);
+            const int e = errno;
+            elvetes();
+            ioHiba(fajl_, "írási hiba", e);
         }
         kesz += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd_) != 0) bukas("írási hiba", errno);
+}
+
+void AtomikusIras::szinkron() {
+    if (::fsync(fd_) != 0) {
+        const int e = errno;
+        elvetes();
+        ioHiba(fajl_, "írási hiba", e);
+    }
+}
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
+    : AtomikusIras(fajl) {
+    iras(adat, n);
+    szinkron();
+}
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab)
+    : AtomikusIras(fajl) {
+    // An exception from darab() leaves through the destructor, which removes the temporary.
+    for (std::string_view d = darab(); !d.empty(); d = darab()) iras(d.data(), d.size());
+    szinkron();
 }
 
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class AtomikusIras {
 public:
     AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n);
     AtomikusIras(const std::filesystem::path& fajl, std::string_view adat);
+    // The bytes in pieces: darab() is called for the next one until it gives an empty one. A
+    // big file is so written from a small buffer used again and again. An exception from
+    // darab() removes the temporary and passes on.
+    AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab);
     AtomikusIras(AtomikusIras&& masik) noexcept;
     AtomikusIras& operator=(AtomikusIras&&) = delete;
     AtomikusIras(const AtomikusIras&) = delete;
@@ -47,6 +52,9 @@ public:
     void elvetes();
 
 private:
+    explicit AtomikusIras(const std::filesystem::path& fajl);
+    void iras(const void* adat, std::size_t n);
+    void szinkron();
     std::filesystem::path fajl_;        // the name the caller gave, for messages
     std::filesystem::path cel_;         // the file actually replaced (a link followed)
     std::filesystem::path ideiglenes_;  // empty once committed or discarded

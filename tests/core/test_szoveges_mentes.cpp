@@ -1,5 +1,6 @@
 // The text dump: what the writer puts on each line, and what the reader makes of lines.
 
+#include "io/KimenetPuffer.h"
 #include "io/SzovegesMentes.h"
 #include "model/Hiba.h"
 
@@ -286,3 +287,22 @@ TEST(SzovegesBeolvasas, MissingFileThrowsBeforeAnyChange) {
 }
 
 } // namespace
+
+// The number writer of every listing at each change of its digit count, and what it may
+// write past the number is overwritten by what follows.
+TEST(SzovegesKiiras, NumbersAtEveryDigitCount) {
+    const std::pair<unsigned, const char*> esetek[] = {
+        {0, "0"},         {7, "7"},         {9, "9"},       {10, "10"},     {99, "99"},
+        {100, "100"},     {305, "305"},     {999, "999"},   {1000, "1000"}, {9999, "9999"},
+        {10000, "10000"}, {65535, "65535"}, {99999, "99999"}, {100000, "100000"}};
+    detail::KimenetPuffer ki;
+    std::string vart;
+    for (const auto& [v, szoveg] : esetek) {
+        char* p = ki.hely(8);
+        p = detail::szam16(p, v);
+        *p++ = '|';
+        ki.kesz(p);
+        vart += std::string(szoveg) + "|";
+    }
+    EXPECT_EQ(ki.nezet(), vart);
+}
