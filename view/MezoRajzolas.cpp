@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__) && !defined(VOD_NO_SIMD)
 #include <emmintrin.h>
 #endif
@@ -107,22 +108,20 @@ const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
     return keszlet ? keszlet->kep(m.terep) : nullptr;
 }
 
-void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+namespace {
+
+// Everything of a cell above its tile: the unknown mark, the icons with their numbers, and on
+// the cursor cell the frame (which blinks on a redraw without the tile).
+void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
-    Vaszon v(p);
-    // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
-    // cell the cursor left) goes; a cell without a tile picture gets the black background.
-    if (terepIs) {
-        if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
-        else p.fillRect(L, T, 39, 39, Qt::black);
-    }
+    const Kepek& kk = kepek();
     if (m.ismert == 0 && m.terep != 0)
-        if (const QImage* k = kepek().Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
+        if (const QImage* k = kk.Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
 
     IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
     for (int n = 0; n < ik.db; ++n) {
         const ObjektumSlot& s = m.slotok[ik.slot[static_cast<std::size_t>(n)]];
-        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) v.kep(L + 3, T + 4 + 17 * n, *k);
+        if (const QImage* k = kk.GyKompkep.kep(s.kategoria)) v.kep(L + 3, T + 4 + 17 * n, *k);
         szamok(v, L + 14, T + 8 + 17 * n, s.szam);
     }
 
@@ -134,10 +133,63 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
         }
         // The four 2-pixel lines through (L+1, T+1) .. (R-1, B-1), R and B exclusive: the
         // frame covers the two outermost pixel rings of the tile.
-        p.fillRect(L, T, 39, 2, szin);
-        p.fillRect(L, T + 37, 39, 2, szin);
-        p.fillRect(L, T, 2, 39, szin);
-        p.fillRect(L + 37, T, 2, 39, szin);
+        v.p.fillRect(L, T, 39, 2, szin);
+        v.p.fillRect(L, T + 37, 39, 2, szin);
+        v.p.fillRect(L, T, 2, 39, szin);
+        v.p.fillRect(L + 37, T, 2, 39, szin);
+    }
+}
+
+} // namespace
+
+void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+    Vaszon v(p);
+    // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
+    // cell the cursor left) goes; a cell without a tile picture gets the black background.
+    if (terepIs) {
+        if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
+        else p.fillRect(L, T, 39, 39, Qt::black);
+    }
+    felsoReteg(v, L, T, x, y, terepIs, a);
+}
+
+void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a) {
+    Vaszon v(p);
+    const int oszlopok = x1 - x0;
+    const bool belul = oszlopok > 0 && y1 > y0 && lepes >= 39 && L0 >= 0 && T0 >= 0 &&
+                       L0 + (oszlopok - 1) * lepes + 39 <= v.w && T0 + (y1 - y0 - 1) * lepes + 39 <= v.h;
+    if (!v.bits || !belul) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                MezoRajzolas(p, L0 + (x - x0) * lepes, T0 + (y - y0) * lepes, x, y, true, a);
+        return;
+    }
+    // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
+    // the order it lies in memory; tiles of another size or format, and cells without one,
+    // take the general way.
+    std::vector<const uchar*> sorKezdet(static_cast<std::size_t>(oszlopok));
+    std::vector<qsizetype> sorHossz(static_cast<std::size_t>(oszlopok));
+    for (int y = y0; y < y1; ++y) {
+        const int T = T0 + (y - y0) * lepes;
+        for (int i = 0; i < oszlopok; ++i) {
+            const QImage* k = TerepKep(x0 + i, y, a);
+            const bool sima = k && k->format() == QImage::Format_RGB32 && k->width() == 39 && k->height() == 39;
+            sorKezdet[static_cast<std::size_t>(i)] = sima ? k->constBits() : nullptr;
+            sorHossz[static_cast<std::size_t>(i)] = sima ? k->bytesPerLine() : 0;
+            if (!sima) {
+                const int L = L0 + i * lepes;
+                if (k) v.kep(L, T, *k);
+                else p.fillRect(L, T, 39, 39, Qt::black);
+            }
+        }
+        for (int r = 0; r < 39; ++r) {
+            uchar* ide = v.bits + (T + r) * v.sorHossz + L0 * 4;
+            for (int i = 0; i < oszlopok; ++i, ide += lepes * 4)
+                if (const uchar* innen = sorKezdet[static_cast<std::size_t>(i)])
+                    sor<39>(ide, innen + r * sorHossz[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);
     }
 }
 
