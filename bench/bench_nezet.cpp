@@ -18,10 +18,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -229,8 +234,62 @@ void BM_BezarasMentessel(benchmark::State& state) {
     std::filesystem::remove_all(mappa, ec);
 }
 
+// The resident memory of the program itself: vod started (a copy in a folder of its own, the
+// folder being its program folder) with a full map, a 5,000-line name list and a window of
+// 1920 x 1080 on a screen large enough for it; the peak once it has settled. The program
+// is the vod built beside this benchmark.
+void BM_AblakMemoria(benchmark::State& state) {
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_memoria_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    fajlIrasAtomikus(mappa / "vod.ini", "[Main]\r\nLeft=0\r\nTop=0\r\nWidth=1920\r\nHeight=1080\r\n");
+    fajlIrasAtomikus(mappa / "kepernyo.json",
+                     R"({"screens":[{"name":"nagy","x":0,"y":0,"width":2560,"height":1600,)"
+                     R"("logicalDpi":96,"logicalDpiY":96,"dpr":1}]})");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "vod";
+    std::error_code ec;
+    std::filesystem::copy_file(program, mappa / "vod", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        state.SkipWithError("no vod program beside the benchmark");
+        return;
+    }
+    auto kbSor = [](pid_t pid, const char* kulcs) {
+        std::ifstream be("/proc/" + std::to_string(pid) + "/status");
+        std::string sor;
+        while (std::getline(be, sor))
+            if (sor.rfind(kulcs, 0) == 0) return std::atol(sor.c_str() + std::strlen(kulcs));
+        return 0L;
+    };
+    double mb = 0;
+    for (auto _ : state) {
+        const std::string ut = (mappa / "vod").string();
+        const std::string platform = "QT_QPA_PLATFORM=offscreen:configfile=" + (mappa / "kepernyo.json").string();
+        char* argv[] = {const_cast<char*>(ut.c_str()), nullptr};
+        char* env[] = {const_cast<char*>(platform.c_str()), nullptr};
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, ut.c_str(), nullptr, nullptr, argv, env) != 0) {
+            state.SkipWithError("posix_spawn");
+            return;
+        }
+        // Settled: the same resident size for a second.
+        long elozo = -1;
+        for (int azonos = 0, i = 0; azonos < 10 && i < 200; ++i) {
+            ::usleep(100000);
+            const long most = kbSor(pid, "VmRSS:");
+            azonos = most == elozo ? azonos + 1 : 0;
+            elozo = most;
+        }
+        mb = static_cast<double>(kbSor(pid, "VmHWM:")) / 1024.0;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    state.counters["rss_MB"] = mb;
+    std::filesystem::remove_all(mappa, ec);
+}
+
 } // namespace
 
+BENCHMARK(BM_AblakMemoria)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RacsFestes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RacsUjrarajzolasFestessel)->Unit(benchmark::kMillisecond)->UseRealTime();

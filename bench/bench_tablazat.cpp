@@ -14,6 +14,7 @@ namespace {
 struct Meres {
     double mp = 0;       // seconds per iteration (the median when there are repetitions)
     double bajtMp = 0;   // bytes per second when the benchmark counts bytes
+    double mb = 0;       // the resident megabytes a memory benchmark reports
     bool median = false;
 };
 
@@ -33,12 +34,14 @@ public:
             m.mp = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             auto b = r.counters.find("bytes_per_second");
             m.bajtMp = b != r.counters.end() ? static_cast<double>(b->second) : 0;
+            auto mb = r.counters.find("rss_MB");
+            m.mb = mb != r.counters.end() ? static_cast<double>(mb->second) : 0;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
-enum class Cel { Arany, Ido, Sebesseg, Tartas };
+enum class Cel { Arany, Ido, Sebesseg, Memoria, Tartas };
 
 struct Sor {
     const char* mi;
@@ -66,6 +69,7 @@ const Sor Sorok[] = {
     {"overview build", "BM_NagyTerkepRajzolas/real_time", "BM_SimaKitoltesAttekintes/real_time", Cel::Tartas, 0, "keep (0.35 ms)"},
     {"import of 10^6 records", "BM_VhImport/real_time", "", Cel::Tartas, 0, "keep (0.39 s)"},
     {"start-up to first painted frame", "BM_Inditas/iterations:5/real_time", "", Cel::Tartas, 0, "keep"},
+    {"window, full map, 1920x1080: resident", "BM_AblakMemoria/iterations:1/real_time", "", Cel::Memoria, 100, "< 100 MB"},
     {"close with save", "BM_BezarasMentessel/iterations:5/real_time", "BM_NyersOlvasasAtomikusIras/real_time", Cel::Tartas, 0, "-"},
 };
 
@@ -85,6 +89,11 @@ void tablazat(const std::map<std::string, Meres>& m) {
         auto pi = *s.padlo ? m.find(s.padlo) : m.end();
         const double t = mi->second.mp;
         std::string meres = ido(t);
+        if (s.cel == Cel::Memoria) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.1f MB", mi->second.mb);
+            meres = b;
+        }
         if (s.cel == Cel::Sebesseg) {
             char b[32];
             std::snprintf(b, sizeof b, "%.0f MB/s", mi->second.bajtMp / 1e6);
@@ -104,6 +113,7 @@ void tablazat(const std::map<std::string, Meres>& m) {
             break;
         case Cel::Ido: megvan = t * 1e3 <= s.hatar ? "yes" : "NO"; break;
         case Cel::Sebesseg: megvan = mi->second.bajtMp / 1e6 >= s.hatar ? "yes" : "NO"; break;
+        case Cel::Memoria: megvan = mi->second.mb < s.hatar ? "yes" : "NO"; break;
         case Cel::Tartas: break;
         }
         std::printf("%-40s %14s %14s %8s %14s  %s\n", s.mi, meres.c_str(), padlo.c_str(), arany.c_str(),
