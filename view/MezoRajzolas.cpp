@@ -40,11 +40,35 @@ void sorok(uchar* ide, const uchar* innen, qsizetype celSor, qsizetype kepSor, i
 // image, so on that image with a plain painter a picture is a copy of rows: a full repaint
 // puts some fourteen thousand small pictures, and the painter's own path costs more per
 // picture than the pixels do. The target is looked at once per cell, not per picture.
+// Where a picture's rows are: nothing for a picture that cannot be copied as rows.
+struct KepSorok {
+    const uchar* bits = nullptr;
+    qsizetype sorHossz = 0;
+    int w = 0, h = 0;
+};
+KepSorok kepSorai(const QImage& k) {
+    if (k.format() != QImage::Format_RGB32) return {};
+    return {k.constBits(), k.bytesPerLine(), k.width(), k.height()};
+}
+
+// The rows of the small pictures (icons, digits, the unknown mark), looked up once for a
+// whole repaint instead of once for every one of its thousands of pictures.
+struct KisKepek {
+    std::vector<KepSorok> ikon, szam, egyeb;
+    KisKepek() {
+        const Kepek& kk = kepek();
+        for (const QImage& k : kk.GyKompkep.kepek) ikon.push_back(kepSorai(k));
+        for (const QImage& k : kk.Szamkep.kepek) szam.push_back(kepSorai(k));
+        for (const QImage& k : kk.Egyebkep.kepek) egyeb.push_back(kepSorai(k));
+    }
+};
+
 struct Vaszon {
     QPainter& p;
     uchar* bits = nullptr; // the image's pixels when the rows can be copied straight in
     qsizetype sorHossz = 0;
     int w = 0, h = 0;
+    const KisKepek* kis = nullptr;
 
     explicit Vaszon(QPainter& festo) : p(festo) {
         QPaintDevice* eszkoz = p.device();
@@ -59,18 +83,28 @@ struct Vaszon {
         h = cel.height();
     }
 
-    void kep(int x, int y, const QImage& k) {
-        if (!bits || k.format() != QImage::Format_RGB32) {
+    void kep(int x, int y, const QImage& k) { kep(x, y, k, bits ? kepSorai(k) : KepSorok{}); }
+
+    // Picture i of a list of small pictures, with its rows from the lookup when there is one.
+    void listaKep(int x, int y, const KepLista& lista, const std::vector<KepSorok> KisKepek::*sorok, int i) {
+        const QImage* k = lista.kep(i);
+        if (!k) return;
+        if (kis && bits) kep(x, y, *k, (kis->*sorok)[static_cast<std::size_t>(i)]);
+        else kep(x, y, *k);
+    }
+
+    void kep(int x, int y, const QImage& k, const KepSorok& ks) {
+        if (!bits || !ks.bits) {
             p.drawImage(x, y, k);
             return;
         }
-        const int kw = k.width();
+        const int kw = ks.w;
         const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
-        const int y0 = std::max(y, 0), y1 = std::min(y + k.height(), h);
+        const int y0 = std::max(y, 0), y1 = std::min(y + ks.h, h);
         if (x0 >= x1 || y0 >= y1) return;
-        const qsizetype kepSor = k.bytesPerLine();
+        const qsizetype kepSor = ks.sorHossz;
         uchar* ide = bits + y0 * sorHossz + x0 * 4;
-        const uchar* innen = k.constBits() + (y0 - y) * kepSor + (x0 - x) * 4;
+        const uchar* innen = ks.bits + (y0 - y) * kepSor + (x0 - x) * 4;
         // The widths of the grid's pictures, unclipped, as copies of a known size.
         switch (x0 == x && x1 == x + kw ? kw : 0) {
         case 39: sorok<39>(ide, innen, sorHossz, kepSor, y1 - y0); break;
@@ -88,8 +122,7 @@ void szamok(Vaszon& v, int x0, int y, std::uint16_t szam) {
     const KepLista& szamkep = kepek().Szamkep;
     Szamjegyek sj = SzamjegyekSzamra(szam);
     for (int hely = sj.elso; hely <= 4; ++hely)
-        if (const QImage* k = szamkep.kep(sj.jegy[static_cast<std::size_t>(hely - 1)]))
-            v.kep(x0 + 5 * (hely - 1), y, *k);
+        v.listaKep(x0 + 5 * (hely - 1), y, szamkep, &KisKepek::szam, sj.jegy[static_cast<std::size_t>(hely - 1)]);
 }
 
 } // namespace
@@ -115,13 +148,12 @@ namespace {
 void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
     const Kepek& kk = kepek();
-    if (m.ismert == 0 && m.terep != 0)
-        if (const QImage* k = kk.Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
+    if (m.ismert == 0 && m.terep != 0) v.listaKep(L + 11, T + 11, kk.Egyebkep, &KisKepek::egyeb, 0);
 
     IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
     for (int n = 0; n < ik.db; ++n) {
         const ObjektumSlot& s = m.slotok[ik.slot[static_cast<std::size_t>(n)]];
-        if (const QImage* k = kk.GyKompkep.kep(s.kategoria)) v.kep(L + 3, T + 4 + 17 * n, *k);
+        v.listaKep(L + 3, T + 4 + 17 * n, kk.GyKompkep, &KisKepek::ikon, s.kategoria);
         szamok(v, L + 14, T + 8 + 17 * n, s.szam);
     }
 
@@ -156,6 +188,8 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
 void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
                      RajzolasiAllapot& a) {
     Vaszon v(p);
+    const KisKepek kis;
+    v.kis = &kis;
     const int oszlopok = x1 - x0;
     const bool belul = oszlopok > 0 && y1 > y0 && lepes >= 39 && L0 >= 0 && T0 >= 0 &&
                        L0 + (oszlopok - 1) * lepes + 39 <= v.w && T0 + (y1 - y0 - 1) * lepes + 39 <= v.h;
