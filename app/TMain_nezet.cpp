@@ -247,6 +247,12 @@ void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* cs
     QPainter p(&hatter);
     RajzolasiAllapot a = rajzolasiAllapot();
     QRect r;
+    if (!csak) {
+        if (x0 < x1 && y0 < y1 && Vod_->cellaTeglalap(x0, y0, r))
+            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Vod::Racs, a);
+        KurzorFazis = a.KurzorFazis;
+        return;
+    }
     // Row by row, so that the image is written in the order it lies in memory.
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {

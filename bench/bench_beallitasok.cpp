@@ -27,7 +27,7 @@ void BM_PoziciokBeolvasasa(benchmark::State& st) {
     const std::string szoveg = ini.szoveg();
     for (auto _ : st) benchmark::DoNotOptimize(PoziciokBeolvasasa(IniFajl::szovegbol(szoveg)));
 }
-BENCHMARK(BM_PoziciokBeolvasasa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoziciokBeolvasasa)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The close: the file already holds the list, every key is changed in its place.
 void BM_PoziciokMentese(benchmark::State& st) {
@@ -41,6 +41,6 @@ void BM_PoziciokMentese(benchmark::State& st) {
         benchmark::DoNotOptimize(ini.szoveg());
     }
 }
-BENCHMARK(BM_PoziciokMentese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoziciokMentese)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -93,7 +93,7 @@ void BM_Merge840Dense(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
-BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same read of the source file, then every word of both stores once.
 void BM_ReadAndOnePass840(benchmark::State& state) {
@@ -118,7 +118,7 @@ void BM_ReadAndOnePass840(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
-BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Only the recording of the merge's undo step: the copy before and the comparison after,
 // with the history already full, so each new step also drops the oldest.

@@ -1,25 +1,34 @@
-// The view's two big paints beside a plain fill of the same pixels: a full repaint of a
-// 1920 x 1080 grid whose every cell holds a tile and two icons with numbers (goal 2 ms),
-// and the rebuild of the overview pictures (goal 2 ms). A cursor step, which repaints two
-// cells and never the overview, is reported too.
+// The view's big paints beside a plain fill of the same pixels: a full repaint of a grid of
+// about 1920 x 1080 whose every cell holds a tile and two icons with numbers, into the grid's
+// image and then through the widget's own paint onto the window (goal: both within 2 ms),
+// and the rebuild of the overview pictures. A cursor step, which repaints two cells and
+// never the overview, is reported too. Then the window as a whole: start-up to its first
+// painted frame with a full map and a 5,000-line name list, and closing it with the save.
 
 #ifdef VOD_BENCH_GUI
 
 #include "app/TMain.h"
 #include "bench/BenchAlkalmazas.h"
 #include "bench/BenchMappa.h"
+#include "model/Fajl.h"
 #include "model/Terkep.h"
 #include "view/Vod.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,31 +39,77 @@ using vodbench::alkalmazas;
 
 // A window over a map where every cell is known and holds two numbered objects, so each
 // cell paints its tile, two icons and their digits.
+// Counts the paint events a widget gets.
+class FestesSzamlalo : public QObject {
+public:
+    int db = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++db;
+        return false;
+    }
+};
+
+// Answers the save question at close with Yes.
+class IgenParbeszed : public gui::Parbeszed {
+public:
+    bool kerdes(QWidget*, const QString&) override { return true; }
+};
+
+// A folder with a full map and a 5,000-line name list.
+void teliMappa(const std::filesystem::path& mappa) {
+    std::filesystem::create_directories(mappa);
+    TerkepAdat adat;
+    for (int x = 0; x < Oszlopok; ++x) {
+        for (int y = 0; y < Sorok; ++y) {
+            MezoRecord& m = adat.mezo(x, y);
+            m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
+            m.ismert = 1;
+            m.datum = 9000;
+            m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0,
+                           static_cast<std::uint16_t>(x * 100 + y)};
+            m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % 17), 0,
+                           static_cast<std::uint16_t>(y * 7)};
+        }
+    }
+    TerkepMentese(adat, mappa / "vod.dat");
+    std::string lst;
+    for (int i = 0; i < 5000; ++i)
+        lst += std::to_string(1 + i % 17) + " " + std::to_string(100 + i) + " Objektum neve " +
+               std::to_string(i) + "\r\n";
+    fajlIrasAtomikus(mappa / "vod.lst", lst);
+}
+
+std::unique_ptr<gui::TMain> ablak(const std::filesystem::path& mappa) {
+    gui::Inditas i;
+    i.programKonyvtar = mappa;
+    i.parbeszed = std::make_shared<IgenParbeszed>();
+    return std::make_unique<gui::TMain>(std::move(i));
+}
+
+// Shows the window and waits for the grid's first paint.
+void elsoKepkocka(gui::TMain& w) {
+    FestesSzamlalo sz;
+    w.racs()->installEventFilter(&sz);
+    w.show();
+    for (int i = 0; i < 1000 && sz.db == 0; ++i) QApplication::processEvents();
+    w.racs()->removeEventFilter(&sz);
+}
+
+// The window on screen with a grid of 48 x 27 cells (1919 x 1079 pixels).
 struct TeliAblak {
     const vodbench::BenchMappa mappa{"vod_bench_nezet"}; // before the window: it outlives it
     std::unique_ptr<gui::TMain> w;
 
     TeliAblak() {
         alkalmazas();
-        TerkepAdat adat;
-        for (int x = 0; x < Oszlopok; ++x) {
-            for (int y = 0; y < Sorok; ++y) {
-                MezoRecord& m = adat.mezo(x, y);
-                m.terep = static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 24);
-                m.ismert = 1;
-                m.datum = 9000;
-                m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % KategoriakSzama), 0,
-                               static_cast<std::uint16_t>(x * 100 + y)};
-                m.slotok[1] = {static_cast<std::uint8_t>(1 + (x + 2 * y) % KategoriakSzama), 0,
-                               static_cast<std::uint16_t>(y * 7)};
-            }
+        teliMappa(mappa.utvonal());
+        w = ablak(mappa.utvonal());
+        elsoKepkocka(*w);
+        QSize racs(48 * 40 - 1, 27 * 40 - 1);
+        for (int i = 0; i < 3 && w->racs()->size() != racs; ++i) {
+            w->resize(w->size() + racs - w->racs()->size());
+            QApplication::processEvents();
         }
-        TerkepMentese(adat, mappa / "vod.dat");
-        gui::Inditas i;
-        i.programKonyvtar = mappa.utvonal();
-        i.parbeszed = std::make_shared<gui::Parbeszed>();
-        w = std::make_unique<gui::TMain>(std::move(i));
-        w->racs()->resize(1920, 1080);
     }
 };
 
@@ -63,6 +118,22 @@ void BM_RacsUjrarajzolas(benchmark::State& state) {
     for (auto _ : state) {
         a.w->TeljesRacsUjrarajzolas();
         benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+    }
+}
+
+// The widget's own paint of the whole grid onto the window, from the image as it is.
+void BM_RacsFestes(benchmark::State& state) {
+    TeliAblak a;
+    a.w->TeljesRacsUjrarajzolas();
+    for (auto _ : state) a.w->racs()->repaint();
+}
+
+// Both: what a scroll costs before the frame is on the window.
+void BM_RacsUjrarajzolasFestessel(benchmark::State& state) {
+    TeliAblak a;
+    for (auto _ : state) {
+        a.w->TeljesRacsUjrarajzolas();
+        a.w->racs()->repaint();
     }
 }
 
@@ -106,12 +177,112 @@ void BM_SimaKitoltesAttekintes(benchmark::State& state) {
     }
 }
 
+// From the window's creation (printer probe, settings, map file, fog, name list, overview)
+// to the grid's first paint.
+void BM_Inditas(benchmark::State& state) {
+    alkalmazas();
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_inditas_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    for (auto _ : state) {
+        auto w = ablak(mappa);
+        elsoKepkocka(*w);
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(mappa, ec);
+}
+
+// Closing a window whose map changed, the question answered with Yes: vod.ini and the map
+// are written.
+void BM_BezarasMentessel(benchmark::State& state) {
+    alkalmazas();
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_bezaras_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = ablak(mappa);
+        elsoKepkocka(*w);
+        w->Modositas05Click(); // a change, so the close asks and saves
+        state.ResumeTiming();
+        w->close();
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(mappa, ec);
+}
+
+// The resident memory of the program itself: vod started (a copy in a folder of its own, the
+// folder being its program folder) with a full map, a 5,000-line name list and a window of
+// 1920 x 1080 on a screen large enough for it; the peak once it has settled. The program
+// is the vod built beside this benchmark.
+void BM_AblakMemoria(benchmark::State& state) {
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("vod_bench_memoria_" + std::to_string(::getpid()));
+    teliMappa(mappa);
+    fajlIrasAtomikus(mappa / "vod.ini", "[Main]\r\nLeft=0\r\nTop=0\r\nWidth=1920\r\nHeight=1080\r\n");
+    fajlIrasAtomikus(mappa / "kepernyo.json",
+                     R"({"screens":[{"name":"nagy","x":0,"y":0,"width":2560,"height":1600,)"
+                     R"("logicalDpi":96,"logicalDpiY":96,"dpr":1}]})");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "vod";
+    std::error_code ec;
+    std::filesystem::copy_file(program, mappa / "vod", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        state.SkipWithError("no vod program beside the benchmark");
+        return;
+    }
+    auto kbSor = [](pid_t pid, const char* kulcs) {
+        std::ifstream be("/proc/" + std::to_string(pid) + "/status");
+        std::string sor;
+        while (std::getline(be, sor))
+            if (sor.rfind(kulcs, 0) == 0) return std::atol(sor.c_str() + std::strlen(kulcs));
+        return 0L;
+    };
+    double mb = 0;
+    for (auto _ : state) {
+        const std::string ut = (mappa / "vod").string();
+        const std::string platform = "QT_QPA_PLATFORM=offscreen:configfile=" + (mappa / "kepernyo.json").string();
+        char* argv[] = {const_cast<char*>(ut.c_str()), nullptr};
+        char* env[] = {const_cast<char*>(platform.c_str()), nullptr};
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, ut.c_str(), nullptr, nullptr, argv, env) != 0) {
+            state.SkipWithError("posix_spawn");
+            return;
+        }
+        // Settled: the same resident size for a second.
+        long elozo = -1;
+        for (int azonos = 0, i = 0; azonos < 10 && i < 200; ++i) {
+            ::usleep(100000);
+            const long most = kbSor(pid, "VmRSS:");
+            azonos = most == elozo ? azonos + 1 : 0;
+            elozo = most;
+        }
+        mb = static_cast<double>(kbSor(pid, "VmHWM:")) / 1024.0;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    state.counters["rss_MB"] = mb;
+    std::filesystem::remove_all(mappa, ec);
+}
+
 } // namespace
 
-BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimaKitoltes1920x1080)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KurzorLepes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NagyTerkepRajzolas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimaKitoltesAttekintes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AblakMemoria)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RacsFestes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RacsUjrarajzolasFestessel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimaKitoltes1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KurzorLepes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NagyTerkepRajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimaKitoltesAttekintes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Inditas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BezarasMentessel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 #endif

@@ -1,5 +1,6 @@
 // The text routines on big inputs: the dump of a dense map beside one fwrite of the same
-// bytes, reading the dump back, and the game map import of a million records.
+// bytes (synced and renamed alike), reading the dump back, and the game map import of a
+// million records.
 
 #include "bench/BenchMappa.h"
 #include "io/SzovegesMentes.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace vod;
@@ -51,52 +53,38 @@ const std::string& suruSzoveg() {
     return s;
 }
 
-void BM_SzovegesKiiras(benchmark::State& st) {
-    for (auto _ : st) {
-        std::string s = SzovegesKiiras(suruTerkep());
-        benchmark::DoNotOptimize(s.data());
-    }
-    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * suruSzoveg().size()));
-}
-BENCHMARK(BM_SzovegesKiiras)->Unit(benchmark::kMillisecond);
-
 // The whole command: build the dump and replace the file atomically (with its fsync).
 void BM_SzovegesMentes(benchmark::State& st) {
     const auto fajl = mappa() / "vod.txt";
     for (auto _ : st) SzovegesMentes(suruTerkep(), fajl);
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * suruSzoveg().size()));
 }
-BENCHMARK(BM_SzovegesMentes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SzovegesMentes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The yardstick: one fwrite of the same bytes, without and with the flush to disk.
-void fwriteMeres(benchmark::State& st, bool lemezre) {
+// The floor: the same bytes with one fwrite into a new file beside the target, flushed and
+// synced, renamed over it and the folder synced, as the atomic replace does.
+void BM_FwriteAtomikus(benchmark::State& st) {
     const auto fajl = mappa() / "fwrite.txt";
+    const auto ideiglenes = mappa() / ".fwrite.txt.tmp";
     const std::string& s = suruSzoveg();
     for (auto _ : st) {
-        std::FILE* f = std::fopen(fajl.c_str(), "wb");
+        std::FILE* f = std::fopen(ideiglenes.c_str(), "wb");
         if (!f) {
             st.SkipWithError("fopen");
             return;
         }
         std::fwrite(s.data(), 1, s.size(), f);
         std::fflush(f);
-        if (lemezre) ::fsync(::fileno(f));
+        ::fsync(::fileno(f));
         std::fclose(f);
+        std::rename(ideiglenes.c_str(), fajl.c_str());
+        const int d = ::open(mappa().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(d);
+        ::close(d);
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * s.size()));
 }
-void BM_Fwrite(benchmark::State& st) { fwriteMeres(st, false); }
-void BM_FwriteFsync(benchmark::State& st) { fwriteMeres(st, true); }
-// The same bytes through the atomic replace that every file of the program goes through.
-void BM_AtomikusIras(benchmark::State& st) {
-    const auto fajl = mappa() / "atomikus.txt";
-    const std::string& s = suruSzoveg();
-    for (auto _ : st) fajlIrasAtomikus(fajl, s);
-    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * s.size()));
-}
-BENCHMARK(BM_Fwrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomikusIras)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FwriteFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FwriteAtomikus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reading the dense dump back into an empty map, file read included.
 void BM_SzovegesBeolvasas(benchmark::State& st) {
@@ -112,7 +100,19 @@ void BM_SzovegesBeolvasas(benchmark::State& st) {
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * suruSzoveg().size()));
 }
-BENCHMARK(BM_SzovegesBeolvasas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SzovegesBeolvasas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Beside it: the same file read whole into memory, nothing parsed.
+void BM_SzovegFajlOlvasas(benchmark::State& st) {
+    const auto fajl = mappa() / "vod_be.txt";
+    fajlIrasAtomikus(fajl, suruSzoveg());
+    for (auto _ : st) {
+        std::string s = fajlBeolvasas(fajl);
+        benchmark::DoNotOptimize(s.data());
+    }
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * suruSzoveg().size()));
+}
+BENCHMARK(BM_SzovegFajlOlvasas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 5,000-line vod.lst and 10^6 records of every kind, a tenth of the " T " codes unknown.
 void BM_VhImport(benchmark::State& st) {
@@ -146,6 +146,6 @@ void BM_VhImport(benchmark::State& st) {
     st.counters["records/s"] =
         benchmark::Counter(static_cast<double>(st.iterations()) * 1e6, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_VhImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VhImport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -24,7 +24,7 @@ void SzovegesMentes(const TerkepAdat& adat, const std::filesystem::path& fajl);
 
 // Applies a dump to the store on top of what is there: terrain, date and region are
 // overwritten (low 8/16/16 bits), the known and marked flags only set, objects go into the
-// first free slot through ObjektumFelvetel (which alone sets TerkepValtozott). Lines whose
+// first free slot as ObjektumFelvetel puts them (which alone sets TerkepValtozott). Lines whose
 // column or row lies outside the map are passed over. A missing file throws VodHiba before
 // anything changes; a line whose column or row is not an integer throws VodHiba naming the
 // file and the line, and the lines before it stay applied.

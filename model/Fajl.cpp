@@ -43,6 +43,19 @@ bool ideiglenesNev(std::string_view nev) {
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat)
     : AtomikusIras(fajl, adat.data(), adat.size()) {}
 
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
+    : AtomikusIras(fajl) {
+    iras(adat, n);
+    szinkron();
+}
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab)
+    : AtomikusIras(fajl) {
+    // An exception from darab() leaves through the destructor, which removes the temporary.
+    for (std::string_view d = darab(); !d.empty(); d = darab()) iras(d.data(), d.size());
+    szinkron();
+}
+
 void fajlIrasAtomikus(const std::filesystem::path& fajl, std::string_view adat) {
     fajlIrasAtomikus(fajl, adat.data(), adat.size());
 }

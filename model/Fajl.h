@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl);
 // Reads up to n bytes from the start of the file into buf and returns how many were read.
 // Throws VodHiba when the file cannot be opened or read, or is not a regular file.
 std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::size_t n);
+// The same when the file holds at least n bytes, so that a store can be read into in place;
+// a shorter file is not read at all (buf stays as it was) and its size is returned.
+std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n);
 
 // A replacement of a file in two steps. The constructor writes the bytes into a temporary
 // file of its own (created exclusively, with a fresh name, beside the file that is to be
@@ -38,6 +42,10 @@ class AtomikusIras {
 public:
     AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n);
     AtomikusIras(const std::filesystem::path& fajl, std::string_view adat);
+    // The bytes in pieces: darab() is called for the next one until it gives an empty one. A
+    // big file is so written from a small buffer used again and again. An exception from
+    // darab() removes the temporary and passes on.
+    AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab);
     AtomikusIras(AtomikusIras&& masik) noexcept;
     AtomikusIras& operator=(AtomikusIras&&) = delete;
     AtomikusIras(const AtomikusIras&) = delete;
@@ -48,6 +56,9 @@ public:
     void elvetes();
 
 private:
+    explicit AtomikusIras(const std::filesystem::path& fajl);
+    void iras(const void* adat, std::size_t n);
+    void szinkron();
     std::filesystem::path fajl_;        // the name the caller gave, for messages
     std::filesystem::path cel_;         // the file actually replaced (a link followed)
     std::filesystem::path ideiglenes_;  // empty once committed or discarded

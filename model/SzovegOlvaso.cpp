@@ -23,13 +23,27 @@ void SzovegOlvaso::sorvegAtlepes() {
     ++sor_;
 }
 
+// The loops below keep the position and the text's bounds in locals: written through the
+// member, every step would read the text's size and start again (the compiler cannot tell
+// that the position does not overlap them).
 bool SzovegOlvaso::ureskihagyas() {
-    while (pos_ < adat_.size()) {
-        char c = adat_[pos_];
-        if (c == ' ' || c == '\t') ++pos_;
-        else if (c == '\r' || c == '\n') sorvegAtlepes();
-        else return true;
+    const char* d = adat_.data();
+    const std::size_t n = adat_.size();
+    std::size_t p = pos_;
+    while (p < n) {
+        const char c = d[p];
+        if (c == ' ' || c == '\t') {
+            ++p;
+        } else if (c == '\r' || c == '\n') {
+            pos_ = p;
+            sorvegAtlepes();
+            p = pos_;
+        } else {
+            pos_ = p;
+            return true;
+        }
     }
+    pos_ = p;
     return false;
 }
 
@@ -37,18 +51,21 @@ std::int32_t SzovegOlvaso::egesz() { return egesz(adat_.size()); }
 
 std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     if (!ureskihagyas()) return 0;
-    std::size_t eleje = pos_;
+    const std::size_t eleje = pos_;
+    const char* d = adat_.data();
+    const std::size_t vege = adat_.size() - eleje < legfeljebb ? adat_.size() : eleje + legfeljebb;
     // Plain digits are added up on the way; anything else is left to the full conversion.
     std::uint32_t ertek = 0;
     bool csakSzamjegy = true;
-    while (pos_ < adat_.size() && pos_ - eleje < legfeljebb) {
-        const auto c = static_cast<unsigned char>(adat_[pos_]);
+    std::size_t p = eleje;
+    for (; p < vege; ++p) {
+        const auto c = static_cast<unsigned char>(d[p]);
         if (vezerloVagyUres(c)) break;
         const unsigned jegy = c - '0';
         csakSzamjegy &= jegy <= 9;
         ertek = ertek * 10 + jegy;
-        ++pos_;
     }
+    pos_ = p;
     if (csakSzamjegy && pos_ > eleje && pos_ - eleje <= 9) return static_cast<std::int32_t>(ertek);
     std::string_view token(adat_.data() + eleje, pos_ - eleje);
     std::int32_t teljes;
@@ -60,9 +77,13 @@ std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
 std::string SzovegOlvaso::sorMaradek() { return std::string(sorMaradekNezet()); }
 
 std::string_view SzovegOlvaso::sorMaradekNezet() {
-    std::size_t eleje = pos_;
-    while (pos_ < adat_.size() && adat_[pos_] != '\r' && adat_[pos_] != '\n') ++pos_;
-    std::string_view sor(adat_.data() + eleje, pos_ - eleje);
+    const std::size_t eleje = pos_;
+    const char* d = adat_.data();
+    const std::size_t n = adat_.size();
+    std::size_t p = eleje;
+    while (p < n && d[p] != '\r' && d[p] != '\n') ++p;
+    pos_ = p;
+    std::string_view sor(d + eleje, pos_ - eleje);
     if (pos_ < adat_.size()) sorvegAtlepes();
     return sor;
 }

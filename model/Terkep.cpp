@@ -25,7 +25,10 @@ void TerkepAdat::nullazas() { std::memset(bajtok(), 0, TerkepBajtok); }
 
 void TerkepBetoltese(TerkepAdat& adat, const std::filesystem::path& fajl) {
     if (!fajlLetezik(fajl)) return;
-    // Read into a buffer first so that a failed open or read leaves the store alone.
+    // A whole map file goes straight into the store: one read, no second copy.
+    if (fajlElejeOlvasasHaTeljes(fajl, adat.bajtok(), TerkepBajtok) == TerkepBajtok) return;
+    // A short one (or one that shrank meanwhile) through a buffer, so that a failed open or
+    // read leaves the store alone and only the bytes the file has replace its start.
     std::unique_ptr<unsigned char[]> puffer(new unsigned char[TerkepBajtok]);
     std::size_t olvasott = fajlElejeOlvasas(fajl, puffer.get(), TerkepBajtok);
     std::memcpy(adat.bajtok(), puffer.get(), olvasott);

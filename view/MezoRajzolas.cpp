@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__) && !defined(VOD_NO_SIMD)
 #include <emmintrin.h>
 #endif
@@ -39,11 +40,35 @@ void sorok(uchar* ide, const uchar* innen, qsizetype celSor, qsizetype kepSor, i
 // image, so on that image with a plain painter a picture is a copy of rows: a full repaint
 // puts some fourteen thousand small pictures, and the painter's own path costs more per
 // picture than the pixels do. The target is looked at once per cell, not per picture.
+// Where a picture's rows are: nothing for a picture that cannot be copied as rows.
+struct KepSorok {
+    const uchar* bits = nullptr;
+    qsizetype sorHossz = 0;
+    int w = 0, h = 0;
+};
+KepSorok kepSorai(const QImage& k) {
+    if (k.format() != QImage::Format_RGB32) return {};
+    return {k.constBits(), k.bytesPerLine(), k.width(), k.height()};
+}
+
+// The rows of the small pictures (icons, digits, the unknown mark), looked up once for a
+// whole repaint instead of once for every one of its thousands of pictures.
+struct KisKepek {
+    std::vector<KepSorok> ikon, szam, egyeb;
+    KisKepek() {
+        const Kepek& kk = kepek();
+        for (const QImage& k : kk.GyKompkep.kepek) ikon.push_back(kepSorai(k));
+        for (const QImage& k : kk.Szamkep.kepek) szam.push_back(kepSorai(k));
+        for (const QImage& k : kk.Egyebkep.kepek) egyeb.push_back(kepSorai(k));
+    }
+};
+
 struct Vaszon {
     QPainter& p;
     uchar* bits = nullptr; // the image's pixels when the rows can be copied straight in
     qsizetype sorHossz = 0;
     int w = 0, h = 0;
+    const KisKepek* kis = nullptr;
 
     explicit Vaszon(QPainter& festo) : p(festo) {
         QPaintDevice* eszkoz = p.device();
@@ -58,18 +83,28 @@ struct Vaszon {
         h = cel.height();
     }
 
-    void kep(int x, int y, const QImage& k) {
-        if (!bits || k.format() != QImage::Format_RGB32) {
+    void kep(int x, int y, const QImage& k) { kep(x, y, k, bits ? kepSorai(k) : KepSorok{}); }
+
+    // Picture i of a list of small pictures, with its rows from the lookup when there is one.
+    void listaKep(int x, int y, const KepLista& lista, const std::vector<KepSorok> KisKepek::*sorok, int i) {
+        const QImage* k = lista.kep(i);
+        if (!k) return;
+        if (kis && bits) kep(x, y, *k, (kis->*sorok)[static_cast<std::size_t>(i)]);
+        else kep(x, y, *k);
+    }
+
+    void kep(int x, int y, const QImage& k, const KepSorok& ks) {
+        if (!bits || !ks.bits) {
             p.drawImage(x, y, k);
             return;
         }
-        const int kw = k.width();
+        const int kw = ks.w;
         const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
-        const int y0 = std::max(y, 0), y1 = std::min(y + k.height(), h);
+        const int y0 = std::max(y, 0), y1 = std::min(y + ks.h, h);
         if (x0 >= x1 || y0 >= y1) return;
-        const qsizetype kepSor = k.bytesPerLine();
+        const qsizetype kepSor = ks.sorHossz;
         uchar* ide = bits + y0 * sorHossz + x0 * 4;
-        const uchar* innen = k.constBits() + (y0 - y) * kepSor + (x0 - x) * 4;
+        const uchar* innen = ks.bits + (y0 - y) * kepSor + (x0 - x) * 4;
         // The widths of the grid's pictures, unclipped, as copies of a known size.
         switch (x0 == x && x1 == x + kw ? kw : 0) {
         case 39: sorok<39>(ide, innen, sorHossz, kepSor, y1 - y0); break;
@@ -87,8 +122,7 @@ void szamok(Vaszon& v, int x0, int y, std::uint16_t szam) {
     const KepLista& szamkep = kepek().Szamkep;
     Szamjegyek sj = SzamjegyekSzamra(szam);
     for (int hely = sj.elso; hely <= 4; ++hely)
-        if (const QImage* k = szamkep.kep(sj.jegy[static_cast<std::size_t>(hely - 1)]))
-            v.kep(x0 + 5 * (hely - 1), y, *k);
+        v.listaKep(x0 + 5 * (hely - 1), y, szamkep, &KisKepek::szam, sj.jegy[static_cast<std::size_t>(hely - 1)]);
 }
 
 } // namespace
@@ -107,22 +141,19 @@ const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
     return keszlet ? keszlet->kep(m.terep) : nullptr;
 }
 
-void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+namespace {
+
+// Everything of a cell above its tile: the unknown mark, the icons with their numbers, and on
+// the cursor cell the frame (which blinks on a redraw without the tile).
+void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
-    Vaszon v(p);
-    // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
-    // cell the cursor left) goes; a cell without a tile picture gets the black background.
-    if (terepIs) {
-        if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
-        else p.fillRect(L, T, 39, 39, Qt::black);
-    }
-    if (m.ismert == 0 && m.terep != 0)
-        if (const QImage* k = kepek().Egyebkep.kep(0)) v.kep(L + 11, T + 11, *k);
+    const Kepek& kk = kepek();
+    if (m.ismert == 0 && m.terep != 0) v.listaKep(L + 11, T + 11, kk.Egyebkep, &KisKepek::egyeb, 0);
 
     IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
     for (int n = 0; n < ik.db; ++n) {
         const ObjektumSlot& s = m.slotok[ik.slot[static_cast<std::size_t>(n)]];
-        if (const QImage* k = kepek().GyKompkep.kep(s.kategoria)) v.kep(L + 3, T + 4 + 17 * n, *k);
+        v.listaKep(L + 3, T + 4 + 17 * n, kk.GyKompkep, &KisKepek::ikon, s.kategoria);
         szamok(v, L + 14, T + 8 + 17 * n, s.szam);
     }
 
@@ -134,10 +165,65 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
         }
         // The four 2-pixel lines through (L+1, T+1) .. (R-1, B-1), R and B exclusive: the
         // frame covers the two outermost pixel rings of the tile.
-        p.fillRect(L, T, 39, 2, szin);
-        p.fillRect(L, T + 37, 39, 2, szin);
-        p.fillRect(L, T, 2, 39, szin);
-        p.fillRect(L + 37, T, 2, 39, szin);
+        v.p.fillRect(L, T, 39, 2, szin);
+        v.p.fillRect(L, T + 37, 39, 2, szin);
+        v.p.fillRect(L, T, 2, 39, szin);
+        v.p.fillRect(L + 37, T, 2, 39, szin);
+    }
+}
+
+} // namespace
+
+void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+    Vaszon v(p);
+    // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
+    // cell the cursor left) goes; a cell without a tile picture gets the black background.
+    if (terepIs) {
+        if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
+        else p.fillRect(L, T, 39, 39, Qt::black);
+    }
+    felsoReteg(v, L, T, x, y, terepIs, a);
+}
+
+void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a) {
+    Vaszon v(p);
+    const KisKepek kis;
+    v.kis = &kis;
+    const int oszlopok = x1 - x0;
+    const bool belul = oszlopok > 0 && y1 > y0 && lepes >= 39 && L0 >= 0 && T0 >= 0 &&
+                       L0 + (oszlopok - 1) * lepes + 39 <= v.w && T0 + (y1 - y0 - 1) * lepes + 39 <= v.h;
+    if (!v.bits || !belul) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                MezoRajzolas(p, L0 + (x - x0) * lepes, T0 + (y - y0) * lepes, x, y, true, a);
+        return;
+    }
+    // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
+    // the order it lies in memory; tiles of another size or format, and cells without one,
+    // take the general way.
+    std::vector<const uchar*> sorKezdet(static_cast<std::size_t>(oszlopok));
+    std::vector<qsizetype> sorHossz(static_cast<std::size_t>(oszlopok));
+    for (int y = y0; y < y1; ++y) {
+        const int T = T0 + (y - y0) * lepes;
+        for (int i = 0; i < oszlopok; ++i) {
+            const QImage* k = TerepKep(x0 + i, y, a);
+            const bool sima = k && k->format() == QImage::Format_RGB32 && k->width() == 39 && k->height() == 39;
+            sorKezdet[static_cast<std::size_t>(i)] = sima ? k->constBits() : nullptr;
+            sorHossz[static_cast<std::size_t>(i)] = sima ? k->bytesPerLine() : 0;
+            if (!sima) {
+                const int L = L0 + i * lepes;
+                if (k) v.kep(L, T, *k);
+                else p.fillRect(L, T, 39, 39, Qt::black);
+            }
+        }
+        for (int r = 0; r < 39; ++r) {
+            uchar* ide = v.bits + (T + r) * v.sorHossz + L0 * 4;
+            for (int i = 0; i < oszlopok; ++i, ide += lepes * 4)
+                if (const uchar* innen = sorKezdet[static_cast<std::size_t>(i)])
+                    sor<39>(ide, innen + r * sorHossz[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);
     }
 }
 

@@ -35,6 +35,12 @@ const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a);
 // of the cell's earlier look stays. Flips KurzorFazis on a blink redraw of the cursor cell.
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a);
 
+// The same for a block of cells with their tiles, columns x0..x1-1 and rows y0..y1-1, cell
+// (x, y) at (L0 + (x - x0) * lepes, T0 + (y - y0) * lepes): the pixels MezoRajzolas with
+// terepIs would give, cell by cell, painted row by row.
+void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a);
+
 // Draws the digits of an object number with the digit pictures, first place at x0.
 void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam);
 

@@ -6,6 +6,7 @@
 #include "model/Hiba.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -131,6 +132,15 @@ std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::
     return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
 }
 
+std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n) {
+    Fd f;
+    f.fd = olvasasraNyitas(fajl);
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0) ioHiba(fajl, "olvasási hiba", errno);
+    if (static_cast<std::uintmax_t>(st.st_size) < n) return static_cast<std::size_t>(st.st_size);
+    return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
+}
+
 std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     Fd f;
     f.fd = olvasasraNyitas(fajl);
@@ -150,8 +160,7 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
     meretJelzesKikapcsolasa();
     mode_t jogok = ujFajlJogai();
     struct stat st {};
@@ -185,22 +194,34 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
         fd_ = fd;
         ideiglenes_ = nev;
     }
-    auto bukas = [&](const char* mit, int e) {
+    if (::fchmod(static_cast<int>(fd_), jogok) != 0) {
+        const int e = errno;
         elvetes();
-        ioHiba(fajl_, mit, e);
-    };
-    if (::fchmod(fd_, jogok) != 0) bukas("írási hiba", errno);
+        ioHiba(fajl_, "írási hiba", e);
+    }
+}
+
+void AtomikusIras::iras(const void* adat, std::size_t n) {
     const auto* p = static_cast<const char*>(adat);
     std::size_t kesz = 0;
     while (kesz < n) {
-        ssize_t w = ::write(fd_, p + kesz, n - kesz);
+        ssize_t w = ::write(static_cast<int>(fd_), p + kesz, n - kesz);
         if (w < 0) {
             if (errno == EINTR) continue;
-            bukas("írási hiba", errno);
+            const int e = errno;
+            elvetes();
+            ioHiba(fajl_, "írási hiba", e);
         }
         kesz += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd_) != 0) bukas("írási hiba", errno);
+}
+
+void AtomikusIras::szinkron() {
+    if (::fsync(static_cast<int>(fd_)) != 0) {
+        const int e = errno;
+        elvetes();
+        ioHiba(fajl_, "írási hiba", e);
+    }
 }
 
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept

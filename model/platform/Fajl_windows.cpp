@@ -15,6 +15,7 @@
 #include "model/Hiba.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -153,6 +154,15 @@ std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::
     return olvasas(fajl, f.h, static_cast<char*>(buf), n);
 }
 
+std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n) {
+    Handle f;
+    f.h = olvasasraNyitas(fajl);
+    LARGE_INTEGER meret{};
+    if (!::GetFileSizeEx(f.h, &meret)) rendszerHiba(fajl, "olvasási hiba");
+    if (static_cast<std::uint64_t>(meret.QuadPart) < n) return static_cast<std::size_t>(meret.QuadPart);
+    return olvasas(fajl, f.h, static_cast<char*>(buf), n);
+}
+
 std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     Handle f;
     f.h = olvasasraNyitas(fajl);
@@ -172,8 +182,7 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
     DWORD atvett = 0;
     if (const DWORD a = attributumok(cel_); a != INVALID_FILE_ATTRIBUTES) {
         if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl_, "nem írható felül", EISDIR);
@@ -200,20 +209,29 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
         fd_ = szam(h);
         ideiglenes_ = nev;
     }
-    auto bukas = [&](const char* mit) {
-        const int e = errnoErtek(::GetLastError());
-        elvetes();
-        ioHiba(fajl_, mit, e);
-    };
+}
+
+void AtomikusIras::iras(const void* adat, std::size_t n) {
     const auto* p = static_cast<const char*>(adat);
     std::size_t kesz = 0;
     while (kesz < n) {
         const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
         DWORD w = 0;
-        if (!::WriteFile(handle(fd_), p + kesz, kert, &w, nullptr)) bukas("írási hiba");
+        if (!::WriteFile(handle(fd_), p + kesz, kert, &w, nullptr)) {
+            const int e = errnoErtek(::GetLastError());
+            elvetes();
+            ioHiba(fajl_, "írási hiba", e);
+        }
         kesz += w;
     }
-    if (!::FlushFileBuffers(handle(fd_))) bukas("írási hiba");
+}
+
+void AtomikusIras::szinkron() {
+    if (!::FlushFileBuffers(handle(fd_))) {
+        const int e = errnoErtek(::GetLastError());
+        elvetes();
+        ioHiba(fajl_, "írási hiba", e);
+    }
 }
 
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept

@@ -1,20 +1,28 @@
 #include "search/core/Kereses.h"
 
+#include <cstring>
+
 namespace vod {
 
 void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n, bool plusz) {
-    for (int x = 0; x < Oszlopok; ++x) {
-        for (int y = 0; y < Sorok; ++y) {
-            std::uint8_t& t = talalat(x, y);
-            if (!plusz) t = 0;
-            if (t != 0) continue;
-            for (const auto& s : adat.mezo(x, y).slotok) {
-                if (s.kategoria == c && (n <= 0 || s.szam == n)) {
-                    t = 1;
-                    break;
-                }
-            }
-        }
+    // Each slot compared as its 4 file bytes (category, spare, number) under a mask, all 20
+    // of a cell without a branch: whether a slot matches is close to random on a dense map,
+    // and a fixed run of compares the compiler can do four at a time costs less than one
+    // wrong guess. A category or number no slot can hold matches nothing.
+    const bool lehet = c >= 0 && c <= 0xFF && n <= 0xFFFF;
+    const std::uint32_t maszk = n <= 0 ? 0x000000FFu : 0xFFFF00FFu;
+    const std::uint32_t kulcs =
+        lehet ? static_cast<std::uint32_t>(c) | (n <= 0 ? 0u : static_cast<std::uint32_t>(n) << 16)
+              : 0xFFFFFFFFu; // never equal to a masked word
+    const MezoRecord* m = adat.cellak();
+    std::uint8_t* t = talalat.flagek.data();
+    for (std::size_t i = 0; i < talalat.flagek.size(); ++i) {
+        std::uint32_t w[SlotokSzama];
+        std::memcpy(w, m[i].slotok, sizeof w);
+        unsigned van = 0;
+        for (int k = 0; k < SlotokSzama; ++k) van |= (w[k] & maszk) == kulcs;
+        // With plusz a hit stays a hit, with its flag as it was.
+        t[i] = plusz && t[i] != 0 ? t[i] : static_cast<std::uint8_t>(van);
     }
 }
 

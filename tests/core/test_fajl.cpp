@@ -126,6 +126,29 @@ TEST(Fajl, EveryPendingWriteHasATemporaryOfItsOwnAndADiscardLeavesTheTarget) {
     EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.ini"});
 }
 
+// A write in pieces puts them one after the other; a failure while the pieces are made
+// removes the temporary and leaves the target as it was.
+TEST(Fajl, WriteInPiecesAndAFailureWhileMakingThem) {
+    TempMappa mappa;
+    irFajl(mappa / "vod.txt", "regi");
+    const std::vector<std::string> darabok = {"elso ", std::string(70000, 'x'), "|vege"};
+    std::size_t i = 0;
+    AtomikusIras(mappa / "vod.txt", [&] {
+        return i < darabok.size() ? std::string_view(darabok[i++]) : std::string_view();
+    }).veglegesites();
+    EXPECT_EQ(olvasFajl(mappa / "vod.txt"), "elso " + std::string(70000, 'x') + "|vege");
+
+    int hivas = 0;
+    EXPECT_THROW(AtomikusIras(mappa / "vod.txt",
+                              [&]() -> std::string_view {
+                                  if (++hivas == 2) throw VodHiba("nincs tovabb");
+                                  return "uj";
+                              }),
+                 VodHiba);
+    EXPECT_EQ(olvasFajl(mappa / "vod.txt"), "elso " + std::string(70000, 'x') + "|vege");
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.txt"});
+}
+
 // ---- permission bits and links ----
 
 TEST(Fajl, SaveKeepsTheTargetsPermissionBits) {

@@ -75,3 +75,41 @@ TEST(TalalatokKijelolese, MarksTheHitsOnly) {
     EXPECT_EQ(t.adat.mezo(2, 4).jelolt, 0);
     EXPECT_TRUE(t.TerkepValtozott);
 }
+
+// The slot's spare byte never takes part; a category or number that no slot can hold (the
+// dialog never gives one, but the routine takes an int and a long) finds nothing, not its
+// low bits.
+TEST(ObjektumKereses, SpareByteAndValuesOutOfRange) {
+    struct Eset {
+        int c;
+        long n;
+        Cellak vart;
+    } esetek[] = {
+        {7, 3, {{2, 2}}},
+        {7, 0, {{2, 2}}},
+        {7 + 256, 0, {}},
+        {7, 3 + 65536, {}},
+        {-249, 0, {}}, // -249 & 0xFF == 7
+        {9, 65535, {{6, 100}}},
+    };
+    for (const auto& e : esetek) {
+        TerkepAdat adat;
+        FlagTerkep talalat;
+        adat.mezo(2, 2).slotok[5] = {7, 0xAB, 3};
+        adat.mezo(6, 100).slotok[19] = {9, 0xFF, 65535};
+        ObjektumKereses(adat, talalat, e.c, e.n, false);
+        EXPECT_EQ(talalatok(talalat), e.vart) << e.c << "/" << e.n;
+    }
+}
+
+// An old hit keeps its flag under plusz; a cell that is no hit stays 0.
+TEST(ObjektumKereses, PluszKeepsTheOldFlagAsItWas) {
+    TerkepAdat adat;
+    FlagTerkep talalat;
+    talalat(4, 4) = 5;
+    adat.mezo(4, 4).slotok[0] = {3, 0, 1};
+    ObjektumKereses(adat, talalat, 3, 1, true);
+    EXPECT_EQ(talalat(4, 4), 5);
+    ObjektumKereses(adat, talalat, 3, 1, false);
+    EXPECT_EQ(talalat(4, 4), 1);
+}

@@ -1,5 +1,6 @@
 // The text dump: what the writer puts on each line, and what the reader makes of lines.
 
+#include "io/KimenetPuffer.h"
 #include "io/SzovegesMentes.h"
 #include "model/Hiba.h"
 
@@ -130,6 +131,39 @@ TEST(SzovegesBeolvasas, Lines) {
          [](MezoRecord& m) { m.slotok[0] = {5, 0, 0}; }, true},
         {"no blank after the category: nothing is cut, the text is the number too",
          "  3   4 OBJEKTUM 7\r\n", semmi, [](MezoRecord& m) { m.slotok[0] = {7, 0, 7}; }, true},
+        {"objects of one cell fill the free slots in order, around the taken ones",
+         "  3   4 OBJEKTUM 5 1\r\n  3   4 TEREP 2\r\n  3   4 OBJEKTUM 6 2\r\n  3   4 OBJEKTUM 7 3\r\n",
+         [](MezoRecord& m) {
+             m.slotok[0] = {1, 0, 1};
+             m.slotok[2] = {2, 0, 2};
+         },
+         [](MezoRecord& m) {
+             m.terep = 2;
+             m.slotok[1] = {5, 0, 1};
+             m.slotok[3] = {6, 0, 2};
+             m.slotok[4] = {7, 0, 3};
+         },
+         true},
+        {"an object of category 0 leaves its slot free for the next one",
+         "  3   4 OBJEKTUM 0 5\r\n  3   4 OBJEKTUM 3 4\r\n  3   4 OBJEKTUM 0 6\r\n", semmi,
+         [](MezoRecord& m) {
+             m.slotok[0] = {3, 0, 4};
+             m.slotok[1] = {0, 0, 6};
+         },
+         true},
+        {"objects beyond the 20th of a cell are dropped",
+         "  3   4 OBJEKTUM 5 1\r\n  3   4 OBJEKTUM 6 2\r\n",
+         [](MezoRecord& m) {
+             for (int i = 0; i < 19; ++i) m.slotok[i] = {9, 0, 9};
+         },
+         [](MezoRecord& m) { m.slotok[19] = {5, 0, 1}; }, true},
+        {"an object line of another form follows the keyword rules", "  3   4 OBJEKTUM 14  3\r\n  3   4 OBJEKTUM 4 +7\r\n",
+         semmi,
+         [](MezoRecord& m) {
+             m.slotok[0] = {14, 0, 0};
+             m.slotok[1] = {4, 0, 7};
+         },
+         true},
         {"object line on a full cell: cell unchanged, map changed", "  3   4 OBJEKTUM 5 5\r\n",
          [](MezoRecord& m) {
              for (auto& s : m.slotok) s = {9, 0, 9};
@@ -155,6 +189,24 @@ TEST(SzovegesBeolvasas, Lines) {
         EXPECT_TRUE(azonos(t.adat, vart)) << e.nev;
         EXPECT_EQ(t.TerkepValtozott, e.valtozott) << e.nev;
     }
+}
+
+// Lines of two cells taking turns: each cell's objects still go into its own first free slots.
+TEST(SzovegesBeolvasas, ObjectsOfCellsTakingTurns) {
+    Mappa mappa;
+    irFajl(mappa / "vod.txt",
+           "  3   4 OBJEKTUM 5 1\r\n  3   5 OBJEKTUM 6 6\r\n  3   4 OBJEKTUM 7 7\r\n"
+           "  3   5 OBJEKTUM 8 8\r\n  3   4 OBJEKTUM 9 9\r\n");
+    Terkep t;
+    t.adat.mezo(3, 5).slotok[1] = {1, 0, 1};
+    TerkepAdat vart(t.adat);
+    vart.mezo(3, 4).slotok[0] = {5, 0, 1};
+    vart.mezo(3, 4).slotok[1] = {7, 0, 7};
+    vart.mezo(3, 4).slotok[2] = {9, 0, 9};
+    vart.mezo(3, 5).slotok[0] = {6, 0, 6};
+    vart.mezo(3, 5).slotok[2] = {8, 0, 8};
+    SzovegesBeolvasas(t, mappa / "vod.txt");
+    EXPECT_TRUE(azonos(t.adat, vart));
 }
 
 TEST(SzovegesBeolvasas, WriteThenReadRestoresFieldsAndClosesSlotGaps) {
@@ -235,3 +287,22 @@ TEST(SzovegesBeolvasas, MissingFileThrowsBeforeAnyChange) {
 }
 
 } // namespace
+
+// The number writer of every listing at each change of its digit count, and what it may
+// write past the number is overwritten by what follows.
+TEST(SzovegesKiiras, NumbersAtEveryDigitCount) {
+    const std::pair<unsigned, const char*> esetek[] = {
+        {0, "0"},         {7, "7"},         {9, "9"},       {10, "10"},     {99, "99"},
+        {100, "100"},     {305, "305"},     {999, "999"},   {1000, "1000"}, {9999, "9999"},
+        {10000, "10000"}, {65535, "65535"}, {99999, "99999"}, {100000, "100000"}};
+    detail::KimenetPuffer ki;
+    std::string vart;
+    for (const auto& [v, szoveg] : esetek) {
+        char* p = ki.hely(8);
+        p = detail::szam16(p, v);
+        *p++ = '|';
+        ki.kesz(p);
+        vart += std::string(szoveg) + "|";
+    }
+    EXPECT_EQ(ki.nezet(), vart);
+}

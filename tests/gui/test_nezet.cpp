@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -372,6 +373,43 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     for (int y = 39; y < racs.height(); y += 40) p.drawLine(0, y, racs.width() - 1, y);
     p.end();
     EXPECT_EQ(n.g()->hatter(), racs.convertToFormat(QImage::Format_RGB32));
+}
+
+// The same on a screen-sized grid with every kind of cell: the new tile sets, marked, fogged
+// and hit cells while the search display runs, unknown cells, some categories unticked,
+// the cursor inside, the view scrolled.
+TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
+    Nyitott n;
+    n.meret(48, 27);
+    n.w->menuPont("Ikonok05")->setChecked(false);
+    TerkepAdat& a = belso(*n.w).terkep.adat;
+    for (int x = 100; x < 148; ++x)
+        for (int y = 50; y < 77; ++y) {
+            MezoRecord& m = a.mezo(x, y);
+            m.terep = static_cast<std::uint8_t>((x * 7 + y * 3) % 26); // 25: no picture
+            m.ismert = (x + y) % 4 != 0;
+            m.jelolt = (x * y) % 7 == 0;
+            belso(*n.w).KodTerkep(x, y) = (x + 2 * y) % 5 == 0;
+            belso(*n.w).TalalatTerkep(x, y) = (x + y) % 6 == 0;
+            for (int i = 0; i < (x + y) % 4; ++i)
+                m.slotok[i * 3] = {static_cast<std::uint8_t>((x + y + i) % 19), 0,
+                                   static_cast<std::uint16_t>(x * 997 + y * 13 + i)};
+        }
+    n.nezet(120, 60, 100, 50);
+    QTimer* keresesIdozito = n.w->findChild<QTimer*>("SearchTimer");
+    ASSERT_NE(keresesIdozito, nullptr);
+    keresesIdozito->start();
+    for (bool villogas : {false, true}) {
+        belso(*n.w).TalalatVillogas = villogas;
+        n.w->TeljesRacsUjrarajzolas();
+        const QImage kep = n.g()->hatter().copy();
+        auto teljes = n.g()->cellakRajzolo;
+        n.g()->cellakRajzolo = nullptr;
+        n.w->TeljesRacsUjrarajzolas();
+        EXPECT_EQ(n.g()->hatter(), kep) << villogas;
+        n.g()->cellakRajzolo = teljes;
+    }
+    keresesIdozito->stop();
 }
 
 TEST(Nezet, RightClickMovesTheCursorThereAndFlipsTheMark) {

@@ -1,0 +1,135 @@
+// The suite's entry: runs the benchmarks as Google Benchmark does (same flags, same console
+// output), then prints one table of the goals: what, the measured median, its floor measured
+// in the same run, the ratio of the two and the goal. Times are wall times throughout.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Meres {
+    double mp = 0;       // seconds per iteration (the median when there are repetitions)
+    double bajtMp = 0;   // bytes per second when the benchmark counts bytes
+    double mb = 0;       // the resident megabytes a memory benchmark reports
+    bool median = false;
+};
+
+// Keeps every run's wall time beside the usual console output.
+class Gyujto : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, Meres> meresek;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            Meres& m = meresek[r.run_name.str()];
+            if (m.median && !median) continue; // a median outranks the single runs
+            m.median = median;
+            m.mp = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            auto b = r.counters.find("bytes_per_second");
+            m.bajtMp = b != r.counters.end() ? static_cast<double>(b->second) : 0;
+            auto mb = r.counters.find("rss_MB");
+            m.mb = mb != r.counters.end() ? static_cast<double>(mb->second) : 0;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+enum class Cel { Arany, Ido, Sebesseg, Memoria, Tartas };
+
+struct Sor {
+    const char* mi;
+    const char* meres;
+    const char* padlo; // may be empty
+    Cel cel;
+    double hatar;      // ratio, milliseconds or MB/s
+    const char* celSzoveg;
+};
+
+// The goals. Floors are the same work done the plain way, in the same run.
+const Sor Sorok[] = {
+    {"merge 840, 20 objects/cell", "BM_Merge840Dense/20/real_time", "BM_ReadAndOnePass840/20/real_time", Cel::Arany, 3, "<= 3x"},
+    {"merge 840, 4 objects/cell", "BM_Merge840Dense/4/real_time", "BM_ReadAndOnePass840/4/real_time", Cel::Arany, 3, "<= 3x"},
+    {"search any number, dense", "BM_ObjektumKereses/1/0/real_time", "BM_KeresesPadlo/1/real_time", Cel::Arany, 2, "<= 2x"},
+    {"search one number, dense", "BM_ObjektumKereses/1/1/real_time", "BM_KeresesPadlo/1/real_time", Cel::Arany, 2, "<= 2x"},
+    {"search any number, sparse", "BM_ObjektumKereses/0/0/real_time", "BM_KeresesPadlo/0/real_time", Cel::Arany, 2, "<= 2x"},
+    {"search one number, sparse", "BM_ObjektumKereses/0/1/real_time", "BM_KeresesPadlo/0/real_time", Cel::Arany, 2, "<= 2x"},
+    {"full repaint 1920x1080 + widget paint", "BM_RacsUjrarajzolasFestessel/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Ido, 2, "<= 2 ms"},
+    {"  of it: into the grid image", "BM_RacsUjrarajzolas/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},
+    {"  of it: the widget's own paint", "BM_RacsFestes/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},
+    {"load + save vod.dat", "BM_TerkepBetolteseMentese/real_time", "BM_NyersOlvasasAtomikusIras/real_time", Cel::Arany, 1.5, "<= 1.5x"},
+    {"text dump of a dense map", "BM_SzovegesMentes/real_time", "BM_FwriteAtomikus/real_time", Cel::Arany, 1.4, "<= 1.4x"},
+    {"reading the dump back", "BM_SzovegesBeolvasas/real_time", "BM_SzovegFajlOlvasas/real_time", Cel::Sebesseg, 250, ">= 250 MB/s"},
+    {"overview build", "BM_NagyTerkepRajzolas/real_time", "BM_SimaKitoltesAttekintes/real_time", Cel::Tartas, 0, "keep"},
+    {"import of 10^6 records", "BM_VhImport/real_time", "", Cel::Tartas, 0, "keep"},
+    {"start-up to first painted frame", "BM_Inditas/iterations:5/real_time", "", Cel::Tartas, 0, "keep"},
+    {"window, full map, 1920x1080: resident", "BM_AblakMemoria/iterations:1/real_time", "", Cel::Memoria, 100, "< 100 MB"},
+    {"close with save", "BM_BezarasMentessel/iterations:5/real_time", "BM_NyersOlvasasAtomikusIras/real_time", Cel::Tartas, 0, "-"},
+};
+
+std::string ido(double mp) {
+    char b[32];
+    if (mp >= 1) std::snprintf(b, sizeof b, "%.2f s", mp);
+    else if (mp >= 1e-3) std::snprintf(b, sizeof b, "%.2f ms", mp * 1e3);
+    else std::snprintf(b, sizeof b, "%.1f us", mp * 1e6);
+    return b;
+}
+
+void tablazat(const std::map<std::string, Meres>& m) {
+    std::printf("\n%-40s %14s %14s %8s %14s  %s\n", "what", "measured", "floor", "ratio", "goal", "met");
+    for (const Sor& s : Sorok) {
+        auto mi = m.find(s.meres);
+        if (mi == m.end()) continue; // not run (filtered out, or no GUI in this build)
+        auto pi = *s.padlo ? m.find(s.padlo) : m.end();
+        const double t = mi->second.mp;
+        std::string meres = ido(t);
+        if (s.cel == Cel::Memoria) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.1f MB", mi->second.mb);
+            meres = b;
+        }
+        if (s.cel == Cel::Sebesseg) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.0f MB/s", mi->second.bajtMp / 1e6);
+            meres = b;
+        }
+        std::string padlo = pi != m.end() ? ido(pi->second.mp) : "-";
+        std::string arany = "-";
+        if (pi != m.end() && pi->second.mp > 0) {
+            char b[16];
+            std::snprintf(b, sizeof b, "%.2fx", t / pi->second.mp);
+            arany = b;
+        }
+        const char* megvan = "";
+        switch (s.cel) {
+        case Cel::Arany:
+            megvan = pi == m.end() ? "?" : t / pi->second.mp <= s.hatar ? "yes" : "NO";
+            break;
+        case Cel::Ido: megvan = t * 1e3 <= s.hatar ? "yes" : "NO"; break;
+        case Cel::Sebesseg: megvan = mi->second.bajtMp / 1e6 >= s.hatar ? "yes" : "NO"; break;
+        case Cel::Memoria: megvan = mi->second.mb < s.hatar ? "yes" : "NO"; break;
+        case Cel::Tartas: break;
+        }
+        std::printf("%-40s %14s %14s %8s %14s  %s\n", s.mi, meres.c_str(), padlo.c_str(), arany.c_str(),
+                    s.celSzoveg, megvan);
+    }
+    std::printf("(measured and floor: medians of wall time per run; ratio = measured / floor)\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Gyujto gyujto;
+    benchmark::RunSpecifiedBenchmarks(&gyujto);
+    benchmark::Shutdown();
+    tablazat(gyujto.meresek);
+    return 0;
+}
