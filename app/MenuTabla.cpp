@@ -40,6 +40,10 @@ const MenuElem Tabla[] = {
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},
     {.nev = "Kereses02", .felirat = "Keresés leállítása", .kulcs = "Alt+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses02Click},
     {.nev = "Kereses03", .felirat = "Talált mezők kijelölése", .kulcs = "Ctrl+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses03Click},
+    {.nev = "N10", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses04", .felirat = "Következő találat", .kulcs = "F8", .szulo = "KeresesMenu", .kezelo = &M::Kereses04Click},
+    {.nev = "Kereses05", .felirat = "Előző találat", .kulcs = "Shift+F8", .szulo = "KeresesMenu", .kezelo = &M::Kereses05Click},
+    {.nev = "Kereses06", .felirat = "Ugrás mezőre…", .kulcs = "Ctrl+G", .szulo = "KeresesMenu", .kezelo = &M::Kereses06Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},
     {.nev = "Ikonok01", .felirat = "Növények", .szulo = "IkonokMenu", .kezelo = &M::Ikonok01Click, .jelolheto = true, .jelolt = true},

@@ -2,6 +2,7 @@
 
 #include "app/TMain.h"
 #include "search/TKereses.h"
+#include "search/TUgras.h"
 #include "print/Nyomtato.h"
 #include "edit/TModositas.h"
 
@@ -81,6 +82,12 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                 parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                             }});
     connect(Kereses, &TKereses::keresesValasztva, this, &TMain::KeresesInditasa);
+    Ugras = new TUgras({.foablak = this,
+                        .visszaFokusz = Vod_,
+                        .hibaUzenet = [this](QWidget* szulo, const QString& szoveg) {
+                            parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
+                        }});
+    connect(Ugras, &TUgras::ugrasValasztva, this, &TMain::UgrasValasztva);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.

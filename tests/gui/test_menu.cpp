@@ -84,6 +84,10 @@ const VartPont Menu[] = {
     {"Kereses01", "Keresés elindítása", "F7", "KeresesMenu"},
     {"Kereses02", "Keresés leállítása", "Alt+F7", "KeresesMenu"},
     {"Kereses03", "Talált mezők kijelölése", "Ctrl+F7", "KeresesMenu"},
+    {"N10", "", "", "KeresesMenu"},
+    {"Kereses04", "Következő találat", "F8", "KeresesMenu"},
+    {"Kereses05", "Előző találat", "Shift+F8", "KeresesMenu"},
+    {"Kereses06", "Ugrás mezőre…", "Ctrl+G", "KeresesMenu"},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},
