@@ -25,6 +25,8 @@ const MenuElem Tabla[] = {
     {.nev = "File21", .felirat = "Mező beillesztése", .kulcs = "Ctrl+V", .szulo = "FileMenu", .kezelo = &M::File21Click},
     {.nev = "File22", .felirat = "Nagytérkép frissítése", .kulcs = "Ctrl+R", .szulo = "FileMenu", .kezelo = &M::File22Click},
     {.nev = "File23", .felirat = "Térkép konvertálása TEXT file-ba", .szulo = "FileMenu", .kezelo = &M::File23Click},
+    {.nev = "N11", .szulo = "FileMenu", .elvalaszto = true},
+    {.nev = "File24", .felirat = "Térkép mentése képként…", .szulo = "FileMenu", .kezelo = &M::File24Click},
     {.nev = "N3", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},
     {.nev = "File04", .felirat = "Kilépés", .kulcs = "Alt+X", .szulo = "FileMenu", .kezelo = &M::File04Click},
 

@@ -23,6 +23,8 @@ public:
                                            const QString& alap);
     // File-open dialog with a name filter ("Leírás|minta"); nothing when cancelled.
     virtual std::optional<QString> megnyitas(QWidget* szulo, const QString& szuro);
+    // File-save dialog with a name filter as above and a suggested name; nothing when cancelled.
+    virtual std::optional<QString> mentes(QWidget* szulo, const QString& szuro, const QString& javaslat);
 };
 
 } // namespace vod::gui

@@ -1,6 +1,7 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
+#include "model/IkonKulcsok.h"
 #include "search/TKereses.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
@@ -27,11 +28,6 @@ namespace vod::gui {
 
 namespace {
 
-// The [Icons] keys, key n for category n.
-const char* const IkonKulcsok[17] = {"Novenyek", "Masznivalok", "Vizlelohelyek", "Epuletek", "Godrok",
-                                     "Szornyfeszkek", "Oltarok", "Labirintusok", "Runakovek", "Kohofelek",
-                                     "Minoszkupok", "Tornyok", "Templomok", "Csatamezok", "TK",
-                                     "TKhelyszin", "NPC"};
 
 // The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
 // window's own screen), so a damaged file never opens a window larger than the screen or out

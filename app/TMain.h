@@ -10,6 +10,7 @@
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
 #include "view/MezoRajzolas.h"
+#include "view/TKepMentes.h"
 
 #include <QMainWindow>
 
@@ -169,6 +170,14 @@ private:
     TKereses* Kereses = nullptr; // the search dialog
     TUgras* Ugras = nullptr;     // the go-to dialog
     QLabel* TalalatFelirat = nullptr; // "3. / 17 találat" while stepping through the hits
+
+    // ===== TMain_kep.cpp: the map as a picture file =============================================
+public:
+    void File24Click();
+
+private:
+    // The picture's choices; the dialog by default (tests answer it themselves).
+    std::function<std::optional<KepMentesValasztas>()> kepMentesKerdes;
 
     // ===== TMain_menu.cpp: the menu from its table and the shortcut dispatcher ================
 public:

@@ -69,6 +69,8 @@ const VartPont Menu[] = {
     {"File21", "Mező beillesztése", "Ctrl+V", "FileMenu", Mod::FULL},
     {"File22", "Nagytérkép frissítése", "Ctrl+R", "FileMenu"},
     {"File23", "Térkép konvertálása TEXT file-ba", "", "FileMenu"},
+    {"N11", "", "", "FileMenu"},
+    {"File24", "Térkép mentése képként…", "", "FileMenu"},
     {"N3", "", "", "FileMenu", Mod::Rejtett},
     {"File04", "Kilépés", "Alt+X", "FileMenu"},
 
