@@ -92,11 +92,20 @@ void racsSavRajzolas(QImage& kep, RajzolasiAllapot& a, int x0, int w, int y0, in
         for (int i = 0; i < w; ++i) MezoRajzolas(p, i * Racs, j * Racs, x0 + i, y0 + j, true, a);
 }
 
-bool terkepKepPng(std::string& ki, const RajzolasiAllapot& alap, TerkepKepKeres k, const KepHaladas& haladas) {
+namespace {
+
+// The picture's encoded bytes gather in ki; atadas (when given) takes them over whenever a
+// band is done, so that only a band's worth is held. It is called outside libpng, so it may
+// throw.
+bool kepKeszites(std::string& ki, const std::function<void(std::string&)>& atadas, const RajzolasiAllapot& alap,
+                 TerkepKepKeres k, const KepHaladas& haladas) {
     ki.clear();
     if (!kivagasIgazitas(k)) throw VodHiba("A kép nem készíthető el: a kivágás nem esik a térképre.");
     const int W = kepSzelesseg(k), H = kepMagassag(k);
     PngIro png(ki, W, H, k.tomorites);
+    auto tovabb = [&] {
+        if (atadas) atadas(ki);
+    };
     if (k.meret == 0) {
         RajzolasiAllapot a = kepAllapot(alap);
         QImage sav(W, KepSavSorok * Racs, QImage::Format_RGB32);
@@ -104,6 +113,7 @@ bool terkepKepPng(std::string& ki, const RajzolasiAllapot& alap, TerkepKepKeres 
             const int n = std::min(KepSavSorok, k.y0 + k.h - y);
             racsSavRajzolas(sav, a, k.x0, k.w, y, n);
             for (int py = 0; py < n * Racs; ++py) png.sor(sav.constScanLine(py));
+            tovabb();
             if (haladas && !haladas((y - k.y0 + n) * Racs, H)) return false;
         }
     } else {
@@ -119,14 +129,30 @@ bool terkepKepPng(std::string& ki, const RajzolasiAllapot& alap, TerkepKepKeres 
         if (haladas && !haladas(H, H)) return false;
     }
     png.vege();
+    tovabb();
     return true;
+}
+
+} // namespace
+
+bool terkepKepPng(std::string& ki, const RajzolasiAllapot& a, TerkepKepKeres k, const KepHaladas& haladas) {
+    return kepKeszites(ki, {}, a, k, haladas);
 }
 
 bool terkepKepMentes(const std::filesystem::path& fajl, const RajzolasiAllapot& a, const TerkepKepKeres& k,
                      const KepHaladas& haladas) {
-    std::string png;
-    if (!terkepKepPng(png, a, k, haladas)) return false;
-    fajlIrasAtomikus(fajl, png);
+    // Written into the temporary as it is encoded; a stop or an error removes the temporary.
+    AtomikusIras iras(fajl, nullptr, 0);
+    std::string puffer;
+    const bool kesz = kepKeszites(
+        puffer,
+        [&](std::string& b) {
+            iras.hozzaIras(b.data(), b.size());
+            b.clear();
+        },
+        a, k, haladas);
+    if (!kesz) return false;
+    iras.veglegesites();
     return true;
 }
 

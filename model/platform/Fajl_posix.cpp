@@ -203,9 +203,26 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
     if (::fsync(fd_) != 0) bukas("írási hiba", errno);
 }
 
+void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
+    if (ideiglenes_.empty()) return;
+    const auto* p = static_cast<const char*>(adat);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        ssize_t w = ::write(fd_, p + kesz, n - kesz);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            elvetes();
+            ioHiba(fajl_, "írási hiba", e);
+        }
+        kesz += static_cast<std::size_t>(w);
+    }
+    hozzaIrva_ = true;
+}
+
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
     : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
     masik.ideiglenes_.clear();
     masik.fd_ = -1;
 }
@@ -222,6 +239,11 @@ void AtomikusIras::elvetes() {
 
 void AtomikusIras::veglegesites() {
     if (ideiglenes_.empty()) return;
+    if (hozzaIrva_ && ::fsync(fd_) != 0) {
+        const int e = errno;
+        elvetes();
+        ioHiba(fajl_, "írási hiba", e);
+    }
     if (::rename(ideiglenes_.c_str(), cel_.c_str()) != 0) {
         int e = errno;
         elvetes();

@@ -216,9 +216,26 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
     if (!::FlushFileBuffers(handle(fd_))) bukas("írási hiba");
 }
 
+void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
+    if (ideiglenes_.empty()) return;
+    const auto* p = static_cast<const char*>(adat);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
+        DWORD w = 0;
+        if (!::WriteFile(handle(fd_), p + kesz, kert, &w, nullptr)) {
+            const int e = errnoErtek(::GetLastError());
+            elvetes();
+            ioHiba(fajl_, "írási hiba", e);
+        }
+        kesz += w;
+    }
+    hozzaIrva_ = true;
+}
+
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
     : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
     masik.ideiglenes_.clear();
     masik.fd_ = -1;
 }
@@ -236,6 +253,11 @@ void AtomikusIras::elvetes() {
 
 void AtomikusIras::veglegesites() {
     if (ideiglenes_.empty()) return;
+    if (hozzaIrva_ && !::FlushFileBuffers(handle(fd_))) {
+        const int e = errnoErtek(::GetLastError());
+        elvetes();
+        ioHiba(fajl_, "írási hiba", e);
+    }
     // The data was flushed before; write-through makes the rename itself durable before the
     // call returns.
     if (!::MoveFileExW(ideiglenes_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
