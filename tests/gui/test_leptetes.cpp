@@ -181,6 +181,7 @@ TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
     EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("300;40"));
     EXPECT_EQ(vezerlok(*l.w).KoordXFeliratok[0]->text(), QStringLiteral("300"));
     EXPECT_EQ(panel->isVisibleTo(l.w.get()), attekintes);
+    EXPECT_TRUE(l.w->menuPont("Beallit01")->isChecked());
 
     // Near the corner the view stops at the last full page, the cursor on the cell.
     l.w->Kereses06Click();

@@ -9,7 +9,9 @@
 #include "view/Vod.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
+#include <QRadioButton>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -127,6 +129,17 @@ TEST(TerkepKep, OverviewScaleIsTheOverviewsColourPicture) {
                 if (kep.pixel(x, y) != (attekintes.pixel(x / s, y / s) | 0xFF000000u)) ++elteres;
         EXPECT_EQ(elteres, 0) << s;
     }
+}
+
+TEST(TerkepKep, TheDialogOffersTheWholeMapAtGridSizeFirst) {
+    TKepMentes d(nullptr);
+    EXPECT_EQ(d.valasztas().lathatoResz, false);
+    EXPECT_EQ(d.valasztas().meret, 0);
+    ASSERT_EQ(d.Meret->count(), 4);
+    d.Lathato->setChecked(true);
+    d.Meret->setCurrentIndex(3);
+    EXPECT_EQ(d.valasztas().lathatoResz, true);
+    EXPECT_EQ(d.valasztas().meret, 3);
 }
 
 TEST(TerkepKep, CancelLeavesNoFileAndTheOldOneAsItWas) {
