@@ -41,7 +41,7 @@ void racsSavRajzolas(QImage& kep, RajzolasiAllapot& a, int x0, int w, int y0, in
 // Called after every band with the pixel rows written and the rows in all; false stops.
 using KepHaladas = std::function<bool(int kesz, int osszes)>;
 
-// The PNG into ki. False (ki then unspecified) when haladas stopped it.
+// The PNG into ki. False (ki then holds part of a picture) when haladas stopped it.
 bool terkepKepPng(std::string& ki, const RajzolasiAllapot& a, TerkepKepKeres k, const KepHaladas& haladas = {});
 
 // The PNG written over fajl atomically: a stopped or failed write leaves fajl as it was and

@@ -91,11 +91,11 @@ TEST(TalalatLeptetes, StepsThroughTheHitsOfTheRunningSearchOnly) {
 TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
     Lepteto l;
     belso(*l.w).KoordinataLista.push_back({QStringLiteral("Hosszú nevű hely"), 0, 0});
-    l.billentyu("F3"); // a saved position's name in the last specified label
+    l.billentyu("F3"); // a saved position's name in the status line's last label
     l.keresesOltarokra();
     l.billentyu("F8");
     Vezerlok v = vezerlok(*l.w);
-    // The specified labels keep their places.
+    // The status line's other labels keep their places.
     EXPECT_EQ(v.IsmertFelirat->pos(), QPoint(9, 0));
     EXPECT_EQ(v.Tajfelirat->pos(), QPoint(121, 0));
     EXPECT_EQ(v.DatumFelirat->pos(), QPoint(310, 0));
