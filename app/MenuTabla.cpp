@@ -27,6 +27,8 @@ const MenuElem Tabla[] = {
     {.nev = "File23", .felirat = "Térkép konvertálása TEXT file-ba", .szulo = "FileMenu", .kezelo = &M::File23Click},
     {.nev = "N30", .szulo = "FileMenu", .elvalaszto = true},
     {.nev = "File30", .felirat = "Biztonsági mentés visszatöltése", .szulo = "FileMenu", .kezelo = &M::File30Click},
+    {.nev = "N11", .szulo = "FileMenu", .elvalaszto = true},
+    {.nev = "File24", .felirat = "Térkép mentése képként…", .szulo = "FileMenu", .kezelo = &M::File24Click},
     {.nev = "N3", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},
     {.nev = "File04", .felirat = "Kilépés", .kulcs = "Alt+X", .szulo = "FileMenu", .kezelo = &M::File04Click},
 
@@ -42,6 +44,10 @@ const MenuElem Tabla[] = {
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},
     {.nev = "Kereses02", .felirat = "Keresés leállítása", .kulcs = "Alt+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses02Click},
     {.nev = "Kereses03", .felirat = "Talált mezők kijelölése", .kulcs = "Ctrl+F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses03Click},
+    {.nev = "N12", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses04", .felirat = "Következő találat", .kulcs = "F8", .szulo = "KeresesMenu", .kezelo = &M::Kereses04Click},
+    {.nev = "Kereses05", .felirat = "Előző találat", .kulcs = "Shift+F8", .szulo = "KeresesMenu", .kezelo = &M::Kereses05Click},
+    {.nev = "Kereses06", .felirat = "Ugrás mezőre…", .kulcs = "Ctrl+G", .szulo = "KeresesMenu", .kezelo = &M::Kereses06Click},
     {.nev = "N31", .szulo = "KeresesMenu", .elvalaszto = true},
     {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
 

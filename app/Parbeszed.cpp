@@ -45,4 +45,12 @@ std::optional<int> Parbeszed::valasztas(QWidget* szulo, const QString& cim, cons
     return i;
 }
 
+std::optional<QString> Parbeszed::mentes(QWidget* szulo, const QString& szuro, const QString& javaslat) {
+    QString leiras = szuro.section('|', 0, 0), minta = szuro.section('|', 1, 1);
+    QString qtSzuro = leiras.contains('(') ? leiras : leiras + " (" + minta + ")";
+    QString f = QFileDialog::getSaveFileName(szulo, QString(), javaslat, qtSzuro);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
 } // namespace vod::gui

@@ -27,6 +27,8 @@ public:
     // A choice of one line of a list; the index of the chosen line, nothing when cancelled.
     virtual std::optional<int> valasztas(QWidget* szulo, const QString& cim, const QString& kerdes,
                                          const QStringList& elemek);
+    // File-save dialog with a name filter as above and a suggested name; nothing when cancelled.
+    virtual std::optional<QString> mentes(QWidget* szulo, const QString& szuro, const QString& javaslat);
 };
 
 } // namespace vod::gui

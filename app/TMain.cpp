@@ -1,7 +1,9 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
+#include "model/IkonKulcsok.h"
 #include "search/TKereses.h"
+#include "search/TUgras.h"
 #include "print/Nyomtato.h"
 #include "edit/TModositas.h"
 
@@ -26,11 +28,6 @@ namespace vod::gui {
 
 namespace {
 
-// The [Icons] keys, key n for category n.
-const char* const IkonKulcsok[17] = {"Novenyek", "Masznivalok", "Vizlelohelyek", "Epuletek", "Godrok",
-                                     "Szornyfeszkek", "Oltarok", "Labirintusok", "Runakovek", "Kohofelek",
-                                     "Minoszkupok", "Tornyok", "Templomok", "Csatamezok", "TK",
-                                     "TKhelyszin", "NPC"};
 
 // The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
 // window's own screen), so a damaged file never opens a window larger than the screen or out
@@ -82,6 +79,12 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                 parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                             }});
     connect(Kereses, &TKereses::keresesValasztva, this, &TMain::KeresesInditasa);
+    Ugras = new TUgras({.foablak = this,
+                        .visszaFokusz = Vod_,
+                        .hibaUzenet = [this](QWidget* szulo, const QString& szoveg) {
+                            parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
+                        }});
+    connect(Ugras, &TUgras::ugrasValasztva, this, &TMain::UgrasValasztva);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.

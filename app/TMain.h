@@ -12,6 +12,7 @@
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
 #include "view/MezoRajzolas.h"
+#include "view/TKepMentes.h"
 
 #include <QMainWindow>
 
@@ -37,6 +38,7 @@ class Vod;
 class NagyTerkep;
 class TKereses;
 class TModositas;
+class TUgras;
 struct MenuElem;
 class Nyomtato;
 
@@ -160,11 +162,21 @@ public:
     void Kereses01Click();
     void Kereses02Click();
     void Kereses03Click();
+    void Kereses04Click(); // the next hit
+    void Kereses05Click(); // the hit before
+    void Kereses06Click(); // go to a cell
     void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
 private:
+    // The hits that the two stepping items walk through; none while no search runs.
+    const FlagTerkep* leptetettTalalatok() const;
+    void talalatLeptetes(bool elore);
+    // The stepping count sits at the right end of the status line, after every other label.
+    void talalatFeliratHelye();
+    void talalatFeliratIras(const QString& szoveg);
+    void UgrasValasztva(int c, int r); // the go-to dialog's cell
     void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
@@ -175,6 +187,16 @@ private:
     bool TalalatVillogas = false;
     QTimer* SearchTimer = nullptr;
     TKereses* Kereses = nullptr; // the search dialog
+    TUgras* Ugras = nullptr;     // the go-to dialog
+    QLabel* TalalatFelirat = nullptr; // "3. / 17 találat" while stepping through the hits
+
+    // ===== TMain_kep.cpp: the map as a picture file =============================================
+public:
+    void File24Click();
+
+private:
+    // The picture's choices; the dialog by default (tests answer it themselves).
+    std::function<std::optional<KepMentesValasztas>()> kepMentesKerdes;
 
     // ===== TMain_menu.cpp: the menu from its table and the shortcut dispatcher ================
 public:
@@ -216,6 +238,8 @@ public:
 
 private:
     void KurzorFrissites();
+    // Cursor and view to cell (c, r) as a click on the overview puts them.
+    void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
 
     int NagyTerkepMerete = 1;

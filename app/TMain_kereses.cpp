@@ -3,13 +3,18 @@
 
 #include "app/TMain.h"
 #include "search/TKereses.h"
+#include "search/TUgras.h"
 #include "search/core/Kereses.h"
+#include "search/core/TalalatLeptetes.h"
 #include "view/Ablakok.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vod::gui {
 
@@ -27,6 +32,7 @@ void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
 
 void TMain::Kereses02Click() {
     SearchTimer->stop();
+    talalatFeliratIras(QString());
     TeljesRacsUjrarajzolas(); // the hits show as ordinary cells again
     TerkepFedo->mutat(NagyTerkep::Mod::Szines);
 }
@@ -72,5 +78,41 @@ void TMain::SearchTimerTimer() {
     const Mod alap = menuPont("Beallit04")->isChecked() ? Mod::Fekete : Mod::Szines;
     TerkepFedo->mutat(talalatok ? Mod::Talalatok : alap);
 }
+
+const FlagTerkep* TMain::leptetettTalalatok() const { return keresesFut() ? &TalalatTerkep : nullptr; }
+
+void TMain::talalatLeptetes(bool elore) {
+    const FlagTerkep* t = leptetettTalalatok();
+    if (!t) return;
+    const auto hely = TalalatLeptetes(*t, Vod_->Col(), Vod_->Row(), elore);
+    if (!hely) {
+        talalatFeliratIras(QStringLiteral("0 találat"));
+        return;
+    }
+    // The grid's own cursor path: the view follows, the move is reported to VodClick.
+    Vod_->kurzorKovetessel(hely->x, hely->y);
+    talalatFeliratIras(QStringLiteral("%1. / %2 találat").arg(hely->sorszam).arg(hely->osszes));
+}
+
+void TMain::Kereses04Click() { talalatLeptetes(true); }
+
+void TMain::Kereses05Click() { talalatLeptetes(false); }
+
+void TMain::talalatFeliratIras(const QString& szoveg) {
+    feliratIras(TalalatFelirat, szoveg);
+    talalatFeliratHelye();
+}
+
+void TMain::talalatFeliratHelye() {
+    if (!TalalatFelirat || !EmptyPanel) return;
+    // Right-aligned on the status line; on a narrow window it keeps clear of the last label
+    // before it rather than cover it.
+    const int utana = KoordFelirat->x() + (KoordFelirat->text().isEmpty() ? 0 : KoordFelirat->width()) + 12;
+    TalalatFelirat->move(std::max(utana, EmptyPanel->width() - TalalatFelirat->width() - 8), 0);
+}
+
+void TMain::Kereses06Click() { Ugras->megnyitas(Vod_->Col(), Vod_->Row()); }
+
+void TMain::UgrasValasztva(int c, int r) { nagyTerkepUgras(c, r); }
 
 } // namespace vod::gui

@@ -74,6 +74,11 @@ void TMain::TerkepFedoMouseDown() {
     const QString belso = t.mid(1, t.size() - 2);
     const int c = belso.section(QLatin1Char(','), 0, 0).toInt();
     const int r = belso.section(QLatin1Char(','), 1, 1).toInt();
+    nagyTerkepUgras(c, r);
+    if (menuPont("Beallit01")->isChecked()) Terkep02Click();
+}
+
+void TMain::nagyTerkepUgras(int c, int r) {
     Vod_->setCol(c);
     Vod_->setRow(r);
     Vod_->setLeftCol(c);
@@ -81,7 +86,6 @@ void TMain::TerkepFedoMouseDown() {
     NezetKorlatAlkalmazas();
     VonalzoFrissites();
     KurzorFrissites();
-    if (menuPont("Beallit01")->isChecked()) Terkep02Click();
 }
 
 void TMain::Terkep05Click() {

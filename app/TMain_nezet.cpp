@@ -101,6 +101,10 @@ void TMain::teruletKeszites() {
     }
     feliratIras(Koordinata, QStringLiteral("(0,0)"));
     Koordinata->hide();
+    // After every other label of the status line, at its right end.
+    TalalatFelirat = ujFelirat(EmptyPanel, "TalalatFelirat", Qt::white, QStringLiteral("Arial"));
+    TalalatFelirat->setMinimumHeight(14);
+    talalatFeliratIras(QString());
 
     // Side panel.
     Iranytu = new QLabel(KompPanel);
@@ -157,6 +161,7 @@ void TMain::FormResize() {
     const bool komp = KompPanel->isVisibleTo(this);
     KoordXPanel->setGeometry(0, 0, W, 20);
     EmptyPanel->setGeometry(0, std::max(0, H - 16), W, 16);
+    talalatFeliratHelye();
     KoordYPanel->setGeometry(0, 20, 26, kozep);
     if (komp) KompPanel->setGeometry(std::max(0, W - 190), 20, 190, kozep);
     const int alW = std::max(0, W - 26 - (komp ? 190 : 0));
@@ -289,6 +294,7 @@ void TMain::AllapotFrissites() {
     feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
                                   ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
                                   : QString());
+    talalatFeliratHelye(); // the saved position's name may have grown under it
 }
 
 void TMain::feliratIras(QLabel* l, const QString& szoveg) {

@@ -49,6 +49,12 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
     szinkron();
 }
 
+void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
+    if (ideiglenes_.empty()) return;
+    iras(adat, n);
+    hozzaIrva_ = true; // synced by veglegesites(), before the rename
+}
+
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab)
     : AtomikusIras(fajl) {
     // An exception from darab() leaves through the destructor, which removes the temporary.

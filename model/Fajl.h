@@ -52,6 +52,11 @@ public:
     AtomikusIras& operator=(const AtomikusIras&) = delete;
     ~AtomikusIras();
 
+    // More bytes after those of the constructor, for a file made piece by piece (a picture
+    // encoded while it is painted); flushed to disk by veglegesites() before the rename. A
+    // failed write removes the temporary and throws VodHiba.
+    void hozzaIras(const void* adat, std::size_t n);
+
     void veglegesites();
     void elvetes();
 
@@ -63,6 +68,7 @@ private:
     std::filesystem::path cel_;         // the file actually replaced (a link followed)
     std::filesystem::path ideiglenes_;  // empty once committed or discarded
     std::intptr_t fd_ = -1;             // the temporary's descriptor (POSIX) or handle (Windows)
+    bool hozzaIrva_ = false;            // bytes were appended after the constructor's flush
 };
 
 // Replaces the file with the given bytes in one go (AtomikusIras, committed at once).

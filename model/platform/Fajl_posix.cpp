@@ -226,7 +226,7 @@ void AtomikusIras::szinkron() {
 
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
     : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
     masik.ideiglenes_.clear();
     masik.fd_ = -1;
 }
@@ -243,6 +243,7 @@ void AtomikusIras::elvetes() {
 
 void AtomikusIras::veglegesites() {
     if (ideiglenes_.empty()) return;
+    if (hozzaIrva_) szinkron();
     if (::rename(ideiglenes_.c_str(), cel_.c_str()) != 0) {
         int e = errno;
         elvetes();

@@ -236,7 +236,7 @@ void AtomikusIras::szinkron() {
 
 AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
     : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_) {
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
     masik.ideiglenes_.clear();
     masik.fd_ = -1;
 }
@@ -254,6 +254,7 @@ void AtomikusIras::elvetes() {
 
 void AtomikusIras::veglegesites() {
     if (ideiglenes_.empty()) return;
+    if (hozzaIrva_) szinkron();
     // The data was flushed before; write-through makes the rename itself durable before the
     // call returns.
     if (!::MoveFileExW(ideiglenes_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -149,6 +149,26 @@ TEST(Fajl, WriteInPiecesAndAFailureWhileMakingThem) {
     EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"vod.txt"});
 }
 
+TEST(Fajl, AFileWrittenPieceByPieceReplacesTheTargetOnlyWhenCommitted) {
+    TempMappa mappa;
+    irFajl(mappa / "kep.png", "regi");
+    {
+        AtomikusIras iras(mappa / "kep.png", std::string_view("eleje-"));
+        iras.hozzaIras("kozepe-", 7);
+        iras.hozzaIras("vege", 4);
+        EXPECT_EQ(olvasFajl(mappa / "kep.png"), "regi");
+        iras.veglegesites();
+    }
+    EXPECT_EQ(olvasFajl(mappa / "kep.png"), "eleje-kozepe-vege");
+    {
+        // Stopped half-way: the target stays, and no piece of the new file is left.
+        AtomikusIras iras(mappa / "kep.png", nullptr, 0);
+        iras.hozzaIras("felig", 5);
+    }
+    EXPECT_EQ(olvasFajl(mappa / "kep.png"), "eleje-kozepe-vege");
+    EXPECT_EQ(mappaTartalma(mappa.utvonal()), std::vector<std::string>{"kep.png"});
+}
+
 // ---- permission bits and links ----
 
 TEST(Fajl, SaveKeepsTheTargetsPermissionBits) {

@@ -38,7 +38,7 @@ struct TMainTesztHozzaferes {
           TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo), Sender(w.Sender),
           NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista), VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
-          cellaSzerkeszto(w.cellaSzerkeszto) {}
+          cellaSzerkeszto(w.cellaSzerkeszto), kepMentesKerdes(w.kepMentesKerdes) {}
     // TMain.cpp
     Terkep& terkep;
     Nevlista& nevlista;
@@ -59,6 +59,8 @@ struct TMainTesztHozzaferes {
     // TMain_szerk.cpp
     bool& MezoVagolapTele;
     std::function<void()>& cellaSzerkeszto;
+    // TMain_kep.cpp
+    std::function<std::optional<KepMentesValasztas>()>& kepMentesKerdes;
 };
 
 } // namespace vod::gui
@@ -139,6 +141,7 @@ struct FelvettParbeszed : Parbeszed {
     std::optional<QString> bevitelValasz; // answer to the input box
     std::optional<QString> megnyitasValasz;
     std::vector<QString> szurok; // the filters the open dialog was shown with
+    std::optional<QString> mentesValasz; // answer to the save dialog
     void uzenet(QWidget*, const QString& s, Fajta) override { uzenetek.push_back(s); }
     bool kerdes(QWidget*, const QString& s) override {
         kerdesek.push_back(s);
@@ -157,6 +160,7 @@ struct FelvettParbeszed : Parbeszed {
         listak.push_back(elemek);
         return valasztasValasz;
     }
+    std::optional<QString> mentes(QWidget*, const QString&, const QString&) override { return mentesValasz; }
 };
 
 // The test's own folder (made and removed by TempMappa) as the program folder.

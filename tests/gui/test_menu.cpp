@@ -71,6 +71,8 @@ const VartPont Menu[] = {
     {"File23", "Térkép konvertálása TEXT file-ba", "", "FileMenu"},
     {"N30", "", "", "FileMenu"},
     {"File30", "Biztonsági mentés visszatöltése", "", "FileMenu"},
+    {"N11", "", "", "FileMenu"},
+    {"File24", "Térkép mentése képként…", "", "FileMenu"},
     {"N3", "", "", "FileMenu", Mod::Rejtett},
     {"File04", "Kilépés", "Alt+X", "FileMenu"},
 
@@ -86,6 +88,10 @@ const VartPont Menu[] = {
     {"Kereses01", "Keresés elindítása", "F7", "KeresesMenu"},
     {"Kereses02", "Keresés leállítása", "Alt+F7", "KeresesMenu"},
     {"Kereses03", "Talált mezők kijelölése", "Ctrl+F7", "KeresesMenu"},
+    {"N12", "", "", "KeresesMenu"},
+    {"Kereses04", "Következő találat", "F8", "KeresesMenu"},
+    {"Kereses05", "Előző találat", "Shift+F8", "KeresesMenu"},
+    {"Kereses06", "Ugrás mezőre…", "Ctrl+G", "KeresesMenu"},
     {"N31", "", "", "KeresesMenu"},
     {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
 

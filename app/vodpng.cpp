@@ -1,0 +1,138 @@
+// vodpng [-d DIR] [--classic] FILE [--scale tile|1|2|3] [--from X Y --size W H]: a picture of
+// the map as a PNG file without a window, with the icon filters and the tile set of DIR/vod.ini
+// and the fog of DIR, as the window shows them.
+
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/IkonKulcsok.h"
+#include "model/IniFajl.h"
+#include "model/Kod.h"
+#include "model/Terkep.h"
+#include "view/Kepek.h"
+#include "view/TerkepKep.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vod;
+using namespace vod::gui;
+
+namespace {
+
+void hasznalat(std::ostream& ki) {
+    ki << "Usage: vodpng [-d DIR] [--classic] FILE [--scale tile|1|2|3] [--from X Y --size W H]\n"
+          "Writes a PNG picture of the map to FILE: at grid size (tile, 40 pixels per cell, the\n"
+          "default) or at overview scale (1, 2 or 3 pixels per cell); the whole map unless a\n"
+          "section is given by its top-left cell (--from) and its cells across and down (--size).\n"
+          "The map is DIR/vod.dat (DIR/vod_classic.dat with --classic); the icon filters and the\n"
+          "tile set come from DIR/vod.ini, the fog from DIR/vod_eletsik_kod.dat.\n";
+}
+
+bool szam(const std::string& s, int& ki) {
+    char* vege = nullptr;
+    const long v = std::strtol(s.c_str(), &vege, 10);
+    if (s.empty() || *vege != '\0' || v < -1000000 || v > 1000000) return false;
+    ki = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> a(argv + 1, argv + argc);
+    std::filesystem::path dir = ".";
+    bool classic = false;
+    std::string fajl;
+    TerkepKepKeres k;
+    bool vanFrom = false, vanSize = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        auto kell = [&](std::size_t db) {
+            if (i + db >= a.size()) {
+                std::cerr << "vodpng: " << s << " needs " << db << " value(s)\n";
+                std::exit(1);
+            }
+        };
+        if (s == "--help" || s == "-h") {
+            hasznalat(std::cout);
+            return 0;
+        } else if (s == "-d") {
+            kell(1);
+            dir = a[++i];
+        } else if (s == "--classic") {
+            classic = true;
+        } else if (s == "--scale") {
+            kell(1);
+            const std::string m = a[++i];
+            if (m == "tile") k.meret = 0;
+            else if (m == "1" || m == "2" || m == "3") k.meret = m[0] - '0';
+            else {
+                std::cerr << "vodpng: --scale is tile, 1, 2 or 3\n";
+                return 1;
+            }
+        } else if (s == "--from" || s == "--size") {
+            kell(2);
+            int p = 0, q = 0;
+            if (!szam(a[i + 1], p) || !szam(a[i + 2], q)) {
+                std::cerr << "vodpng: " << s << " takes two numbers\n";
+                return 1;
+            }
+            i += 2;
+            if (s == "--from") {
+                k.x0 = p;
+                k.y0 = q;
+                vanFrom = true;
+            } else {
+                k.w = p;
+                k.h = q;
+                vanSize = true;
+            }
+        } else if (!s.empty() && s[0] == '-') {
+            std::cerr << "vodpng: unknown option " << s << "\n";
+            hasznalat(std::cerr);
+            return 1;
+        } else if (fajl.empty()) {
+            fajl = s;
+        } else {
+            std::cerr << "vodpng: one output file only\n";
+            return 1;
+        }
+    }
+    if (fajl.empty()) {
+        hasznalat(std::cerr);
+        return 1;
+    }
+    if (vanFrom != vanSize) {
+        std::cerr << "vodpng: --from and --size go together\n";
+        return 1;
+    }
+    if (!kivagasIgazitas(k) || (vanSize && (k.w <= 0 || k.h <= 0))) {
+        std::cerr << "vodpng: the section lies outside the map (840 x 128 cells)\n";
+        return 1;
+    }
+    try {
+        auto adat = std::make_unique<TerkepAdat>();
+        TerkepBetoltese(*adat, dir / (classic ? ClassicTerkepFajl : EloTerkepFajl));
+        auto kod = std::make_unique<FlagTerkep>();
+        if (fajlLetezik(dir / KodFajl)) KodokBetoltese(*kod, dir / KodFajl);
+        const IniFajl ini = IniFajl::betoltes(dir / "vod.ini");
+        const bool regi = ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false);
+        const Kepek& kp = kepek();
+        RajzolasiAllapot r;
+        r.adat = adat.get();
+        r.KodTerkep = kod.get();
+        for (int c = 1; c <= 17; ++c)
+            r.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
+        r.Mezokep = regi ? &kp.MezokepOld : &kp.MezokepNew;
+        r.NMezokep = regi ? &kp.NMezokepOld : &kp.NMezokepNew;
+        r.KMezoKep = regi ? &kp.KMezokepOld : &kp.KMezokepNew;
+        terkepKepMentes(fajl, r, k);
+    } catch (const std::exception& e) {
+        std::cerr << "vodpng: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The keys of vod.ini's [Icons] section: key n - 1 holds the icon filter tick of category n.
+
+namespace vod {
+
+inline constexpr const char* IkonKulcsok[17] = {"Novenyek",  "Masznivalok", "Vizlelohelyek", "Epuletek",
+                                                "Godrok",    "Szornyfeszkek", "Oltarok",    "Labirintusok",
+                                                "Runakovek", "Kohofelek",   "Minoszkupok",   "Tornyok",
+                                                "Templomok", "Csatamezok",  "TK",            "TKhelyszin",
+                                                "NPC"};
+
+} // namespace vod

@@ -1,0 +1,194 @@
+// Stepping through the hits of a search, and the go-to dialog.
+
+#include "Kornyezet.h"
+
+#include "search/TKereses.h"
+#include "search/TUgras.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+const char* const Lst = "7 3 Kis olt\xE1r\r\n";
+
+// Altars at (1, 1), (2, 1) and far off at (500, 100).
+struct Lepteto : Ablak {
+    Lepteto() : Ablak({}, Lst) {
+        TerkepAdat& a = belso(*w).terkep.adat;
+        a.mezo(1, 1).slotok[0] = {7, 0, 3};
+        a.mezo(2, 1).slotok[4] = {7, 0, 3};
+        a.mezo(500, 100).slotok[0] = {7, 0, 3};
+    }
+    void keresesOltarokra() {
+        TKereses& d = *vezerlok(*w).Kereses;
+        d.KerTipus->setCurrentIndex(6);
+        d.KerTipusChange();
+        d.KerSzam->setCurrentIndex(0);
+        d.KeresClick();
+    }
+    QLabel* felirat() { return nevSzerint<QLabel>(*w, "TalalatFelirat"); }
+    std::pair<int, int> kurzor() { return {w->racs()->Col(), w->racs()->Row()}; }
+    void billentyu(const char* k) { w->gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); }
+};
+
+using Cella = std::pair<int, int>;
+
+} // namespace
+
+TEST(TalalatLeptetes, StepsThroughTheHitsOfTheRunningSearchOnly) {
+    Lepteto l;
+    l.billentyu("F8"); // no search: nothing
+    EXPECT_EQ(l.kurzor(), Cella(0, 0));
+    EXPECT_EQ(l.felirat()->text(), QString());
+
+    l.keresesOltarokra();
+    EXPECT_EQ(l.felirat()->text(), QString()); // not stepping yet
+    l.billentyu("F8");
+    EXPECT_EQ(l.kurzor(), Cella(1, 1));
+    EXPECT_EQ(l.felirat()->text(), QStringLiteral("1. / 3 találat"));
+    // The normal cursor path: the side panel follows.
+    EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("1;1"));
+    l.billentyu("F8");
+    EXPECT_EQ(l.kurzor(), Cella(2, 1));
+    l.billentyu("F8");
+    EXPECT_EQ(l.kurzor(), Cella(500, 100));
+    EXPECT_EQ(l.felirat()->text(), QStringLiteral("3. / 3 találat"));
+    // The grid scrolled the far hit into view.
+    const Vod& v = *l.w->racs();
+    EXPECT_LE(v.LeftCol(), 500);
+    EXPECT_GT(v.LeftCol() + v.lathatoOszlopok(), 500);
+    EXPECT_LE(v.TopRow(), 100);
+    EXPECT_GT(v.TopRow() + v.lathatoSorok(), 100);
+    EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("500;100"));
+
+    l.billentyu("F8"); // round the end
+    EXPECT_EQ(l.kurzor(), Cella(1, 1));
+    EXPECT_EQ(l.felirat()->text(), QStringLiteral("1. / 3 találat"));
+    l.billentyu("Shift+F8"); // and back round the start
+    EXPECT_EQ(l.kurzor(), Cella(500, 100));
+    l.billentyu("Shift+F8");
+    EXPECT_EQ(l.kurzor(), Cella(2, 1));
+    EXPECT_EQ(l.felirat()->text(), QStringLiteral("2. / 3 találat"));
+
+    // Stopping empties the count, and the keys do nothing any more.
+    l.billentyu("Alt+F7");
+    EXPECT_EQ(l.felirat()->text(), QString());
+    l.billentyu("F8");
+    EXPECT_EQ(l.kurzor(), Cella(2, 1));
+    EXPECT_EQ(l.felirat()->text(), QString());
+}
+
+TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
+    Lepteto l;
+    belso(*l.w).KoordinataLista.push_back({QStringLiteral("Hosszú nevű hely"), 0, 0});
+    l.billentyu("F3"); // a saved position's name in the status line's last label
+    l.keresesOltarokra();
+    l.billentyu("F8");
+    Vezerlok v = vezerlok(*l.w);
+    // The status line's other labels keep their places.
+    EXPECT_EQ(v.IsmertFelirat->pos(), QPoint(9, 0));
+    EXPECT_EQ(v.Tajfelirat->pos(), QPoint(121, 0));
+    EXPECT_EQ(v.DatumFelirat->pos(), QPoint(310, 0));
+    EXPECT_EQ(v.KoordFelirat->pos(), QPoint(438, 0));
+    ASSERT_FALSE(v.KoordFelirat->text().isEmpty());
+    QLabel* t = l.felirat();
+    EXPECT_EQ(t->parentWidget()->objectName(), QStringLiteral("EmptyPanel"));
+    EXPECT_GT(t->x(), v.KoordFelirat->geometry().right());
+    // Wide enough a window: it ends at the status line's right end.
+    l.w->resize(1200, 500);
+    EXPECT_GT(t->x(), 900);
+    EXPECT_LE(t->geometry().right(), t->parentWidget()->width());
+}
+
+TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
+    QWidget fo;
+    fo.resize(700, 600);
+    fo.show();
+    std::vector<QString> hibak;
+    TUgras d({&fo, nullptr, [&](QWidget*, const QString& s) { hibak.push_back(s); }});
+    std::vector<Cella> valaszok;
+    QObject::connect(&d, &TUgras::ugrasValasztva, [&](int c, int r) { valaszok.emplace_back(c, r); });
+    d.megnyitas(12, 7);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(d.UgrasOszlop->text(), QStringLiteral("12"));
+    EXPECT_EQ(d.UgrasOszlop->selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(d.UgrasSor->text(), QStringLiteral("7"));
+    EXPECT_EQ(d.focusWidget(), d.UgrasOszlop);
+    QTest::keyClick(d.UgrasOszlop, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.UgrasSor);
+
+    const QString oszlopHiba = QStringLiteral("Az oszlop 0 és 839 közötti szám lehet!");
+    const QString sorHiba = QStringLiteral("A sor 0 és 127 közötti szám lehet!");
+    struct Eset {
+        const char* oszlop;
+        const char* sor;
+        QString hiba;
+    } esetek[] = {
+        {"840", "0", oszlopHiba}, {"-1", "0", oszlopHiba}, {"abc", "0", oszlopHiba}, {"", "0", oszlopHiba},
+        {"12x", "0", oszlopHiba}, {"0", "128", sorHiba},   {"0", "-1", sorHiba},     {"0", "", sorHiba},
+        {"839", "sor", sorHiba},
+    };
+    for (const Eset& e : esetek) {
+        hibak.clear();
+        d.UgrasOszlop->setText(QString::fromLatin1(e.oszlop));
+        d.UgrasSor->setText(QString::fromLatin1(e.sor));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(hibak, std::vector<QString>{e.hiba}) << e.oszlop << " " << e.sor;
+        EXPECT_TRUE(d.isVisible()) << e.oszlop << " " << e.sor;
+        EXPECT_TRUE(valaszok.empty()) << e.oszlop << " " << e.sor;
+    }
+
+    hibak.clear();
+    d.UgrasOszlop->setText(QStringLiteral("839"));
+    d.UgrasSor->setText(QStringLiteral("127"));
+    QTest::keyClick(d.UgrasSor, Qt::Key_Return);
+    EXPECT_TRUE(hibak.empty());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(valaszok, std::vector<Cella>{Cella(839, 127)});
+    EXPECT_TRUE(fo.isEnabled());
+}
+
+TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
+    Lepteto l;
+    l.w->Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
+    QWidget* panel = vezerlok(*l.w).NagyTerkepPanel;
+    const bool attekintes = panel->isVisibleTo(l.w.get());
+    l.w->racs()->setCol(12);
+    l.billentyu("Ctrl+G");
+    TUgras& d = *nevSzerint<TUgras>(*l.w, QString());
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_FALSE(l.w->isEnabled());
+    EXPECT_EQ(d.UgrasOszlop->selectedText(), QStringLiteral("12"));
+
+    d.UgrasOszlop->setText(QStringLiteral("300"));
+    d.UgrasSor->setText(QStringLiteral("40"));
+    d.UgrasClick();
+    EXPECT_TRUE(l.w->isEnabled());
+    const Vod& v = *l.w->racs();
+    EXPECT_EQ(l.kurzor(), Cella(300, 40));
+    EXPECT_EQ(v.LeftCol(), 300); // the cell becomes the view's top-left one
+    EXPECT_EQ(v.TopRow(), 40);
+    EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("300;40"));
+    EXPECT_EQ(vezerlok(*l.w).KoordXFeliratok[0]->text(), QStringLiteral("300"));
+    EXPECT_EQ(panel->isVisibleTo(l.w.get()), attekintes);
+    EXPECT_TRUE(l.w->menuPont("Beallit01")->isChecked());
+
+    // Near the corner the view stops at the last full page, the cursor on the cell.
+    l.w->Kereses06Click();
+    d.UgrasOszlop->setText(QStringLiteral("839"));
+    d.UgrasSor->setText(QStringLiteral("127"));
+    d.UgrasClick();
+    EXPECT_EQ(l.kurzor(), Cella(839, 127));
+    EXPECT_EQ(v.LeftCol(), 840 - v.lathatoOszlopok());
+    EXPECT_EQ(v.TopRow(), 128 - v.lathatoSorok());
+}

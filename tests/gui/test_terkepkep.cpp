@@ -1,0 +1,227 @@
+// The map as a PNG picture: at grid size as the grid paints it, at overview scale as the
+// overview shows it, and a stopped write that leaves nothing behind.
+
+#include "Kornyezet.h"
+
+#include "model/Fajl.h"
+#include "view/NagyTerkep.h"
+#include "view/TerkepKep.h"
+#include "view/Vod.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vod;
+using namespace vod::gui;
+using namespace vod::gui::teszt;
+
+namespace {
+
+// Cells of every look around (3..9, 2..6): terrains, known and unknown, marked, fogged, icons
+// with numbers, and a category whose icons are filtered out.
+struct Kepes : Ablak {
+    Kepes() : Ablak({}, "7 3 Kis olt\xE1r\r\n") {
+        TerkepAdat& a = belso(*w).terkep.adat;
+        for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 9; ++y) {
+                MezoRecord& m = a.mezo(x, y);
+                m.terep = static_cast<std::uint8_t>((x * 3 + y) % 24);
+                m.ismert = (x + y) % 4 != 0;
+                m.jelolt = (x * y) % 5 == 1;
+                if ((x + 2 * y) % 3 == 0) m.slotok[0] = {static_cast<std::uint8_t>(1 + (x + y) % 17), 0,
+                                                         static_cast<std::uint16_t>(x * 37 + y)};
+                if (x % 2 == 0) m.slotok[3] = {7, 0, static_cast<std::uint16_t>(100 + y)};
+                if ((x + y) % 6 == 2) belso(*w).KodTerkep(x, y) = 1;
+            }
+        belso(*w).Sender = QStringLiteral("Ikonok01");
+        w->Ikonok01Click(); // plants hidden
+        w->File22Click();
+    }
+    void valaszt(bool lathato, int meret) {
+        belso(*w).kepMentesKerdes = [=] { return KepMentesValasztas{lathato, meret}; };
+    }
+    std::filesystem::path ki() const { return m.ut / "kep.png"; }
+    void menteskor() {
+        p->mentesValasz = QString::fromStdString(ki().string());
+        w->File24Click();
+    }
+};
+
+bool ideiglenesMaradt(const std::filesystem::path& mappa) {
+    for (const auto& e : std::filesystem::directory_iterator(mappa))
+        if (ideiglenesNev(e.path().filename().string())) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
+    Kepes k;
+    Vod& v = *k.w->racs();
+    v.setLeftCol(3);
+    v.setTopRow(2);
+    const int V = v.lathatoOszlopok(), H = v.lathatoSorok();
+    ASSERT_GE(V, 3);
+    ASSERT_GE(H, 3);
+    v.setCol(3 + V - 1); // the cursor's frame in the last cell, left out below
+    v.setRow(2 + H - 1);
+    k.w->TeljesRacsUjrarajzolas();
+    k.valaszt(true, 0);
+    k.menteskor();
+    ASSERT_TRUE(fajlLetezik(k.ki()));
+    const QImage kep = QImage(QString::fromStdString(k.ki().string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(kep.size(), QSize(V * 40, H * 40));
+    const QImage& racs = v.hatter();
+    int elteres = 0;
+    for (int y = 0; y < racs.height(); ++y)
+        for (int x = 0; x < racs.width(); ++x) {
+            if (x >= (V - 1) * 40 && y >= (H - 1) * 40) continue; // the cursor cell
+            if (kep.pixel(x, y) != racs.pixel(x, y)) ++elteres;
+        }
+    EXPECT_EQ(elteres, 0);
+    // The line after the last cell, which the grid leaves outside, is there too.
+    EXPECT_EQ(kep.pixel(V * 40 - 1, 5), qRgb(192, 192, 192));
+    EXPECT_EQ(kep.pixel(5, H * 40 - 1), qRgb(192, 192, 192));
+}
+
+TEST(TerkepKep, NoCursorFrameAndNoSearchBlinkInThePicture) {
+    Kepes k;
+    TMainTesztHozzaferes b = belso(*k.w);
+    RajzolasiAllapot a;
+    a.adat = &b.terkep.adat;
+    a.KodTerkep = &b.KodTerkep;
+    a.ikonLathato.fill(true);
+    a.Mezokep = &kepek().MezokepNew;
+    a.NMezokep = &kepek().NMezokepNew;
+    a.KMezoKep = &kepek().KMezokepNew;
+    TerkepKepKeres r{.x0 = 2, .y0 = 1, .w = 3, .h = 2};
+    std::string sima, zavart;
+    ASSERT_TRUE(terkepKepPng(sima, a, r));
+    FlagTerkep talalat;
+    for (int x = 0; x < 6; ++x) talalat(x, 1) = 1;
+    a.TalalatTerkep = &talalat;
+    a.keresesFut = true;
+    a.TalalatVillogas = true;
+    a.kurzorX = 3;
+    a.kurzorY = 1;
+    a.villogasFut = true;
+    ASSERT_TRUE(terkepKepPng(zavart, a, r));
+    EXPECT_EQ(sima, zavart);
+}
+
+TEST(TerkepKep, OverviewScaleIsTheOverviewsColourPicture) {
+    Kepes k;
+    for (int s : {1, 2, 3}) {
+        k.valaszt(false, s);
+        k.menteskor();
+        const QImage kep = QImage(QString::fromStdString(k.ki().string())).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(kep.size(), QSize(840 * s, 128 * s)) << s;
+        const QImage& attekintes = vezerlok(*k.w).TerkepFedo->szines();
+        int elteres = 0;
+        for (int y = 0; y < kep.height(); ++y)
+            for (int x = 0; x < kep.width(); ++x)
+                if (kep.pixel(x, y) != (attekintes.pixel(x / s, y / s) | 0xFF000000u)) ++elteres;
+        EXPECT_EQ(elteres, 0) << s;
+    }
+}
+
+TEST(TerkepKep, TheDialogOffersTheWholeMapAtGridSizeFirst) {
+    TKepMentes d(nullptr);
+    EXPECT_EQ(d.valasztas().lathatoResz, false);
+    EXPECT_EQ(d.valasztas().meret, 0);
+    ASSERT_EQ(d.Meret->count(), 4);
+    d.Lathato->setChecked(true);
+    d.Meret->setCurrentIndex(3);
+    EXPECT_EQ(d.valasztas().lathatoResz, true);
+    EXPECT_EQ(d.valasztas().meret, 3);
+}
+
+TEST(TerkepKep, CancelLeavesNoFileAndTheOldOneAsItWas) {
+    Kepes k;
+    k.valaszt(false, 0); // the whole map at grid size: a progress dialog
+    for (bool volt : {false, true}) {
+        if (volt) k.m.ir("kep.png", "regi");
+        bool lattuk = false;
+        QTimer::singleShot(0, k.w.get(), [&] {
+            auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("KepHaladas"));
+            lattuk = d != nullptr;
+            if (d) d->cancel();
+        });
+        k.menteskor();
+        EXPECT_TRUE(lattuk);
+        EXPECT_EQ(fajlLetezik(k.ki()), volt);
+        if (volt) {
+            EXPECT_EQ(k.m.olvas("kep.png"), "regi");
+        }
+        EXPECT_FALSE(ideiglenesMaradt(k.m.ut));
+        EXPECT_TRUE(k.p->uzenetek.empty());
+    }
+}
+
+#ifndef _WIN32
+#include "model/IniFajl.h"
+#include "model/Kod.h"
+#include "tests/vodtool/Futtatas.h"
+
+// vodpng reads the map, the fog and vod.ini's icon filters and tile set of its folder, and
+// paints what the window paints with them.
+TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
+    ProgramMappa m;
+    auto adat = std::make_unique<TerkepAdat>();
+    for (int x = 670; x < 680; ++x)
+        for (int y = 40; y < 50; ++y) {
+            MezoRecord& c = adat->mezo(x, y);
+            c.terep = static_cast<std::uint8_t>((x + y) % 20);
+            c.ismert = (x + y) % 3 != 0;
+            c.slotok[0] = {7, 0, static_cast<std::uint16_t>(x)}; // altars: filtered out below
+            c.slotok[1] = {4, 0, static_cast<std::uint16_t>(y)};
+        }
+    TerkepMentese(*adat, m.ut / "vod.dat");
+    std::string kod(1600, '\0');
+    for (int i = 0; i < 1600; i += 3) kod[static_cast<std::size_t>(i)] = 1; // fog over columns 672..
+    m.ir("vod_eletsik_kod.dat", kod);
+    m.ir("vod.ini", "[Vod]\r\nRegiTipusuMezokepek=1\r\n[Icons]\r\nOltarok=0\r\n");
+
+    const auto f = vodtoolteszt::programFuttatas(VODPNG_PROGRAM,
+                                                 {"-d", m.ut.string(), "ki.png", "--from", "670", "42", "--size", "8", "5"},
+                                                 m.ut);
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+
+    FlagTerkep kodTerkep;
+    KodokBetoltese(kodTerkep, m.ut / "vod_eletsik_kod.dat");
+    RajzolasiAllapot a;
+    a.adat = adat.get();
+    a.KodTerkep = &kodTerkep;
+    a.ikonLathato.fill(true);
+    a.ikonLathato[7] = false;
+    a.Mezokep = &kepek().MezokepOld;
+    a.NMezokep = &kepek().NMezokepOld;
+    a.KMezoKep = &kepek().KMezokepOld;
+    std::string vart;
+    ASSERT_TRUE(terkepKepPng(vart, a, {.x0 = 670, .y0 = 42, .w = 8, .h = 5}));
+    const QImage kapott = QImage(QString::fromStdString((m.ut / "ki.png").string())).convertToFormat(QImage::Format_RGB32);
+    const QImage elvart = QImage::fromData(QByteArray::fromStdString(vart)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(kapott.size(), QSize(320, 200));
+    EXPECT_EQ(kapott, elvart);
+    // The filter and the tile set were taken: the picture differs from the defaults'.
+    a.ikonLathato[7] = true;
+    std::string alap;
+    ASSERT_TRUE(terkepKepPng(alap, a, {.x0 = 670, .y0 = 42, .w = 8, .h = 5}));
+    EXPECT_NE(QImage::fromData(QByteArray::fromStdString(alap)).convertToFormat(QImage::Format_RGB32), kapott);
+
+    // Overview scale, and a section off the map refused.
+    const auto g = vodtoolteszt::programFuttatas(VODPNG_PROGRAM, {"-d", m.ut.string(), "o.png", "--scale", "3"}, m.ut);
+    ASSERT_EQ(g.kilepesiKod, 0) << g.hibaKimenet;
+    EXPECT_EQ(QImage(QString::fromStdString((m.ut / "o.png").string())).size(), QSize(2520, 384));
+    const auto h = vodtoolteszt::programFuttatas(
+        VODPNG_PROGRAM, {"-d", m.ut.string(), "x.png", "--from", "900", "0", "--size", "5", "5"}, m.ut);
+    EXPECT_EQ(h.kilepesiKod, 1);
+    EXPECT_FALSE(fajlLetezik(m.ut / "x.png"));
+}
+#endif
