@@ -19,15 +19,19 @@ std::uint16_t DatumErtek(int ev, unsigned honap, unsigned nap) {
     return static_cast<std::uint16_t>(TeljesDatumErtek(ev, honap, nap));
 }
 
-std::chrono::year_month_day maiNap() {
-    if (rogzitettNap) return *rogzitettNap;
-    std::time_t most = std::time(nullptr);
+std::tm helyiIdo(std::time_t t) {
     std::tm helyi{};
 #ifdef _WIN32
-    localtime_s(&helyi, &most);
+    localtime_s(&helyi, &t);
 #else
-    localtime_r(&most, &helyi);
+    localtime_r(&t, &helyi);
 #endif
+    return helyi;
+}
+
+std::chrono::year_month_day maiNap() {
+    if (rogzitettNap) return *rogzitettNap;
+    const std::tm helyi = helyiIdo(std::time(nullptr));
     return std::chrono::year_month_day{std::chrono::year{helyi.tm_year + 1900},
                                        std::chrono::month{static_cast<unsigned>(helyi.tm_mon + 1)},
                                        std::chrono::day{static_cast<unsigned>(helyi.tm_mday)}};

@@ -2,6 +2,7 @@
 
 #include "model/Mentesek.h"
 
+#include "model/Datum.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
@@ -62,13 +63,7 @@ std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem
 }
 
 std::string helyiIdoSzoveg(std::int64_t masodperc) {
-    const std::time_t t = static_cast<std::time_t>(masodperc);
-    std::tm helyi{};
-#ifdef _WIN32
-    localtime_s(&helyi, &t);
-#else
-    localtime_r(&t, &helyi);
-#endif
+    const std::tm helyi = helyiIdo(static_cast<std::time_t>(masodperc));
     char s[64];
     std::snprintf(s, sizeof s, "%04d.%02d.%02d. %02d:%02d:%02d", helyi.tm_year + 1900, helyi.tm_mon + 1,
                   helyi.tm_mday, helyi.tm_hour, helyi.tm_min, helyi.tm_sec);

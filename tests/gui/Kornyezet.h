@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -198,5 +199,30 @@ struct Ablak {
         }
     }
 };
+
+// Sizes the window so that its grid shows V x H whole cells (39 pixels and a grid line each).
+inline void racsMeret(TMain& w, int V, int H) {
+    for (int i = 0; i < 3; ++i) {
+        const QSize d = QSize(40 * V + 10, 40 * H + 10) - vezerlok(w).TerkepPanel->size();
+        if (d.isNull()) break;
+        w.resize(w.size() + d);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A cell written out field by field; the slots not given are empty with spare byte 0.
+inline MezoRecord cellaRekord(std::uint8_t terep, std::uint8_t tartalek, std::uint16_t datum, std::uint8_t ismert,
+                              std::uint8_t jelolt, std::initializer_list<ObjektumSlot> slotok, std::uint16_t taj) {
+    MezoRecord m{};
+    m.terep = terep;
+    m.tartalek = tartalek;
+    m.datum = datum;
+    m.ismert = ismert;
+    m.jelolt = jelolt;
+    int i = 0;
+    for (const ObjektumSlot& s : slotok) m.slotok[i++] = s;
+    m.taj = taj;
+    return m;
+}
 
 } // namespace vod::gui::teszt

@@ -26,13 +26,7 @@ struct Nyitott : Ablak {
         : Ablak(std::move(args), lst) {}
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
-        for (int i = 0; i < 3; ++i) {
-            QSize kell(40 * V + 10, 40 * H + 10);
-            QSize d = kell - vezerlok(*w).TerkepPanel->size();
-            if (d.isNull()) break;
-            w->resize(w->size() + d);
-            QApplication::processEvents();
-        }
+        racsMeret(*w, V, H);
         ASSERT_EQ(w->lathatoOszlopok(), V);
         ASSERT_EQ(w->lathatoSorok(), H);
     }

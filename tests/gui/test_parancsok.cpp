@@ -41,12 +41,7 @@ struct Nyitott : Ablak {
     }
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
-        for (int i = 0; i < 3; ++i) {
-            QSize d = QSize(40 * V + 10, 40 * H + 10) - vezerlok(*w).TerkepPanel->size();
-            if (d.isNull()) break;
-            w->resize(w->size() + d);
-            QApplication::processEvents();
-        }
+        racsMeret(*w, V, H);
         ASSERT_EQ(w->lathatoOszlopok(), V);
         ASSERT_EQ(w->lathatoSorok(), H);
     }
@@ -66,20 +61,8 @@ struct Nyitott : Ablak {
     }
 };
 
-// A cell written out field by field; the slots not given are empty with spare byte 0.
-MezoRecord R(std::uint8_t terep, std::uint8_t tartalek, std::uint16_t datum, std::uint8_t ismert,
-             std::uint8_t jelolt, std::initializer_list<ObjektumSlot> slotok, std::uint16_t taj) {
-    MezoRecord m{};
-    m.terep = terep;
-    m.tartalek = tartalek;
-    m.datum = datum;
-    m.ismert = ismert;
-    m.jelolt = jelolt;
-    int i = 0;
-    for (const ObjektumSlot& s : slotok) m.slotok[i++] = s;
-    m.taj = taj;
-    return m;
-}
+// A cell written out field by field.
+constexpr auto R = cellaRekord;
 
 std::string hex(const MezoRecord& m) {
     const auto* b = reinterpret_cast<const unsigned char*>(&m);

@@ -34,12 +34,7 @@ const std::string Lista = "4 12 Kovacs\r\n3 407 Forras\r\n";
 
 struct Nyitott : Ablak {
     explicit Nyitott(std::vector<std::string> args = {"MOD", "FULL"}) : Ablak(std::move(args), Lista) {
-        for (int i = 0; i < 3; ++i) {
-            QSize d = QSize(40 * 11 + 10, 40 * 9 + 10) - vezerlok(*w).TerkepPanel->size();
-            if (d.isNull()) break;
-            w->resize(w->size() + d);
-            QApplication::processEvents();
-        }
+        racsMeret(*w, 11, 9);
     }
     Vod* g() { return w->racs(); }
     void kurzor(int col, int row) {
@@ -53,19 +48,8 @@ struct Nyitott : Ablak {
     void ujra() { kulcs(Qt::Key_Y, Qt::ControlModifier); }
 };
 
-MezoRecord R(std::uint8_t terep, std::uint8_t tartalek, std::uint16_t datum, std::uint8_t ismert,
-             std::uint8_t jelolt, std::initializer_list<ObjektumSlot> slotok, std::uint16_t taj) {
-    MezoRecord m{};
-    m.terep = terep;
-    m.tartalek = tartalek;
-    m.datum = datum;
-    m.ismert = ismert;
-    m.jelolt = jelolt;
-    int i = 0;
-    for (const ObjektumSlot& s : slotok) m.slotok[i++] = s;
-    m.taj = taj;
-    return m;
-}
+// A cell written out field by field.
+constexpr auto R = cellaRekord;
 
 // The whole store against another, naming the first cell that differs.
 ::testing::AssertionResult ugyanaz(const TerkepAdat& kapott, const TerkepAdat& vart) {
