@@ -2,11 +2,12 @@
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"
+#include "model/Vektor.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
+#ifdef VOD_SSE2
 #include <emmintrin.h>
 #endif
 #include <memory>
@@ -112,7 +113,7 @@ public:
 private:
     static constexpr std::uint32_t TartalekMaszk = 0x0000FF00u; // the slot's spare byte stays
 
-#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
+#ifdef VOD_SSE2
     // The 20 slots as five vectors of four: one compare gives four bits of a mask.
     template <typename F>
     std::uint32_t maszk(F f) const {
@@ -166,7 +167,7 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
     std::memcpy(fw, f.slotok, sizeof fw);
     std::memcpy(dw, d.slotok, sizeof dw);
     std::uint32_t kitoltott = 0, marVan = 0;
-#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
+#ifdef VOD_SSE2
     const __m128i kat = _mm_set1_epi32(0xFF), nemTartalek = _mm_set1_epi32(static_cast<int>(0xFFFF00FFu));
     for (int j = 0; j < SlotokSzama / 4; ++j) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fw + 4 * j));

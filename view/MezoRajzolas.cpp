@@ -1,5 +1,6 @@
 #include "view/MezoRajzolas.h"
 
+#include "model/Vektor.h"
 #include "view/core/Szamjegyek.h"
 
 #include <QPaintDevice>
@@ -7,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
+#ifdef VOD_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -19,7 +20,7 @@ namespace {
 // choice for a copy of known size (a string move) costs more to start than the copy.
 template <int W>
 inline void sor(uchar* ide, const uchar* innen) {
-#if defined(__SSE2__) && !defined(VOD_NO_SIMD)
+#ifdef VOD_SSE2
     constexpr int B = W * 4;
     int i = 0;
     for (; i + 16 <= B; i += 16)
