@@ -49,6 +49,15 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, 
     szinkron();
 }
 
+AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
+    : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
+      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
+    masik.ideiglenes_.clear();
+    masik.fd_ = -1;
+}
+
+AtomikusIras::~AtomikusIras() { elvetes(); }
+
 void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
     if (ideiglenes_.empty()) return;
     iras(adat, n);

@@ -234,15 +234,6 @@ void AtomikusIras::szinkron() {
     }
 }
 
-AtomikusIras::AtomikusIras(AtomikusIras&& masik) noexcept
-    : fajl_(std::move(masik.fajl_)), cel_(std::move(masik.cel_)),
-      ideiglenes_(std::move(masik.ideiglenes_)), fd_(masik.fd_), hozzaIrva_(masik.hozzaIrva_) {
-    masik.ideiglenes_.clear();
-    masik.fd_ = -1;
-}
-
-AtomikusIras::~AtomikusIras() { elvetes(); }
-
 void AtomikusIras::elvetes() {
     if (ideiglenes_.empty()) return;
     // Closed first: a file with an open handle is only marked for deletion.

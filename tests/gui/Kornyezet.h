@@ -3,9 +3,11 @@
 
 #include "app/TMain.h"
 #include "edit/TModositas.h"
+#include "model/Datum.h"
 #include "model/Fajl.h"
 #include "print/NyomtatasiKepek.h"
 #include "search/TKereses.h"
+#include "view/Vod.h"
 #include "tests/core/TempMappa.h"
 #include "view/NagyTerkep.h"
 
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -209,6 +212,34 @@ inline void racsMeret(TMain& w, int V, int H) {
         QCoreApplication::processEvents();
     }
 }
+
+// A shown window whose grid the test sizes, scrolls and types into.
+struct RacsAblak : Ablak {
+    using Ablak::Ablak;
+    // Sizes the window so that the grid shows V x H whole cells.
+    void meret(int V, int H) {
+        racsMeret(*w, V, H);
+        ASSERT_EQ(w->lathatoOszlopok(), V);
+        ASSERT_EQ(w->lathatoSorok(), H);
+    }
+    Vod* g() { return w->racs(); }
+    // The cursor first: once shown, the grid brings a new cursor cell into view.
+    void nezet(int col, int row, int left, int top) {
+        g()->setCol(col);
+        g()->setRow(row);
+        g()->setLeftCol(left);
+        g()->setTopRow(top);
+    }
+    void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
+};
+
+// Today pinned to 2024-03-01 (day number 10586) while it lives, so date stamps are known.
+struct MaiNap {
+    MaiNap() {
+        maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
+    }
+    ~MaiNap() { maiNapBeallitasa(std::nullopt); }
+};
 
 // A cell written out field by field; the slots not given are empty with spare byte 0.
 inline MezoRecord cellaRekord(std::uint8_t terep, std::uint8_t tartalek, std::uint16_t datum, std::uint8_t ismert,

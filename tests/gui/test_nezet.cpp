@@ -21,24 +21,9 @@ using namespace vod::gui::teszt;
 
 namespace {
 
-struct Nyitott : Ablak {
+struct Nyitott : RacsAblak {
     explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {})
-        : Ablak(std::move(args), lst) {}
-    // Sizes the window so that the grid shows V x H whole cells.
-    void meret(int V, int H) {
-        racsMeret(*w, V, H);
-        ASSERT_EQ(w->lathatoOszlopok(), V);
-        ASSERT_EQ(w->lathatoSorok(), H);
-    }
-    Vod* g() { return w->racs(); }
-    // The cursor first: once shown, the grid brings a new cursor cell into view.
-    void nezet(int col, int row, int left, int top) {
-        g()->setCol(col);
-        g()->setRow(row);
-        g()->setLeftCol(left);
-        g()->setTopRow(top);
-    }
-    void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
+        : RacsAblak(std::move(args), lst) {}
 };
 
 } // namespace

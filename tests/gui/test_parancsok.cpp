@@ -27,33 +27,11 @@ namespace {
 
 constexpr std::uint16_t Ma = 10586; // 2024-03-01, the day every test here runs on
 
-struct MaiNap {
-    MaiNap() {
-        maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
-    }
-    ~MaiNap() { maiNapBeallitasa(std::nullopt); }
-};
-
-struct Nyitott : Ablak {
+struct Nyitott : RacsAblak {
     explicit Nyitott(std::vector<std::string> args = {}, const std::string& lst = {})
-        : Ablak(std::move(args), lst) {
+        : RacsAblak(std::move(args), lst) {
         meret(11, 9);
     }
-    // Sizes the window so that the grid shows V x H whole cells.
-    void meret(int V, int H) {
-        racsMeret(*w, V, H);
-        ASSERT_EQ(w->lathatoOszlopok(), V);
-        ASSERT_EQ(w->lathatoSorok(), H);
-    }
-    Vod* g() { return w->racs(); }
-    // The cursor first: once shown, the grid brings a new cursor cell into view.
-    void nezet(int col, int row, int left, int top) {
-        g()->setCol(col);
-        g()->setRow(row);
-        g()->setLeftCol(left);
-        g()->setTopRow(top);
-    }
-    void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
     MezoRecord& mezo(int x, int y) { return belso(*w).terkep.adat.mezo(x, y); }
     // Cell (x, y) as the grid's backing image holds it.
     QImage cella(int x, int y) {

@@ -23,13 +23,6 @@ using namespace vod::gui::teszt;
 
 namespace {
 
-struct MaiNap {
-    MaiNap() {
-        maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
-    }
-    ~MaiNap() { maiNapBeallitasa(std::nullopt); }
-};
-
 const std::string Lista = "4 12 Kovacs\r\n3 407 Forras\r\n";
 
 struct Nyitott : Ablak {
