@@ -44,117 +44,126 @@ std::unique_ptr<MezoRecord[]> forrasBeolvasasa(const std::filesystem::path& fajl
 }
 
 // The 20 slots of one map cell while the objects of a source cell are merged into it.
-// Each slot is held as its 4 file bytes in one word (category, spare, number), so a
-// presence check is one masked compare per slot that the compiler can run side by side;
-// a dense cell meets 20 source objects and checks 20 slots for each.
+// Each slot is held as a key word: its category and number as the file has them
+// (category | number << 16), the spare byte masked off; the spare bytes never change, so
+// they go back from the cell as it was. A presence check is then one compare per slot that
+// runs four slots at a time; a dense cell meets 20 source objects and checks 20 slots for
+// each.
 class CellaSlotjai {
 public:
     explicit CellaSlotjai(const MezoRecord& d) {
-        std::memcpy(w_, d.slotok, sizeof d.slotok);
-        w_[SlotokSzama] = 0;
-        std::uint32_t nullas, mas;
-        maszkok(0, 0, ures_, nullas, mas); // the slots of category 0
+        std::memcpy(eredeti_, d.slotok, sizeof d.slotok);
+        for (int i = 0; i < SlotokSzama; ++i) k_[i] = eredeti_[i] & KulcsMaszk;
+        k_[SlotokSzama] = 0;
+        ures_ = maszk(Kategoria, 0);
+        nullas_ = maszk(~Kategoria, 0);
     }
-    void visszairas(MezoRecord& d) const { std::memcpy(d.slotok, w_, sizeof d.slotok); }
+    void visszairas(MezoRecord& d) const {
+        std::uint32_t w[SlotokSzama];
+        for (int i = 0; i < SlotokSzama; ++i) w[i] = k_[i] | (eredeti_[i] & ~KulcsMaszk);
+        std::memcpy(d.slotok, w, sizeof w);
+    }
 
-    // One source object; d gives the cell's terrain (after the terrain step) and its date
-    // (before this cell's merge raises it). Returns whether a slot was cleared or written.
-    //
-    // The rules are worked out on bit masks over the 20 slots (bit i: slot i + 1) instead of
-    // branches per slot: which rule applies and how a comparison comes out is close to random
-    // on a dense map, and a wrong guess costs more than the whole mask arithmetic.
-    bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint8_t kat,
-                     std::uint16_t szam, std::uint16_t forrasDatum) {
-        // A temple site: no altar rules, straight to the presence check.
-        const bool templom = kat == Oltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor);
-        const bool epulet = kat == Epulet;
-        const bool egyediek = !templom && (kat == Oltar || kat == Runako || kat == Templom);
-        kat = templom ? Templom : kat;
-
-        std::uint32_t torles = 0, atvevo = 0; // slots to clear; slots whose number is taken over
-        if (epulet || egyediek) {
-            std::uint32_t azonos, nullas, mas; // same category; number 0; another number
-            maszkok(kat, szam, azonos, nullas, mas);
-            const std::uint32_t szamos = azonos & ~nullas; // same category with a number
-            if (epulet) {
-                // A numbered building replaces an unnumbered one; an unnumbered one from the
-                // source is the numbered one already here.
-                torles = szam != 0 ? azonos & nullas : 0;
-                atvevo = szam == 0 ? szamos : 0;
-            } else {
-                // A numbered one replaces an unnumbered one; of two numbers the newer map's
-                // stays.
-                const std::uint32_t ketSzam = szam != 0 ? szamos & mas : 0;
-                const bool ujabb = d.datum < forrasDatum;
-                torles = (szam != 0 ? azonos & nullas : 0) | (ujabb ? ketSzam : 0);
-                atvevo = (szam == 0 ? szamos : 0) | (ujabb ? 0 : ketSzam);
-            }
+    // One source object, given by its slot word; d gives the cell's terrain (after the
+    // terrain step) and its date (before this cell's merge raises it). Returns whether a
+    // slot was cleared or written.
+    bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint32_t slotSzo,
+                     std::uint16_t forrasDatum) {
+        std::uint32_t kulcs = slotSzo & KulcsMaszk;
+        const std::uint32_t kat = kulcs & Kategoria, szam = kulcs >> 16;
+        // Buildings, altars, rune stones and temples have rules against the slots of their
+        // own category: about one source object in four on a dense map, so they take the
+        // branch and everything else goes straight to the presence check.
+        bool megvan, torolt = false;
+        if (kat < 32 && ((SzabalyosKategoriak >> kat) & 1u) &&
+            !(kat == Oltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor))) {
+            megvan = szabalyok(d, kulcs, forrasDatum, torolt);
+        } else {
+            // An altar on a temple site is looked for and written as a temple, without the
+            // altar rules.
+            kulcs = kat == Oltar ? Templom | szam << 16 : kulcs;
+            megvan = megvanMar(kulcs);
         }
-        // Every comparison used the number passed in; of several slots taken over the last wins.
-        const std::uint16_t ujSzam =
-            atvevo ? static_cast<std::uint16_t>(w_[31 - std::countl_zero(atvevo)] >> 16) : szam;
-        if (torles) {
-            for (int i = 0; i < SlotokSzama; ++i)
-                w_[i] &= ((torles >> i) & 1u) ? TartalekMaszk : ~0u;
-            ures_ |= torles;
-        }
-
         // Present already, or into the first empty slot, or over slot 20 of a full cell.
         // A present object is written into the scratch word behind the slots.
-        const std::uint32_t kulcs = kat | static_cast<std::uint32_t>(ujSzam) << 16;
-        const bool megvan = megvanMar(kulcs);
-        const int hova =
-            megvan ? SlotokSzama : std::countr_zero(ures_ | 1u << (SlotokSzama - 1));
-        w_[hova] = (w_[hova] & TartalekMaszk) | kulcs;
+        const int hova = megvan ? SlotokSzama : std::countr_zero(ures_ | 1u << (SlotokSzama - 1));
+        k_[hova] = kulcs;
         ures_ &= ~(1u << hova);
-        return torles != 0 || !megvan;
+        nullas_ = (nullas_ & ~(1u << hova)) | static_cast<std::uint32_t>(szam == 0) << hova;
+        return torolt || !megvan;
     }
 
 private:
-    static constexpr std::uint32_t TartalekMaszk = 0x0000FF00u; // the slot's spare byte stays
+    static constexpr std::uint32_t KulcsMaszk = 0xFFFF00FFu; // all but the spare byte
+    static constexpr std::uint32_t Kategoria = 0xFFu;
+    static constexpr std::uint32_t SzabalyosKategoriak =
+        1u << Epulet | 1u << Oltar | 1u << Runako | 1u << Templom;
+
+    // The rules for buildings, altars, rune stones and temples: clears the slots the source
+    // object replaces, and returns whether the object is then present, either as it is or
+    // with the number it takes over from a slot of its category. Every comparison uses the
+    // number passed in. Slots holding the object itself are never cleared: a clear needs
+    // number 0 against a numbered object, or another number.
+    bool szabalyok(const MezoRecord& d, std::uint32_t kulcs, std::uint16_t forrasDatum, bool& torolt) {
+        const std::uint32_t kat = kulcs & Kategoria, szam = kulcs >> 16;
+        const std::uint32_t azonos = maszk(Kategoria, kat);   // same category
+        const std::uint32_t ugyanaz = maszk(~0u, kulcs);       // same category and number
+        const std::uint32_t szamos = azonos & ~nullas_;        // same category with a number
+        const std::uint32_t masik = szamos & ~ugyanaz;         // ... with another number
+        std::uint32_t torles, atvevo; // slots to clear; slots whose number is taken over
+        if (kat == Epulet) {
+            // A numbered building replaces an unnumbered one; an unnumbered one from the
+            // source is the numbered one already here.
+            torles = szam != 0 ? azonos & nullas_ : 0;
+            atvevo = szam != 0 ? 0 : szamos;
+        } else {
+            // A numbered one replaces an unnumbered one; of two numbers the newer map's stays.
+            const bool ujabb = d.datum < forrasDatum;
+            torles = szam != 0 ? (azonos & nullas_) | (ujabb ? masik : 0) : 0;
+            atvevo = szam != 0 ? (ujabb ? 0 : masik) : szamos;
+        }
+        if (torles) {
+            ures_ |= torles;
+            torolt = true;
+            for (; torles; torles &= torles - 1) k_[std::countr_zero(torles)] = 0; // mostly one slot
+        }
+        // Taken over: the slot holds the object with that number, so it is present.
+        return (ugyanaz | atvevo) != 0;
+    }
 
 #ifdef VOD_SSE2
-    // The 20 slots as five vectors of four: one compare gives four bits of a mask.
-    template <typename F>
-    std::uint32_t maszk(F f) const {
-        std::uint32_t m = 0;
-        for (int j = 0; j < SlotokSzama / 4; ++j) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w_ + 4 * j));
-            m |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(f(x)))) << (4 * j);
-        }
-        return m;
-    }
-    void maszkok(std::uint8_t kat, std::uint16_t szam, std::uint32_t& azonos, std::uint32_t& nullas,
-                 std::uint32_t& mas) const {
-        const __m128i k = _mm_set1_epi32(kat), sz = _mm_set1_epi32(szam), also = _mm_set1_epi32(0xFF);
-        azonos = maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_and_si128(x, also), k); });
-        nullas = maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_srli_epi32(x, 16), _mm_setzero_si128()); });
-        mas = ~maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_srli_epi32(x, 16), sz); }) & TeliMaszk;
+    __m128i negyes(int j) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(k_ + 4 * j)); }
+    // Bit i: slot i + 1 has (key & resz) == ertek.
+    std::uint32_t maszk(std::uint32_t resz, std::uint32_t ertek) const {
+        const __m128i r = _mm_set1_epi32(static_cast<int>(resz)), e = _mm_set1_epi32(static_cast<int>(ertek));
+        const auto egy = [&](int j) {
+            const __m128i v = _mm_cmpeq_epi32(_mm_and_si128(negyes(j), r), e);
+            return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(v))) << (4 * j);
+        };
+        return egy(0) | egy(1) | egy(2) | egy(3) | egy(4);
     }
     bool megvanMar(std::uint32_t kulcs) const {
-        const __m128i k = _mm_set1_epi32(static_cast<int>(kulcs)), m = _mm_set1_epi32(~TartalekMaszk);
-        return maszk([&](__m128i x) { return _mm_cmpeq_epi32(_mm_and_si128(x, m), k); }) != 0;
+        const __m128i k = _mm_set1_epi32(static_cast<int>(kulcs));
+        const auto egy = [&](int j) { return _mm_cmpeq_epi32(negyes(j), k); };
+        const __m128i van = _mm_or_si128(_mm_or_si128(_mm_or_si128(egy(0), egy(1)), _mm_or_si128(egy(2), egy(3))), egy(4));
+        return _mm_movemask_epi8(van) != 0;
     }
 #else
-    void maszkok(std::uint8_t kat, std::uint16_t szam, std::uint32_t& azonos, std::uint32_t& nullas,
-                 std::uint32_t& mas) const {
-        azonos = nullas = mas = 0;
-        for (int i = 0; i < SlotokSzama; ++i) {
-            const std::uint32_t w = w_[i];
-            azonos |= static_cast<std::uint32_t>((w & 0xFFu) == kat) << i;
-            nullas |= static_cast<std::uint32_t>((w >> 16) == 0) << i;
-            mas |= static_cast<std::uint32_t>((w >> 16) != szam) << i;
-        }
+    std::uint32_t maszk(std::uint32_t resz, std::uint32_t ertek) const {
+        std::uint32_t m = 0;
+        for (int i = 0; i < SlotokSzama; ++i) m |= static_cast<std::uint32_t>((k_[i] & resz) == ertek) << i;
+        return m;
     }
     bool megvanMar(std::uint32_t kulcs) const {
         unsigned van = 0;
-        for (int i = 0; i < SlotokSzama; ++i) van |= (w_[i] & ~TartalekMaszk) == kulcs;
+        for (int i = 0; i < SlotokSzama; ++i) van |= k_[i] == kulcs;
         return van != 0;
     }
 #endif
-    static constexpr std::uint32_t TeliMaszk = (1u << SlotokSzama) - 1;
-    std::uint32_t w_[SlotokSzama + 1];
-    std::uint32_t ures_ = 0; // bit i: slot i + 1 is empty
+    std::uint32_t eredeti_[SlotokSzama]; // the cell's slot words as they were
+    std::uint32_t k_[SlotokSzama + 1];   // the keys, and the scratch word behind them
+    std::uint32_t ures_;                 // bit i: slot i + 1 is empty (category 0)
+    std::uint32_t nullas_;               // bit i: slot i + 1 has number 0 (asked of used slots only)
 };
 static_assert(sizeof(ObjektumSlot) == sizeof(std::uint32_t));
 
@@ -210,7 +219,8 @@ bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kat
                          std::uint16_t szam, std::uint16_t forrasDatum) {
     MezoRecord& d = adat.mezo(oszlop, sor);
     CellaSlotjai slotok(d);
-    bool valtozott = slotok.beolvasztas(d, oszlop, sor, kategoria, szam, forrasDatum);
+    bool valtozott = slotok.beolvasztas(d, oszlop, sor, kategoria | static_cast<std::uint32_t>(szam) << 16,
+                                        forrasDatum);
     if (valtozott) slotok.visszairas(d);
     return valtozott;
 }
@@ -246,13 +256,13 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
             // over). Two copies of one world share most objects, so most of the work goes.
             std::uint32_t teendo = teendoSlotok(s, d);
             if (teendo) {
+                std::uint32_t szavak[SlotokSzama];
+                std::memcpy(szavak, s.slotok, sizeof szavak);
                 CellaSlotjai slotok(d);
                 bool slotValtozott = false;
-                for (; teendo; teendo &= teendo - 1) {
-                    const ObjektumSlot& slot = s.slotok[std::countr_zero(teendo)];
-                    slotValtozott |= slotok.beolvasztas(d, c, r, slot.kategoria, slot.szam, s.datum);
-                }
-                slotok.visszairas(d);
+                for (; teendo; teendo &= teendo - 1)
+                    slotValtozott |= slotok.beolvasztas(d, c, r, szavak[std::countr_zero(teendo)], s.datum);
+                if (slotValtozott) slotok.visszairas(d);
                 valtozott |= slotValtozott;
             }
 
