@@ -254,7 +254,7 @@ void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* cs
     QRect r;
     if (!csak) {
         if (x0 < x1 && y0 < y1 && Vod_->cellaTeglalap(x0, y0, r))
-            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Vod::Racs, a);
+            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Vod::Racs, a, Vod::VonalSzin);
         KurzorFazis = a.KurzorFazis;
         return;
     }

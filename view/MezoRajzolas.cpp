@@ -187,19 +187,27 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
 }
 
 void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
-                     RajzolasiAllapot& a) {
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal) {
     Vaszon v(p);
     const KisKepek kis;
     v.kis = &kis;
     const int oszlopok = x1 - x0;
     const bool belul = oszlopok > 0 && y1 > y0 && lepes >= 39 && L0 >= 0 && T0 >= 0 &&
                        L0 + (oszlopok - 1) * lepes + 39 <= v.w && T0 + (y1 - y0 - 1) * lepes + 39 <= v.h;
+    if (lepes <= 39) vonal.reset();
+    const QRgb vonalSzin = vonal.value_or(0);
     if (!v.bits || !belul) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                MezoRajzolas(p, L0 + (x - x0) * lepes, T0 + (y - y0) * lepes, x, y, true, a);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const int L = L0 + (x - x0) * lepes, T = T0 + (y - y0) * lepes;
+                MezoRajzolas(p, L, T, x, y, true, a);
+                if (vonal) p.fillRect(L + 39, T, 1, 39, QColor::fromRgb(vonalSzin));
+            }
+        }
         return;
     }
+    // The cells whose line pixel lies within the picture: all but perhaps the last.
+    const int vonalak = !vonal ? 0 : L0 + (oszlopok - 1) * lepes + 39 < v.w ? oszlopok : oszlopok - 1;
     // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
     // the order it lies in memory; tiles of another size or format, and cells without one,
     // take the general way.
@@ -220,9 +228,11 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         }
         for (int r = 0; r < 39; ++r) {
             uchar* ide = v.bits + (T + r) * v.sorHossz + L0 * 4;
-            for (int i = 0; i < oszlopok; ++i, ide += lepes * 4)
+            for (int i = 0; i < oszlopok; ++i, ide += lepes * 4) {
                 if (const uchar* innen = sorKezdet[static_cast<std::size_t>(i)])
                     sor<39>(ide, innen + r * sorHossz[static_cast<std::size_t>(i)]);
+                if (i < vonalak) reinterpret_cast<QRgb*>(ide)[39] = vonalSzin;
+            }
         }
         for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);
     }

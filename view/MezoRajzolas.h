@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 namespace vod::gui {
 
@@ -37,9 +38,11 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
 
 // The same for a block of cells with their tiles, columns x0..x1-1 and rows y0..y1-1, cell
 // (x, y) at (L0 + (x - x0) * lepes, T0 + (y - y0) * lepes): the pixels MezoRajzolas with
-// terepIs would give, cell by cell, painted row by row.
+// terepIs would give, cell by cell, painted row by row. With vonal (and lepes above 39),
+// each of a cell's 39 pixel rows also gets the pixel right of its square in that colour, where
+// it lies within the picture: the grid line, written in the same pass as the tile's row.
 void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
-                     RajzolasiAllapot& a);
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal = std::nullopt);
 
 // Draws the digits of an object number with the digit pictures, first place at x0.
 void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam);

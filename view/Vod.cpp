@@ -30,8 +30,9 @@ bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
 void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
     // Black cells and light-grey 1-pixel lines after every cell, written row by row: a row is
     // either a line row (all grey) or black with grey at the line columns. Within the band of
-    // the cells left to the painter only the line columns and the margin are written.
-    const QRgb vonal = qRgb(192, 192, 192), fekete = qRgb(0, 0, 0);
+    // the cells left to the painter (which also writes their line columns) only the margin
+    // is written.
+    const QRgb vonal = VonalSzin, fekete = qRgb(0, 0, 0);
     const int w = hatter_.width(), h = hatter_.height();
     std::vector<QRgb> minta(static_cast<std::size_t>(w), fekete);
     for (int x = CellaMeret; x < w; x += Racs) minta[static_cast<std::size_t>(x)] = vonal;
@@ -42,7 +43,6 @@ void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
         if (y % Racs == CellaMeret) {
             std::memcpy(sor, teli.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
         } else if (y / Racs < cellaSorok && szel > 0) {
-            for (int x = CellaMeret; x < szel; x += Racs) sor[x] = vonal;
             std::memcpy(sor + szel, minta.data() + szel, static_cast<std::size_t>(w - szel) * sizeof(QRgb));
         } else {
             std::memcpy(sor, minta.data(), static_cast<std::size_t>(w) * sizeof(QRgb));

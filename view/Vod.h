@@ -18,15 +18,17 @@ class Vod : public QWidget {
 public:
     static constexpr int CellaMeret = 39;
     static constexpr int Racs = 40; // cell plus its grid line
+    static constexpr QRgb VonalSzin = 0xFFC0C0C0; // the light-grey grid lines
 
     explicit Vod(QWidget* szulo = nullptr);
 
     // Paints cell (x, y) with its tile into the given painter at the cell's top-left corner.
     std::function<void(int x, int y, bool terepIs)> cellaRajzolo;
     // Paints all visible cells, columns x0..x1-1 and rows y0..y1-1, with their tiles in one go
-    // (a full repaint), each cell's whole 39 x 39 square; the grid paints only the lines and
-    // the margin. Without it the grid paints everything black and calls cellaRajzolo cell by
-    // cell.
+    // (a full repaint), each cell's whole 39 x 39 square and, beside each of its pixel rows,
+    // the grid line's pixel right of it (VonalSzin), where that lies within the grid: the
+    // grid paints only the line rows and the margin, so each pixel is written once. Without it
+    // the grid paints everything black and calls cellaRajzolo cell by cell.
     std::function<void(int x0, int x1, int y0, int y1)> cellakRajzolo;
     // Runs before the grid's own key handling; true when the key was consumed.
     std::function<bool(QKeyEvent*)> billentyuLe;

@@ -378,15 +378,21 @@ TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
     QTimer* keresesIdozito = n.w->findChild<QTimer*>("SearchTimer");
     ASSERT_NE(keresesIdozito, nullptr);
     keresesIdozito->start();
-    for (bool villogas : {false, true}) {
-        belso(*n.w).TalalatVillogas = villogas;
-        n.w->TeljesRacsUjrarajzolas();
-        const QImage kep = n.g()->hatter().copy();
-        auto teljes = n.g()->cellakRajzolo;
-        n.g()->cellakRajzolo = nullptr;
-        n.w->TeljesRacsUjrarajzolas();
-        EXPECT_EQ(n.g()->hatter(), kep) << villogas;
-        n.g()->cellakRajzolo = teljes;
+    // The window keeps the grid's last line outside; one pixel wider, the last column's line
+    // is on the grid too.
+    for (int tobb : {0, 1}) {
+        if (tobb) n.g()->resize(n.g()->width() + tobb, n.g()->height());
+        for (bool villogas : {false, true}) {
+            belso(*n.w).TalalatVillogas = villogas;
+            n.g()->hatter().fill(Qt::magenta); // nothing of an earlier picture may stay
+            n.w->TeljesRacsUjrarajzolas();
+            const QImage kep = n.g()->hatter().copy();
+            auto teljes = n.g()->cellakRajzolo;
+            n.g()->cellakRajzolo = nullptr;
+            n.w->TeljesRacsUjrarajzolas();
+            EXPECT_EQ(n.g()->hatter(), kep) << villogas << " " << tobb;
+            n.g()->cellakRajzolo = teljes;
+        }
     }
     keresesIdozito->stop();
 }
