@@ -1,9 +1,13 @@
 // The suite's entry: runs the benchmarks as Google Benchmark does (same flags, same console
-// output), then prints one table of the goals: what, the measured median, its floor measured
-// in the same run, the ratio of the two and the goal. Times are wall times throughout.
+// output, the repetitions shown as their aggregates), then prints one table of the goals:
+// what, the measured median, its floor measured in the same run, the ratio of the two and the
+// goal, and beside them the fastest repetition of each: on a shared machine the median moves
+// with the neighbours' load, the fastest run shows what the code takes when it has the
+// machine. Times are wall times throughout.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,6 +17,7 @@ namespace {
 
 struct Meres {
     double mp = 0;       // seconds per iteration (the median when there are repetitions)
+    double legjobb = 0;  // seconds per iteration in the fastest repetition
     double bajtMp = 0;   // bytes per second when the benchmark counts bytes
     double mb = 0;       // the resident megabytes a memory benchmark reports
     bool median = false;
@@ -24,20 +29,25 @@ public:
     std::map<std::string, Meres> meresek;
 
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> mutatott; // what the console shows: not each of several repetitions
         for (const Run& r : runs) {
+            const bool ismetles = r.run_type == Run::RT_Iteration && r.repetitions > 1;
+            if (!ismetles) mutatott.push_back(r);
             if (r.error_occurred) continue;
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Aggregate && !median) continue;
             Meres& m = meresek[r.run_name.str()];
+            const double mp = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) m.legjobb = m.legjobb > 0 ? std::min(m.legjobb, mp) : mp;
             if (m.median && !median) continue; // a median outranks the single runs
             m.median = median;
-            m.mp = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            m.mp = mp;
             auto b = r.counters.find("bytes_per_second");
             m.bajtMp = b != r.counters.end() ? static_cast<double>(b->second) : 0;
             auto mb = r.counters.find("rss_MB");
             m.mb = mb != r.counters.end() ? static_cast<double>(mb->second) : 0;
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!mutatott.empty()) ConsoleReporter::ReportRuns(mutatott);
     }
 };
 
@@ -82,7 +92,8 @@ std::string ido(double mp) {
 }
 
 void tablazat(const std::map<std::string, Meres>& m) {
-    std::printf("\n%-40s %14s %14s %8s %14s  %s\n", "what", "measured", "floor", "ratio", "goal", "met");
+    std::printf("\n%-40s %14s %14s %8s %14s  %-4s %14s %8s\n", "what", "measured", "floor", "ratio", "goal", "met",
+                "fastest", "ratio");
     for (const Sor& s : Sorok) {
         auto mi = m.find(s.meres);
         if (mi == m.end()) continue; // not run (filtered out, or no GUI in this build)
@@ -116,10 +127,21 @@ void tablazat(const std::map<std::string, Meres>& m) {
         case Cel::Memoria: megvan = mi->second.mb < s.hatar ? "yes" : "NO"; break;
         case Cel::Tartas: break;
         }
-        std::printf("%-40s %14s %14s %8s %14s  %s\n", s.mi, meres.c_str(), padlo.c_str(), arany.c_str(),
-                    s.celSzoveg, megvan);
+        // The fastest repetitions of both, for the rows that are times.
+        std::string leggyorsabb = "-", legjobbArany = "-";
+        if (s.cel != Cel::Memoria && s.cel != Cel::Sebesseg && mi->second.legjobb > 0) {
+            leggyorsabb = ido(mi->second.legjobb);
+            if (pi != m.end() && pi->second.legjobb > 0) {
+                char b[16];
+                std::snprintf(b, sizeof b, "%.2fx", mi->second.legjobb / pi->second.legjobb);
+                legjobbArany = b;
+            }
+        }
+        std::printf("%-40s %14s %14s %8s %14s  %-4s %14s %8s\n", s.mi, meres.c_str(), padlo.c_str(), arany.c_str(),
+                    s.celSzoveg, megvan, leggyorsabb.c_str(), legjobbArany.c_str());
     }
-    std::printf("(measured and floor: medians of wall time per run; ratio = measured / floor)\n");
+    std::printf("(measured and floor: medians of wall time per run; ratio = measured / floor; \"met\" is\n"
+                " judged on the medians; fastest: the fastest repetition of each, and their ratio)\n");
 }
 
 } // namespace
