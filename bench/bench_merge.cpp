@@ -1,5 +1,7 @@
 // Full-width merge of a dense map into another dense map, beside its floor: reading the
 // source file and one pass over both stores. The merge should stay within 3x of the floor.
+// The merge shares its columns (their reading and merging) out among the processor's cores;
+// the floor runs on one, as a plain read and pass would.
 // The undo step of the same merge (the copy of the store before, the comparison after) should
 // take less time than the merge itself.
 

@@ -4,15 +4,21 @@
 #include "model/Hiba.h"
 #include "model/Vektor.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <exception>
+#include <latch>
 #include <cstring>
 #ifdef VOD_SSE2
 #include <emmintrin.h>
 #endif
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace vod {
 
@@ -30,16 +36,19 @@ constexpr std::array<std::pair<int, int>, 22> TemplomHelyek{{
     {187, 104}, {186, 105}, {188, 105}, {187, 106}, {188, 106}, {187, 107}, {185, 107},
 }};
 
+// A source file shorter than W columns.
+[[noreturn]] void rovidFajl(const std::filesystem::path& fajl, std::size_t olvasott, int W) {
+    fajlHiba(fajl, "olvasás a fájl végén túl: a fájl " + std::to_string(olvasott) + " bájtos, egy " +
+                       std::to_string(W) + " oszlopos térképfájlnak legalább " +
+                       std::to_string(static_cast<std::size_t>(W) * OszlopBajtok) + " bájtosnak kell lennie");
+}
+
 // A source file of W columns, read whole before the map is touched.
 std::unique_ptr<MezoRecord[]> forrasBeolvasasa(const std::filesystem::path& fajl, int W) {
     const std::size_t kell = static_cast<std::size_t>(W) * OszlopBajtok;
     std::unique_ptr<MezoRecord[]> forras(new MezoRecord[static_cast<std::size_t>(W) * Sorok]);
     std::size_t olvasott = fajlElejeOlvasas(fajl, forras.get(), kell);
-    if (olvasott < kell)
-        fajlHiba(fajl, "olvasás a fájl végén túl: a fájl " + std::to_string(olvasott) +
-                           " bájtos, egy " + std::to_string(W) +
-                           " oszlopos térképfájlnak legalább " + std::to_string(kell) +
-                           " bájtosnak kell lennie");
+    if (olvasott < kell) rovidFajl(fajl, olvasott, W);
     return forras;
 }
 
@@ -72,8 +81,8 @@ public:
         std::uint32_t kulcs = slotSzo & KulcsMaszk;
         const std::uint32_t kat = kulcs & Kategoria, szam = kulcs >> 16;
         // Buildings, altars, rune stones and temples have rules against the slots of their
-        // own category: about one source object in four on a dense map, so they take the
-        // branch and everything else goes straight to the presence check.
+        // own category (four categories of seventeen); they take the branch, and everything
+        // else goes straight to the presence check.
         bool megvan, torolt = false;
         if (kat < 32 && ((SzabalyosKategoriak >> kat) & 1u) &&
             !(kat == Oltar && d.terep == 6 && szam < 10 && TemplomHely(oszlop, sor))) {
@@ -225,17 +234,13 @@ bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kat
     return valtozott;
 }
 
-void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W) {
-    if (!BeolvasztasSzelesseg(W))
-        fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
-                           " (840, 628, 500 vagy 428 oszlop lehet)");
-    const auto forras = forrasBeolvasasa(fajl, W);
-    // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
-    const bool ures15 = W == Oszlopok;
+namespace {
 
-    TerkepAdat& adat = terkep.adat;
+// Columns c0..c1-1 of the source (column-major, as read) into the same columns of the map.
+// Returns whether some cell's terrain or objects changed.
+bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, bool ures15) {
     bool osszesValtozott = false;
-    for (int c = 0; c < W; ++c) {
+    for (int c = c0; c < c1; ++c) {
         for (int r = 0; r < Sorok; ++r) {
             const MezoRecord& s = forras[static_cast<std::size_t>(c) * Sorok + r];
             MezoRecord& d = adat.mezo(c, r);
@@ -270,7 +275,90 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
             osszesValtozott |= valtozott;
         }
     }
-    if (osszesValtozott) terkep.TerkepValtozott = true;
+    return osszesValtozott;
+}
+
+// At most this many threads, each with at least MinOszlopok columns: a thread's start costs
+// about what a few columns of a dense map take.
+constexpr int MaxReszek = 16;
+constexpr int MinOszlopok = 32;
+
+} // namespace
+
+void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W) {
+    if (!BeolvasztasSzelesseg(W))
+        fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
+                           " (840, 628, 500 vagy 428 oszlop lehet)");
+    // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
+    const bool ures15 = W == Oszlopok;
+    const std::size_t kell = static_cast<std::size_t>(W) * OszlopBajtok;
+    const OlvasoFajl f(fajl);
+    std::unique_ptr<MezoRecord[]> forras(new MezoRecord[static_cast<std::size_t>(W) * Sorok]);
+
+    // Each cell is merged from its own source cell alone, so the columns are shared out
+    // among the processor's cores: a dense map takes some 20 ms on one. Each share reads its
+    // own columns of the file, and no cell changes before every share is read whole (a short
+    // or unreadable file leaves the map as it was). A share whose thread cannot be started is
+    // done on this thread.
+    const int magok = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int reszek = std::clamp(std::min(magok, W / MinOszlopok), 1, MaxReszek);
+    const auto eleje = [&](int i) { return W * i / reszek; }; // the share's first column
+    std::array<std::size_t, MaxReszek> olvasott{};
+    std::array<std::exception_ptr, MaxReszek> hibak{};
+    std::array<bool, MaxReszek> valtozott{};
+    std::latch beolvasva(reszek);
+    const auto olvas = [&](int i) {
+        const std::size_t c0 = static_cast<std::size_t>(eleje(i)), c1 = static_cast<std::size_t>(eleje(i + 1));
+        try {
+            olvasott[static_cast<std::size_t>(i)] =
+                f.olvasas(c0 * OszlopBajtok, forras.get() + c0 * Sorok, (c1 - c0) * OszlopBajtok);
+        } catch (...) {
+            hibak[static_cast<std::size_t>(i)] = std::current_exception();
+        }
+        beolvasva.count_down();
+    };
+    // After the latch: every share read, each of them whole.
+    const auto mindBeolvasva = [&] {
+        std::size_t osszes = 0;
+        for (int i = 0; i < reszek; ++i) {
+            if (hibak[static_cast<std::size_t>(i)]) return false;
+            osszes += olvasott[static_cast<std::size_t>(i)];
+        }
+        return osszes == kell;
+    };
+    const auto beolvaszt = [&](int i) {
+        valtozott[static_cast<std::size_t>(i)] =
+            oszlopokBeolvasztasa(terkep.adat, forras.get(), eleje(i), eleje(i + 1), ures15);
+    };
+    std::array<bool, MaxReszek> itt{}; // the shares done on this thread
+    itt[0] = true;
+    {
+        std::vector<std::jthread> szalak; // joined when the block ends
+        szalak.reserve(static_cast<std::size_t>(reszek));
+        for (int i = 1; i < reszek; ++i) {
+            try {
+                szalak.emplace_back([&, i] {
+                    olvas(i);
+                    beolvasva.wait();
+                    if (mindBeolvasva()) beolvaszt(i);
+                });
+            } catch (const std::system_error&) {
+                itt[static_cast<std::size_t>(i)] = true;
+            }
+        }
+        for (int i = 0; i < reszek; ++i)
+            if (itt[static_cast<std::size_t>(i)]) olvas(i);
+        beolvasva.wait();
+        if (mindBeolvasva())
+            for (int i = 0; i < reszek; ++i)
+                if (itt[static_cast<std::size_t>(i)]) beolvaszt(i);
+    }
+    for (const auto& h : hibak)
+        if (h) std::rethrow_exception(h);
+    std::size_t osszes = 0;
+    for (std::size_t n : olvasott) osszes += n;
+    if (osszes < kell) rovidFajl(fajl, osszes, W);
+    if (std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end()) terkep.TerkepValtozott = true;
 }
 
 void JeloltBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl) {

@@ -32,6 +32,24 @@ std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::
 // a shorter file is not read at all (buf stays as it was) and its size is returned.
 std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n);
 
+// A file open for reading (a regular file, refused otherwise as by fajlElejeOlvasas) whose
+// parts can be read from several threads at once: each read names its own place in the file.
+class OlvasoFajl {
+public:
+    explicit OlvasoFajl(const std::filesystem::path& fajl);
+    ~OlvasoFajl();
+    OlvasoFajl(const OlvasoFajl&) = delete;
+    OlvasoFajl& operator=(const OlvasoFajl&) = delete;
+
+    // Reads up to n bytes from byte hol of the file into buf and returns how many were read:
+    // fewer only where the file ends. Throws VodHiba naming the file.
+    std::size_t olvasas(std::uint64_t hol, void* buf, std::size_t n) const;
+
+private:
+    std::filesystem::path fajl_;
+    std::intptr_t h_; // the system's handle of the open file
+};
+
 // A replacement of a file in two steps. The constructor writes the bytes into a temporary
 // file of its own (created exclusively, with a fresh name, beside the file that is to be
 // replaced; when the target is a symbolic link, beside the file the link names) and flushes it

@@ -141,6 +141,25 @@ std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* bu
     return olvasas(fajl, f.fd, static_cast<char*>(buf), n);
 }
 
+OlvasoFajl::OlvasoFajl(const std::filesystem::path& fajl) : fajl_(fajl), h_(olvasasraNyitas(fajl)) {}
+
+OlvasoFajl::~OlvasoFajl() { ::close(static_cast<int>(h_)); }
+
+std::size_t OlvasoFajl::olvasas(std::uint64_t hol, void* buf, std::size_t n) const {
+    auto* p = static_cast<char*>(buf);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        ssize_t r = ::pread(static_cast<int>(h_), p + kesz, n - kesz, static_cast<off_t>(hol + kesz));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ioHiba(fajl_, "olvasási hiba", errno);
+        }
+        if (r == 0) break;
+        kesz += static_cast<std::size_t>(r);
+    }
+    return kesz;
+}
+
 std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     Fd f;
     f.fd = olvasasraNyitas(fajl);

@@ -163,6 +163,32 @@ std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* bu
     return olvasas(fajl, f.h, static_cast<char*>(buf), n);
 }
 
+OlvasoFajl::OlvasoFajl(const std::filesystem::path& fajl)
+    : fajl_(fajl), h_(reinterpret_cast<std::intptr_t>(olvasasraNyitas(fajl))) {}
+
+OlvasoFajl::~OlvasoFajl() { ::CloseHandle(reinterpret_cast<HANDLE>(h_)); }
+
+std::size_t OlvasoFajl::olvasas(std::uint64_t hol, void* buf, std::size_t n) const {
+    auto* p = static_cast<char*>(buf);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        // The place goes with each read, so reads from several threads do not meet.
+        OVERLAPPED hely{};
+        const std::uint64_t innen = hol + kesz;
+        hely.Offset = static_cast<DWORD>(innen);
+        hely.OffsetHigh = static_cast<DWORD>(innen >> 32);
+        const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
+        DWORD r = 0;
+        if (!::ReadFile(reinterpret_cast<HANDLE>(h_), p + kesz, kert, &r, &hely)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF) break;
+            rendszerHiba(fajl_, "olvasási hiba");
+        }
+        if (r == 0) break;
+        kesz += r;
+    }
+    return kesz;
+}
+
 std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     Handle f;
     f.h = olvasasraNyitas(fajl);
