@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -169,6 +170,10 @@ OlvasoFajl::OlvasoFajl(const std::filesystem::path& fajl)
 OlvasoFajl::~OlvasoFajl() { ::CloseHandle(reinterpret_cast<HANDLE>(h_)); }
 
 std::size_t OlvasoFajl::olvasas(std::uint64_t hol, void* buf, std::size_t n) const {
+    // One read at a time: reads of one handle from several threads at once can hang (under
+    // wine they do); the merge's threads still do their merging side by side.
+    static std::mutex egyszerre;
+    const std::lock_guard<std::mutex> zar(egyszerre);
     auto* p = static_cast<char*>(buf);
     std::size_t kesz = 0;
     while (kesz < n) {
