@@ -33,7 +33,8 @@ std::size_t fajlElejeOlvasas(const std::filesystem::path& fajl, void* buf, std::
 std::size_t fajlElejeOlvasasHaTeljes(const std::filesystem::path& fajl, void* buf, std::size_t n);
 
 // A file open for reading (a regular file, refused otherwise as by fajlElejeOlvasas) whose
-// parts can be read from several threads at once: each read names its own place in the file.
+// parts can be read from several threads: each read names its own place in the file. On
+// POSIX the reads run side by side; on Windows they take turns.
 class OlvasoFajl {
 public:
     explicit OlvasoFajl(const std::filesystem::path& fajl);
