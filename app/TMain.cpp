@@ -59,7 +59,7 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
       argumentumok_(std::move(inditas.argumentumok)),
       parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()),
       nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()),
-      visszavonas_(inditas.visszavonasKorlat) {
+      terkep(inditas.visszavonasKorlat) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
     teruletKeszites();
@@ -148,7 +148,6 @@ void TMain::FormCreate() {
             menuPont(QString::fromLatin1(nev))->setVisible(false);
     // 5. Map flags and the cell clipboard.
     ElsoAktivalas = true;
-    terkep.TerkepValtozott = false;
     terkep.ClassicTerkep = false;
     terkep.TerkepFajlNev = EloTerkepFajl;
     MezoVagolap = MezoRecord{};
@@ -163,7 +162,7 @@ void TMain::FormCreate() {
     parancs([this] {
         BeallitasokBetoltese();                                   // 9
         felirat();                                                // 10
-        TerkepBetoltese(terkep.adat, terkepUtvonal());            // 11
+        terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); // 11
         if (fajlLetezik(ProgramKonyvtar / KodFajl))               // 12
             KodokBetoltese(KodTerkep, ProgramKonyvtar / KodFajl);
         VonalzoFrissites();                                       // 13
@@ -171,7 +170,6 @@ void TMain::FormCreate() {
         NagyTerkepRajzolas();                                     // 15
         inditasKesz_ = true;
     });
-    visszavonasUjrakezdes();
     TeljesRacsUjrarajzolas();
 }
 
@@ -256,7 +254,7 @@ void TMain::BeallitasokMentese() {
 bool TMain::FormClose() {
     if (!parancs([this] { BeallitasokMentese(); })) return false;
     bool igen = false;
-    if (terkep.TerkepValtozott)
+    if (terkep.TerkepValtozott())
         igen = parbeszed_->kerdes(this, MentesKerdes());
     if (fajlLetezik(terkepUtvonal()) && !igen) return true;
     return terkepMentes();
@@ -266,7 +264,7 @@ bool TMain::terkepMentes() {
     std::string mentesUzenet;
     if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), BiztonsagiMentesek); }))
         return false;
-    visszavonas_.mentve(terkep.adat);
+    terkep.mentve();
     if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
     return true;
 }
@@ -306,16 +304,15 @@ void TMain::File04Click() { close(); }
 
 void TMain::Terkep07Click() {
     // Unsaved changes are not dropped without asking: the player may save them first.
-    if (terkep.TerkepValtozott &&
+    if (terkep.TerkepValtozott() &&
         parbeszed_->kerdes(this, MentesKerdes())) {
         if (!terkepMentes()) return;
     }
     terkepValasztas(!terkep.ClassicTerkep);
-    terkep.TerkepValtozott = false;
-    UtolsoValtozasok.reset(); // they were cells of the other map
-    const bool betoltve = parancs([this] { TerkepBetoltese(terkep.adat, terkepUtvonal()); });
-    // The other map's changes are not this map's: the history starts anew.
-    visszavonasUjrakezdes();
+    // The other map's changes, history and last changes are not this map's: the load starts
+    // them anew, whatever its outcome.
+    const bool betoltve =
+        parancs([this] { terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); });
     if (!betoltve) return;
     felirat();
     NagyTerkepRajzolas();

@@ -3,7 +3,7 @@
 // the grid with its rulers, the status line and the side panel.
 
 #include "app/Parbeszed.h"
-#include "edit/core/Visszavonas.h"
+#include "edit/core/TerkepDokumentum.h"
 #include "model/Fajl.h"
 #include "model/IniFajl.h"
 #include "model/Mentesek.h"
@@ -113,8 +113,8 @@ private:
     bool terkepMentes();
     static QString ikonPontNev(int kategoria); // the icon filter item of category 1..17
 
-    // The stores of the whole run.
-    Terkep terkep;
+    // The stores of the whole run. The map changes only through its document.
+    TerkepDokumentum terkep;
     Nevlista nevlista;
     FlagTerkep KodTerkep;
     std::filesystem::path ProgramKonyvtar;
@@ -148,14 +148,13 @@ public:
 private:
     void beolvasztas(int W); // the merge commands; 0: the marked flags only
     // Puts a whole map into the store as one change (the loaded backup): the map counts as
-    // changed, the grid, the overview and the status line show it.
+    // changed unless it equals the map as loaded or saved; the grid, the overview and the
+    // status line show it.
     void terkepCsere(TerkepAdat uj);
-    // Runs a whole-map command (text dump read, import, merge) through parancs and keeps the
-    // cells it changed for "Utolsó változások mutatása".
-    bool teljesTerkepParancs(const std::function<void()>& f);
-
-    // The cells the last whole-map command changed (x * 128 + y); nothing before the first.
-    std::optional<std::vector<std::uint32_t>> UtolsoValtozasok;
+    // Runs a whole-map command (text dump read, import, merge) as one change of the map with
+    // its flag rule; its cells become the last changes ("Utolsó változások mutatása"). An error
+    // is shown in a message box; false then.
+    bool teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly);
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
 public:
@@ -366,17 +365,21 @@ public:
 private:
     void KijelolesMenuPopup();
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
-    // What a change of the cursor cell refreshes after it; the map counts as changed always.
+    // What a change of a cell refreshes after it; the map counts as changed always.
     struct CellaFrissites {
         bool csakEngedelyezve = false; // nothing happens while the window takes no input
         bool belyegzes = false;        // today's date into the cell
         bool rajz = false;             // the cell with its tile
+        bool teljesRajz = false;       // every visible cell
         bool allapot = false;          // the status line
+        bool kompPanel = false;        // the side panel
         bool ismertFelirat = false;    // the known label only
         bool gepeles = false;          // a digit typed into the top object (one step with the next ones)
     };
     // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).
     void cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
+    // The same for cell (x, y).
+    void cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
 
     MezoRecord MezoVagolap{};
     bool MezoVagolapTele = false;
@@ -390,18 +393,7 @@ public:
     void Modositas09Click(); // "Újra"
 
 private:
-    // Runs a change of the whole map (a merge, an import, a text dump read, a marking of many
-    // cells) as one step of the history: the store is copied before, compared after. The change
-    // shows its own errors (through parancs), so a failed command still records what it did;
-    // calls do not nest.
-    void teljesTerkepLepes(const std::function<void()>& valtoztatas);
-    // Records the change of cell (x, y), which held elotte before the command.
-    void cellaLepes(int x, int y, const MezoRecord& elotte, bool gepeles = false);
-    // The map was loaded from its file: the history starts anew from it.
-    void visszavonasUjrakezdes();
     void lepesMutatasa(const LepesHatas& h); // the view after an undo or redo
-
-    Visszavonas visszavonas_;
 };
 
 } // namespace vod::gui

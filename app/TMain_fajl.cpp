@@ -32,7 +32,8 @@ void TMain::File01Click() {
 }
 
 void TMain::File02Click() {
-    teljesTerkepParancs([this] { SzovegesBeolvasas(terkep, ProgramKonyvtar / SzovegesFajl); });
+    teljesTerkepParancs([this](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, ProgramKonyvtar / SzovegesFajl, objektum); },
+                        ValtozottSzabaly::Jelentesre);
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -55,8 +56,8 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    if (!teljesTerkepParancs([this] { VhImport(terkep.adat, ProgramKonyvtar); })) return;
-    terkep.TerkepValtozott = true;
+    if (!teljesTerkepParancs([this](TerkepAdat& a, bool&) { VhImport(a, ProgramKonyvtar); }, ValtozottSzabaly::Mindig))
+        return;
     TeljesRacsUjrarajzolas();
     VodClick();
 }
@@ -64,10 +65,11 @@ void TMain::File07Click() {
 void TMain::beolvasztas(int W) {
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    const bool rendben = teljesTerkepParancs([&] {
-        if (W == 0) JeloltBeolvasztas(terkep, utvonal(*fajl));
-        else TerkepBeolvasztas(terkep, utvonal(*fajl), W);
-    });
+    const bool rendben = teljesTerkepParancs(
+        [&](TerkepAdat& a, bool& valtozott) {
+            valtozott = W == 0 ? JeloltBeolvasztas(a, utvonal(*fajl)) : TerkepBeolvasztas(a, utvonal(*fajl), W);
+        },
+        ValtozottSzabaly::Jelentesre);
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
     TeljesRacsUjrarajzolas();
@@ -103,22 +105,14 @@ void TMain::File30Click() {
     terkepCsere(std::move(mentes));
 }
 
-bool TMain::teljesTerkepParancs(const std::function<void()>& f) {
-    const TerkepAdat elotte(terkep.adat);
-    bool rendben = false;
+bool TMain::teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
     // One undo step also when a bad line stops a text dump read: the lines before it are applied.
-    teljesTerkepLepes([&] { rendben = parancs(f); });
-    // A failed command that changed nothing leaves the last changes as they were; a text dump
-    // read that stopped at a bad line keeps what it applied, and so is a change to show.
-    std::vector<std::uint32_t> cellak = TerkepOsszevetes(elotte, terkep.adat).cellak;
-    if (rendben || !cellak.empty()) UtolsoValtozasok = std::move(cellak);
-    return rendben;
+    return parancs([&] { terkep.teljesValtoztatas(munka, {.szabaly = szabaly, .utolsoValtozas = true}); });
 }
 
 void TMain::terkepCsere(TerkepAdat uj) {
     // One undoable step; nothing on disk changes until the normal save.
-    teljesTerkepLepes([&] { terkep.adat = std::move(uj); });
-    terkep.TerkepValtozott = !visszavonas_.mentettAllapot(terkep.adat);
+    terkep.teljesValtoztatas([&](TerkepAdat& a, bool&) { a = uj; }, {.szabaly = ValtozottSzabaly::Mentetthez});
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
     VodClick();

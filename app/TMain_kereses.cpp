@@ -38,7 +38,7 @@ void TMain::Kereses02Click() {
 }
 
 void TMain::Kereses03Click() {
-    if (keresesFut()) teljesTerkepLepes([this] { TalalatokKijelolese(terkep, TalalatTerkep); });
+    if (keresesFut()) terkep.teljesValtoztatas([this](TerkepAdat& a, bool&) { TalalatokKijelolese(a, TalalatTerkep); });
 }
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {
@@ -54,14 +54,14 @@ void TMain::talalatokMutatasa() {
 }
 
 void TMain::Kereses30Click() {
-    if (!UtolsoValtozasok) {
+    if (!terkep.UtolsoValtozasok()) {
         parbeszed_->uzenet(this, QStringLiteral("Még nem volt térkép beolvasás vagy egyesítés, nincs mit mutatni."));
         return;
     }
     // The changed cells take the place of the hits, as a new search would.
     Kereses02Click();
     TalalatTerkep.nullazas();
-    for (std::uint32_t i : *UtolsoValtozasok) TalalatTerkep.flagek[i] = 1;
+    for (std::uint32_t i : *terkep.UtolsoValtozasok()) TalalatTerkep.flagek[i] = 1;
     talalatokMutatasa();
 }
 

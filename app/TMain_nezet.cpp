@@ -276,7 +276,7 @@ void TMain::TimerTimer() { MezoRajzolas(Vod_->Col(), Vod_->Row(), false); }
 
 void TMain::VodClick() {
     // Digits typed after a cursor move are a step of their own.
-    visszavonas_.gepelesLezarasa();
+    terkep.gepelesLezarasa();
     VonalzoFrissites();
     AllapotFrissites();
     KompPanelFrissites();

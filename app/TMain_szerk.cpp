@@ -15,15 +15,23 @@ namespace vod::gui {
 
 void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
     if (mit.csakEngedelyezve && !isEnabled()) return;
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    const MezoRecord elotte = m;
-    muvelet(m);
-    if (mit.belyegzes) m.datum = MaiDatum();
-    cellaLepes(Vod_->Col(), Vod_->Row(), elotte, mit.gepeles);
-    terkep.TerkepValtozott = true;
-    if (mit.rajz) MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
+    cellaParancs(Vod_->Col(), Vod_->Row(), muvelet, mit);
+}
+
+void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
+    if (mit.csakEngedelyezve && !isEnabled()) return;
+    terkep.cellaValtoztatas(
+        x, y,
+        [&](MezoRecord& m) {
+            muvelet(m);
+            if (mit.belyegzes) m.datum = MaiDatum();
+        },
+        ValtozottSzabaly::Mindig, mit.gepeles);
+    if (mit.rajz) MezoRajzolas(x, y, true);
+    if (mit.teljesRajz) TeljesRacsUjrarajzolas();
     if (mit.allapot) AllapotFrissites();
-    if (mit.ismertFelirat) IsmertFeliratFrissites(m);
+    if (mit.kompPanel) KompPanelFrissites();
+    if (mit.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
 }
 
 // The one-key commands below, but for the region ones, run only while the window takes input.
@@ -76,30 +84,18 @@ void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); 
 void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
 
 void TMain::Modositas07Click() {
-    teljesTerkepLepes([this] { JelolesekTorlese(terkep.adat); });
-    terkep.TerkepValtozott = true;
+    terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { JelolesekTorlese(a); });
     TeljesRacsUjrarajzolas();
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
-    const MezoRecord elotte = terkep.adat.mezo(x, y);
-    terkep.adat.mezo(x, y) = m;
-    cellaLepes(x, y, elotte);
-    terkep.TerkepValtozott = true;
-    MezoRajzolas(x, y, true);
-    AllapotFrissites();
-    KompPanelFrissites();
+    cellaParancs(x, y, [&](MezoRecord& c) { c = m; }, {.rajz = true, .allapot = true, .kompPanel = true});
 }
 
 void TMain::KijelolesMenuPopup() {
     Vod_->setCol(EgerOszlop);
     Vod_->setRow(EgerSor);
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    const MezoRecord elotte = m;
-    m.jelolt ^= 1;
-    cellaLepes(Vod_->Col(), Vod_->Row(), elotte);
-    terkep.TerkepValtozott = true;
-    MezoRajzolas(Vod_->Col(), Vod_->Row(), true);
+    cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.rajz = true});
 }
 
 void TMain::File20Click() {
@@ -110,12 +106,7 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!isEnabled() || !MezoVagolapTele) return;
-    MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    const MezoRecord elotte = m;
-    m = MezoVagolap;
-    cellaLepes(Vod_->Col(), Vod_->Row(), elotte);
-    terkep.TerkepValtozott = true;
-    TeljesRacsUjrarajzolas();
+    cellaParancs([this](MezoRecord& m) { m = MezoVagolap; }, {.teljesRajz = true});
 }
 
 void TMain::Ikonok01Click() {

@@ -1,5 +1,5 @@
-// Undo and redo: every change of the map is one step of the history, which puts back every
-// byte of the cells it changed.
+// Undo and redo: every change of the map is one step of the map document's history, which
+// puts back every byte of the cells it changed.
 
 #include "app/TMain.h"
 
@@ -7,21 +7,7 @@
 
 namespace vod::gui {
 
-void TMain::cellaLepes(int x, int y, const MezoRecord& elotte, bool gepeles) {
-    visszavonas_.cellaLepes(x, y, elotte, terkep.adat.mezo(x, y), gepeles);
-}
-
-void TMain::teljesTerkepLepes(const std::function<void()>& valtoztatas) {
-    visszavonas_.teljesElotte(terkep.adat);
-    valtoztatas();
-    visszavonas_.teljesUtana(terkep.adat);
-}
-
-void TMain::visszavonasUjrakezdes() { visszavonas_.ujrakezdes(terkep.adat); }
-
 void TMain::lepesMutatasa(const LepesHatas& h) {
-    // Back at the map as loaded or saved there is nothing to ask about at close.
-    terkep.TerkepValtozott = !visszavonas_.mentettAllapot(terkep.adat);
     if (h.egyCella) {
         Vod_->setCol(h.x);
         Vod_->setRow(h.y);
@@ -40,12 +26,12 @@ void TMain::lepesMutatasa(const LepesHatas& h) {
 
 void TMain::Modositas08Click() {
     if (!isEnabled()) return;
-    if (auto h = visszavonas_.visszavonas(terkep.adat)) lepesMutatasa(*h);
+    if (auto h = terkep.visszavonas()) lepesMutatasa(*h);
 }
 
 void TMain::Modositas09Click() {
     if (!isEnabled()) return;
-    if (auto h = visszavonas_.ujra(terkep.adat)) lepesMutatasa(*h);
+    if (auto h = terkep.ujra()) lepesMutatasa(*h);
 }
 
 } // namespace vod::gui

@@ -143,13 +143,11 @@ int main(int argc, char** argv) {
         k.terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
         k.probaFutas = proba;
-        if (it->terkepetBetolt) TerkepBetoltese(k.terkep.adat, k.terkepFajl);
-        std::optional<TerkepAdat> elotte;
-        if (it->valtozasokat) elotte.emplace(k.terkep.adat);
+        if (it->terkepetBetolt) k.terkep.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, k.terkepFajl); });
         it->futtat(k, parancsArg);
         if (it->terkepetIr) terkepIras(k, k.terkep.adat);
-        if (elotte) {
-            std::cout << ValtozasSor(TerkepOsszevetes(*elotte, k.terkep.adat)) << "\n";
+        if (it->valtozasokat) {
+            std::cout << ValtozasSor(k.valtozasok.value_or(TerkepValtozasok{})) << "\n";
             std::cout.flush();
             if (!std::cout)
                 throw VodHiba(proba ? "a változások összegzése nem írható a szabványos kimenetre"

@@ -2,10 +2,12 @@
 // The batch front end: each command group registers its commands from its own file
 // (app/vodtool_*.cpp) with a static VodtoolRegisztracio.
 
-#include "model/Terkep.h"
+#include "edit/core/TerkepDokumentum.h"
+#include "model/Valtozasok.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,16 @@ namespace vod::tool {
 struct Kornyezet {
     std::filesystem::path konyvtar;  // the program folder (-d DIR), with its files
     std::filesystem::path terkepFajl; // DIR/vod.dat or DIR/vod_classic.dat
-    Terkep terkep;                    // loaded as at start
+    // The map, loaded as at start; one run is one change, so no undo history is kept.
+    TerkepDokumentum terkep{VisszavonasKorlat{0, 0}};
     bool probaFutas = false;          // --dry-run: everything computed, no file written
+    // What the command's change of the map changed, for its line on standard output.
+    std::optional<TerkepValtozasok> valtozasok;
+
+    // Runs a change of the whole map through the document and keeps what it changed.
+    void valtoztatas(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
+        valtozasok = terkep.teljesValtoztatas(munka, {.szabaly = szabaly});
+    }
 };
 
 // Writes the map file, keeping the file it replaces as a backup (as many as [Main]
@@ -39,8 +49,9 @@ struct Parancs {
     // Loads the map before it runs. The backup commands do not: a map file that no longer
     // loads (cut short) is just what a backup restores.
     bool terkepetBetolt = true;
-    // Prints on standard output what it changed in the map (one line, see ValtozasSor), and
-    // may run with --dry-run, which only computes and prints it.
+    // Prints on standard output what it changed in the map (one line, see ValtozasSor: the
+    // change it ran through Kornyezet::valtoztatas), and may run with --dry-run, which only
+    // computes and prints it.
     bool valtozasokat = false;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };

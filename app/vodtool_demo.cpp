@@ -24,7 +24,7 @@ const VodtoolRegisztracio demoParancs(Parancs{
         // The map last: a run that fails on the other files leaves no map behind, as every
         // failed command leaves the map file as it was.
         if (!fajlLetezik(k.terkepFajl)) {
-            DemoTerkep(k.terkep.adat);
+            k.terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { DemoTerkep(a); });
             TerkepMentese(k.terkep.adat, k.terkepFajl);
         }
     }});

@@ -30,7 +30,9 @@ const VodtoolRegisztracio merge(Parancs{
     .terkepetIr = true,
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
-        TerkepBeolvasztas(k.terkep, argumentumUtvonal(a[1]), szelesseg(a[0]));
+        const int W = szelesseg(a[0]);
+        k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = TerkepBeolvasztas(t, argumentumUtvonal(a[1]), W); },
+                      ValtozottSzabaly::Jelentesre);
     }});
 
 const VodtoolRegisztracio mergeMarked(Parancs{
@@ -43,6 +45,9 @@ const VodtoolRegisztracio mergeMarked(Parancs{
     .maxArg = 1,
     .terkepetIr = true,
     .valtozasokat = true,
-    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) { JeloltBeolvasztas(k.terkep, argumentumUtvonal(a[0])); }});
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
+        k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = JeloltBeolvasztas(t, argumentumUtvonal(a[0])); },
+                      ValtozottSzabaly::Jelentesre);
+    }});
 
 } // namespace

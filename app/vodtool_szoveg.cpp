@@ -36,7 +36,8 @@ const VodtoolRegisztracio undumpParancs(Parancs{
     .terkepetIr = true,
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        SzovegesBeolvasas(k.terkep, k.konyvtar / SzovegesFajl);
+        k.valtoztatas([&](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, k.konyvtar / SzovegesFajl, objektum); },
+                      ValtozottSzabaly::Jelentesre);
     }});
 
 const VodtoolRegisztracio listParancs(Parancs{
@@ -76,20 +77,14 @@ const VodtoolRegisztracio importParancs(Parancs{
     .ir = "the map, DIR/vh_hiba.txt",
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        if (k.probaFutas) {
-            // The same computation without the error list's file.
-            const auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
-            SzovegOlvaso lst(f.vodLst);
-            std::optional<SzovegOlvaso> qor;
-            if (fajlLetezik(f.qorCsv)) qor.emplace(f.qorCsv);
-            SzovegOlvaso vh(f.vhTxt);
-            VhImportAlkalmazas(k.terkep.adat, VhImportSzamitas(k.terkep.adat, lst, qor ? &*qor : nullptr, vh));
-        } else {
-            // The map is written inside the import, between the error list's write and its
-            // rename, so a failed map write leaves the old error list beside the old map.
-            VhImport(k.terkep.adat, k.konyvtar, [&](const TerkepAdat& uj) { terkepIras(k, uj); });
-        }
-        k.terkep.TerkepValtozott = true;
+        // The map is written inside the import, between the error list's write and its
+        // rename, so a failed map write leaves the old error list beside the old map. A dry
+        // run is the same import without the error list's file (and terkepIras writes
+        // nothing then).
+        auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
+        if (k.probaFutas) f.vhHiba.clear();
+        k.valtoztatas([&](TerkepAdat& a, bool&) { VhImport(a, f, [&](const TerkepAdat& uj) { terkepIras(k, uj); }); },
+                      ValtozottSzabaly::Mindig);
     }});
 
 } // namespace

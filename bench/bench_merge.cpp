@@ -31,7 +31,7 @@ using namespace vod;
 // a quarter of its objects not in the map (with n = 20 the full cells give up slot 20),
 // some numbers differing on altars, rune stones and buildings.
 struct Suru {
-    Terkep jelenlegi;
+    TerkepAdat jelenlegi;
     vodbench::BenchMappa mappa;
     std::filesystem::path fajl;
 
@@ -43,7 +43,7 @@ struct Suru {
         TerkepAdat forras;
         for (int x = 0; x < Oszlopok; ++x) {
             for (int y = 0; y < Sorok; ++y) {
-                MezoRecord& d = jelenlegi.adat.mezo(x, y);
+                MezoRecord& d = jelenlegi.mezo(x, y);
                 d.terep = static_cast<std::uint8_t>(veletlen(1, 24));
                 d.datum = static_cast<std::uint16_t>(veletlen(9000, 10000));
                 d.ismert = static_cast<std::uint8_t>(veletlen(0, 1));
@@ -84,14 +84,13 @@ Suru& suru(int n) {
 
 void BM_Merge840Dense(benchmark::State& state) {
     Suru& s = suru(static_cast<int>(state.range(0)));
-    Terkep t;
+    TerkepAdat t;
     for (auto _ : state) {
         state.PauseTiming();
-        t.adat = s.jelenlegi.adat;
-        t.TerkepValtozott = false;
+        t = s.jelenlegi;
         state.ResumeTiming();
         TerkepBeolvasztas(t, s.fajl, Oszlopok);
-        benchmark::DoNotOptimize(t.adat.bajtok());
+        benchmark::DoNotOptimize(t.bajtok());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TerkepBajtok);
 }
@@ -100,15 +99,15 @@ BENCHMARK(BM_Merge840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->Use
 // The floor: the same read of the source file, then every word of both stores once.
 void BM_ReadAndOnePass840(benchmark::State& state) {
     Suru& s = suru(static_cast<int>(state.range(0)));
-    Terkep t;
+    TerkepAdat t;
     for (auto _ : state) {
         state.PauseTiming();
-        t.adat = s.jelenlegi.adat;
+        t = s.jelenlegi;
         state.ResumeTiming();
         std::unique_ptr<MezoRecord[]> forras(new MezoRecord[Oszlopok * Sorok]);
         fajlElejeOlvasas(s.fajl, forras.get(), TerkepBajtok);
         const auto* a = reinterpret_cast<const unsigned char*>(forras.get());
-        const unsigned char* b = t.adat.bajtok();
+        const unsigned char* b = t.bajtok();
         std::uint64_t osszeg = 0;
         for (std::size_t i = 0; i < TerkepBajtok; i += 8) {
             std::uint64_t u, v;
@@ -126,17 +125,17 @@ BENCHMARK(BM_ReadAndOnePass840)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)-
 // with the history already full, so each new step also drops the oldest.
 void BM_Merge840UndoStep(benchmark::State& state) {
     Suru& s = suru(static_cast<int>(state.range(0)));
-    Terkep t;
+    TerkepAdat t;
     Visszavonas v;
     for (auto _ : state) {
         state.PauseTiming();
-        t.adat = s.jelenlegi.adat;
+        t = s.jelenlegi;
         state.ResumeTiming();
-        v.teljesElotte(t.adat);
+        v.teljesElotte(t);
         state.PauseTiming();
         TerkepBeolvasztas(t, s.fajl, Oszlopok);
         state.ResumeTiming();
-        v.teljesUtana(t.adat);
+        v.teljesUtana(t);
         benchmark::DoNotOptimize(v.bajtok());
     }
     // About how many cells a step holds (a changed cell takes one CellaValtozas).

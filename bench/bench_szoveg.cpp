@@ -90,13 +90,14 @@ BENCHMARK(BM_FwriteAtomikus)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SzovegesBeolvasas(benchmark::State& st) {
     const auto fajl = mappa() / "vod_be.txt";
     fajlIrasAtomikus(fajl, suruSzoveg());
-    Terkep t;
+    TerkepAdat t;
     for (auto _ : st) {
         st.PauseTiming();
-        t.adat.nullazas();
+        t.nullazas();
         st.ResumeTiming();
-        SzovegesBeolvasas(t, fajl);
-        benchmark::DoNotOptimize(t.adat.bajtok());
+        bool objektum = false;
+        SzovegesBeolvasas(t, fajl, objektum);
+        benchmark::DoNotOptimize(t.bajtok());
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * suruSzoveg().size()));
 }

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const bool jelolt = (data[0] & 4) != 0;
     const int W = jelolt ? 840 : Szelessegek[data[0] & 3];
-    static auto terkep = std::make_unique<vod::Terkep>();
+    static auto terkep = std::make_unique<vod::TerkepAdat>();
 
     // The cells of the input, a later one at the same place replacing the earlier.
     std::vector<Cella> cellak;
@@ -149,12 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Forras& f = forras(W);
     for (const auto& c : cellak) {
         cellaIras(f.fd, c.hely, c.forras);
-        terkep->adat.cellak()[c.hely] = c.elotte;
+        terkep->cellak()[c.hely] = c.elotte;
     }
-    terkep->TerkepValtozott = false;
+    bool jelentes = false;
     try {
-        if (jelolt) vod::JeloltBeolvasztas(*terkep, f.ut);
-        else vod::TerkepBeolvasztas(*terkep, f.ut, W);
+        jelentes = jelolt ? vod::JeloltBeolvasztas(*terkep, f.ut) : vod::TerkepBeolvasztas(*terkep, f.ut, W);
     } catch (const vod::VodHiba& h) {
         std::fprintf(stderr, "%s\n", h.what());
         std::abort(); // a whole file of the right size must merge
@@ -168,12 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             valtozott |= cellaModell(vart, c.forras, c.c, c.r, W);
         }
-        ELLENORZES(std::memcmp(&terkep->adat.cellak()[c.hely], &vart, sizeof vart) == 0);
-        terkep->adat.cellak()[c.hely] = MezoRecord{};
+        ELLENORZES(std::memcmp(&terkep->cellak()[c.hely], &vart, sizeof vart) == 0);
+        terkep->cellak()[c.hely] = MezoRecord{};
         cellaIras(f.fd, c.hely, MezoRecord{});
     }
-    ELLENORZES(terkep->TerkepValtozott == valtozott);
+    ELLENORZES(jelentes == valtozott);
     // Empty source cells change nothing: the rest of the map is still empty.
-    ELLENORZES(fuzzseged::teljesTerkepUres(terkep->adat.bajtok(), {}));
+    ELLENORZES(fuzzseged::teljesTerkepUres(terkep->bajtok(), {}));
     return 0;
 }

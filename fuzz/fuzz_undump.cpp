@@ -11,12 +11,12 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static auto terkep = std::make_unique<vod::Terkep>();
-    static auto masik = std::make_unique<vod::Terkep>();
+    static auto terkep = std::make_unique<vod::TerkepAdat>();
+    static auto masik = std::make_unique<vod::TerkepAdat>();
     const std::string szoveg(reinterpret_cast<const char*>(data), size);
 
-    terkep->adat.nullazas();
-    terkep->TerkepValtozott = false;
+    terkep->nullazas();
+    bool terkepValtozott = false;
     static std::vector<std::uint8_t> nevezett(static_cast<std::size_t>(vod::Oszlopok) * vod::Sorok);
     std::memset(nevezett.data(), 0, nevezett.size());
     bool objektum = false;
@@ -39,19 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         vod::SzovegOlvaso be("vod.txt", szoveg);
-        vod::SzovegesBeolvasas(*terkep, be);
+        vod::SzovegesBeolvasas(*terkep, be, terkepValtozott);
     } catch (const vod::VodHiba&) {
         // The lines before the faulty one stay applied.
     }
-    ELLENORZES(fuzzseged::teljesTerkepUres(terkep->adat.bajtok(), nevezett));
-    if (terkep->TerkepValtozott) ELLENORZES(objektum);
+    ELLENORZES(fuzzseged::teljesTerkepUres(terkep->bajtok(), nevezett));
+    if (terkepValtozott) ELLENORZES(objektum);
 
-    const std::string dump = vod::SzovegesKiiras(terkep->adat);
-    masik->adat.nullazas();
-    masik->TerkepValtozott = false;
+    const std::string dump = vod::SzovegesKiiras(*terkep);
+    masik->nullazas();
+    bool masikValtozott = false;
     vod::SzovegOlvaso ujra("vod.txt", dump);
-    vod::SzovegesBeolvasas(*masik, ujra);
-    ELLENORZES(vod::SzovegesKiiras(masik->adat) == dump);
-    ELLENORZES(masik->TerkepValtozott == (dump.find(" OBJEKTUM ") != std::string::npos));
+    vod::SzovegesBeolvasas(*masik, ujra, masikValtozott);
+    ELLENORZES(vod::SzovegesKiiras(*masik) == dump);
+    ELLENORZES(masikValtozott == (dump.find(" OBJEKTUM ") != std::string::npos));
     return 0;
 }

@@ -285,7 +285,7 @@ constexpr int MinOszlopok = 32;
 
 } // namespace
 
-void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W) {
+bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W) {
     if (!BeolvasztasSzelesseg(W))
         fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
                            " (840, 628, 500 vagy 428 oszlop lehet)");
@@ -328,7 +328,7 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
     };
     const auto beolvaszt = [&](int i) {
         valtozott[static_cast<std::size_t>(i)] =
-            oszlopokBeolvasztasa(terkep.adat, forras.get(), eleje(i), eleje(i + 1), ures15);
+            oszlopokBeolvasztasa(adat, forras.get(), eleje(i), eleje(i + 1), ures15);
     };
     std::array<bool, MaxReszek> itt{}; // the shares done on this thread
     itt[0] = true;
@@ -358,18 +358,20 @@ void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W)
     std::size_t osszes = 0;
     for (std::size_t n : olvasott) osszes += n;
     if (osszes < kell) rovidFajl(fajl, osszes, W);
-    if (std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end()) terkep.TerkepValtozott = true;
+    return std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end();
 }
 
-void JeloltBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl) {
+bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl) {
     const auto forras = forrasBeolvasasa(fajl, Oszlopok);
-    MezoRecord* d = terkep.adat.cellak();
+    MezoRecord* d = adat.cellak();
+    bool valtozott = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(Oszlopok) * Sorok; ++i) {
         if (forras[i].jelolt != 0 && d[i].jelolt == 0) {
             d[i].jelolt = 1;
-            terkep.TerkepValtozott = true;
+            valtozott = true;
         }
     }
+    return valtozott;
 }
 
 } // namespace vod

@@ -23,20 +23,20 @@ bool TemplomHely(int oszlop, int sor);
 // Merges one source object (kategoria, szam) of a source cell dated forrasDatum into the
 // cell (oszlop, sor) of the store. Returns whether it cleared or wrote a slot of that cell.
 // Reads the cell's terrain and date as they stand, so call it after the terrain step and
-// before the cell's date is raised. Leaves TerkepValtozott to the caller.
+// before the cell's date is raised.
 bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kategoria,
                          std::uint16_t szam, std::uint16_t forrasDatum);
 
 // Merges the first W columns (W x 128 cells, column-major) of the map file into columns
 // 0..W-1 of the map. The whole file is read before any cell changes: a missing,
 // unreadable or shorter file, or a W not among the widths above, throws VodHiba and
-// leaves the map as it was; a longer file's extra bytes are ignored. Sets
-// TerkepValtozott when some cell's terrain or objects changed.
-void TerkepBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl, int W);
+// leaves the map as it was; a longer file's extra bytes are ignored. True when some cell's
+// terrain or objects changed: only that makes the map count as changed.
+bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W);
 
 // Takes over the marked flags of a full-width (840-column) map file: a cell marked there
-// and unmarked here becomes marked, and TerkepValtozott is set. Nothing else is used.
+// and unmarked here becomes marked (true when some cell did). Nothing else is used.
 // Errors as for TerkepBeolvasztas.
-void JeloltBeolvasztas(Terkep& terkep, const std::filesystem::path& fajl);
+bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl);
 
 } // namespace vod

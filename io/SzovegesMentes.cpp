@@ -157,9 +157,9 @@ void SzovegesMentes(const TerkepAdat& adat, const std::filesystem::path& fajl) {
     AtomikusIras(fajl, [&] { return k.darab(); }).veglegesites();
 }
 
-void SzovegesBeolvasas(Terkep& terkep, const std::filesystem::path& fajl) {
+void SzovegesBeolvasas(TerkepAdat& adat, const std::filesystem::path& fajl, bool& objektum) {
     SzovegOlvaso be(fajl);
-    SzovegesBeolvasas(terkep, be);
+    SzovegesBeolvasas(adat, be, objektum);
 }
 
 namespace {
@@ -188,12 +188,12 @@ struct SzabadSlot {
     const MezoRecord* mezo = nullptr;
     int tol = 0; // slots before it are taken
 
-    void felvetel(Terkep& terkep, MezoRecord& m, std::uint8_t kategoria, std::uint16_t szam) {
+    void felvetel(bool& objektum, MezoRecord& m, std::uint8_t kategoria, std::uint16_t szam) {
         if (mezo != &m) {
             mezo = &m;
             tol = 0;
         }
-        terkep.TerkepValtozott = true;
+        objektum = true;
         while (tol < SlotokSzama && m.slotok[tol].kategoria != 0) ++tol;
         if (tol == SlotokSzama) return; // all taken: the object is dropped
         m.slotok[tol].kategoria = kategoria;
@@ -205,7 +205,7 @@ struct SzabadSlot {
 
 } // namespace
 
-void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
+void SzovegesBeolvasas(TerkepAdat& adat, SzovegOlvaso& be, bool& objektum) {
     SzabadSlot szabad;
     while (!be.vege()) {
         const std::int32_t x = be.egesz();
@@ -214,7 +214,7 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
         // Such lines never come from the writer; they must not reach outside the store.
         if (!TerkepenBelul(x, y)) continue;
         if (!s.empty()) s.remove_prefix(1); // the blank in front of the keyword
-        MezoRecord& m = terkep.adat.mezo(x, y);
+        MezoRecord& m = adat.mezo(x, y);
 
         // The writer's own object lines, by far the most of a dump, read in one pass:
         // "OBJEKTUM", a blank, digits, a blank, digits. The keyword rules give the same for
@@ -224,7 +224,7 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
             std::string_view r = s.substr(Obj.size());
             std::uint32_t k, n;
             if (irtSzam(r, k) && r.size() > 1 && (r.remove_prefix(1), irtSzam(r, n)) && r.empty()) {
-                szabad.felvetel(terkep, m, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(n));
+                szabad.felvetel(objektum, m, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(n));
                 continue;
             }
         }
@@ -247,7 +247,7 @@ void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be) {
             std::string_view kategoria = r.substr(0, p);
             // Without a blank after the category nothing is cut: the same text is the number too.
             std::string_view szam = p == std::string_view::npos ? r : r.substr(p + 1);
-            szabad.felvetel(terkep, m, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
+            szabad.felvetel(objektum, m, static_cast<std::uint8_t>(ertekVagyNulla(kategoria)),
                             static_cast<std::uint16_t>(ertekVagyNulla(szam)));
             break;
         }

@@ -24,12 +24,13 @@ void SzovegesMentes(const TerkepAdat& adat, const std::filesystem::path& fajl);
 
 // Applies a dump to the store on top of what is there: terrain, date and region are
 // overwritten (low 8/16/16 bits), the known and marked flags only set, objects go into the
-// first free slot as ObjektumFelvetel puts them (which alone sets TerkepValtozott). Lines whose
+// first free slot as ObjektumFelvetel puts them. objektum is set when an object line was
+// read (whether or not it found a slot): that alone makes the map count as changed. Lines whose
 // column or row lies outside the map are passed over. A missing file throws VodHiba before
 // anything changes; a line whose column or row is not an integer throws VodHiba naming the
 // file and the line, and the lines before it stay applied.
-void SzovegesBeolvasas(Terkep& terkep, const std::filesystem::path& fajl);
+void SzovegesBeolvasas(TerkepAdat& adat, const std::filesystem::path& fajl, bool& objektum);
 // The same over a reader that is already open.
-void SzovegesBeolvasas(Terkep& terkep, SzovegOlvaso& be);
+void SzovegesBeolvasas(TerkepAdat& adat, SzovegOlvaso& be, bool& objektum);
 
 } // namespace vod

@@ -325,9 +325,13 @@ void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& 
         if (elert[i]) MezoTisztitas(cellak[i]);
 
     // The error list goes in place only after the map it describes.
-    AtomikusIras hibaLista(fajlok.vhHiba, hiba);
-    if (terkepIras) terkepIras(uj);
-    hibaLista.veglegesites();
+    if (fajlok.vhHiba.empty()) {
+        if (terkepIras) terkepIras(uj);
+    } else {
+        AtomikusIras hibaLista(fajlok.vhHiba, hiba);
+        if (terkepIras) terkepIras(uj);
+        hibaLista.veglegesites();
+    }
     adat = uj;
 }
 

@@ -37,7 +37,7 @@ struct VhImportFajlok {
 // file or a map that cannot be written) VodHiba is thrown naming the file and the line; when
 // it comes before the map is replaced, the store, the map file and vh_hiba.txt stay exactly
 // as they were. Dates, marked flags and region ids survive; every cell comes out known.
-// TerkepValtozott is the caller's to set.
+// An empty fajlok.vhHiba writes no error list (a trial run: nothing on disk changes).
 using TerkepIras = std::function<void(const TerkepAdat&)>;
 void VhImport(TerkepAdat& adat, const VhImportFajlok& fajlok, const TerkepIras& terkepIras = {});
 void VhImport(TerkepAdat& adat, const std::filesystem::path& programKonyvtar,

@@ -52,9 +52,9 @@ bool ObjektumFelvetelCsendes(MezoRecord& mezo, std::uint8_t kategoria, std::uint
     return false;
 }
 
-void ObjektumFelvetel(Terkep& terkep, int x, int y, std::uint8_t kategoria, std::uint16_t szam) {
-    ObjektumFelvetelCsendes(terkep.adat.mezo(x, y), kategoria, szam);
-    terkep.TerkepValtozott = true;
+bool ObjektumFelvetel(TerkepAdat& adat, int x, int y, std::uint8_t kategoria, std::uint16_t szam) {
+    ObjektumFelvetelCsendes(adat.mezo(x, y), kategoria, szam);
+    return true;
 }
 
 } // namespace vod

@@ -1,6 +1,6 @@
 #pragma once
-// The map store TerkepAdat and the facts about it: which map file is in use and
-// whether the store changed since it was loaded.
+// The map store TerkepAdat, its flag planes, the names of the two map files, and the map
+// file's load and save.
 
 #include "model/MezoRecord.h"
 
@@ -53,14 +53,6 @@ struct FlagTerkep {
 inline constexpr const char* EloTerkepFajl = "vod.dat";
 inline constexpr const char* ClassicTerkepFajl = "vod_classic.dat";
 
-// The store with its file state.
-struct Terkep {
-    TerkepAdat adat;
-    bool TerkepValtozott = false;
-    bool ClassicTerkep = false;
-    std::string TerkepFajlNev = EloTerkepFajl;
-};
-
 // Reads the first 9,461,760 bytes of the file into the store when the file exists;
 // a missing file leaves the store as it is. A shorter file puts the bytes it has at the
 // start of the store (the rest keeps its content) and throws VodHiba.
@@ -70,9 +62,10 @@ void TerkepMentese(const TerkepAdat& adat, const std::filesystem::path& fajl);
 
 // Puts (category, number) into the first slot whose category is 0, leaving the slot's
 // spare byte alone. Returns false when all 20 slots are taken (the cell is unchanged).
-// This form leaves TerkepValtozott alone; the game map import uses it.
+// The game map import uses this form.
 bool ObjektumFelvetelCsendes(MezoRecord& mezo, std::uint8_t kategoria, std::uint16_t szam);
-// The same, and the map counts as changed whether or not the object found a slot.
-void ObjektumFelvetel(Terkep& terkep, int x, int y, std::uint8_t kategoria, std::uint16_t szam);
+// The same into cell (x, y); true: the map counts as changed, whether or not the object found
+// a slot.
+bool ObjektumFelvetel(TerkepAdat& adat, int x, int y, std::uint8_t kategoria, std::uint16_t szam);
 
 } // namespace vod

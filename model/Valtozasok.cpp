@@ -10,21 +10,53 @@ namespace {
 constexpr std::size_t Cellak = static_cast<std::size_t>(Oszlopok) * Sorok;
 } // namespace
 
+bool MezoElter(const MezoRecord& a, const MezoRecord& b) {
+    // Eleven 8-byte words without a branch per byte: the whole-map comparison runs over every
+    // cell of the store.
+    static_assert(sizeof(MezoRecord) % 8 == 0);
+    const auto* p = reinterpret_cast<const unsigned char*>(&a);
+    const auto* q = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t kulonbseg = 0;
+    for (std::size_t i = 0; i < sizeof(MezoRecord); i += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, p + i, 8);
+        std::memcpy(&v, q + i, 8);
+        kulonbseg |= u ^ v;
+    }
+    return kulonbseg != 0;
+}
+
+std::uint8_t MezoReszek(const MezoRecord& a, const MezoRecord& b) {
+    std::uint8_t r = MezoResz::Semmi;
+    if (a.terep != b.terep) r |= MezoResz::Terep;
+    if (std::memcmp(a.slotok, b.slotok, sizeof a.slotok) != 0) r |= MezoResz::Objektumok;
+    if (a.taj != b.taj) r |= MezoResz::Taj;
+    if (a.ismert != b.ismert) r |= MezoResz::Ismert;
+    if (a.jelolt != b.jelolt) r |= MezoResz::Jelolt;
+    if (a.datum != b.datum) r |= MezoResz::Datum;
+    return r;
+}
+
+void TerkepValtozasok::felvetel(std::uint32_t hely, std::uint8_t r) {
+    ++mezok;
+    cellak.push_back(hely);
+    reszek.push_back(r);
+    terep += (r & MezoResz::Terep) != 0;
+    objektumok += (r & MezoResz::Objektumok) != 0;
+    taj += (r & MezoResz::Taj) != 0;
+    ismert += (r & MezoResz::Ismert) != 0;
+    jelolt += (r & MezoResz::Jelolt) != 0;
+    datum += (r & MezoResz::Datum) != 0;
+}
+
 TerkepValtozasok TerkepOsszevetes(const TerkepAdat& elotte, const TerkepAdat& utana) {
     TerkepValtozasok v;
     const MezoRecord* a = elotte.cellak();
     const MezoRecord* b = utana.cellak();
     for (std::size_t i = 0; i < Cellak; ++i) {
         // Most cells of most commands are unchanged: one compare of the record decides.
-        if (std::memcmp(&a[i], &b[i], sizeof(MezoRecord)) == 0) continue;
-        ++v.mezok;
-        v.cellak.push_back(static_cast<std::uint32_t>(i));
-        if (a[i].terep != b[i].terep) ++v.terep;
-        if (std::memcmp(a[i].slotok, b[i].slotok, sizeof a[i].slotok) != 0) ++v.objektumok;
-        if (a[i].taj != b[i].taj) ++v.taj;
-        if (a[i].ismert != b[i].ismert) ++v.ismert;
-        if (a[i].jelolt != b[i].jelolt) ++v.jelolt;
-        if (a[i].datum != b[i].datum) ++v.datum;
+        if (!MezoElter(a[i], b[i])) continue;
+        v.felvetel(static_cast<std::uint32_t>(i), MezoReszek(a[i], b[i]));
     }
     return v;
 }

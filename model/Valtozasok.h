@@ -1,6 +1,7 @@
 #pragma once
-// What a whole-map command (an import, a text dump read, a merge) changed: the two stores
-// before and after compared cell by cell.
+// What a change of the map changed: the cells with any byte changed and, for each, which of
+// its parts. A whole-map command (an import, a text dump read, a merge) compares the store
+// before and after it cell by cell; a one-cell command compares its cell.
 
 #include "model/Terkep.h"
 
@@ -9,6 +10,23 @@
 #include <vector>
 
 namespace vod {
+
+// The parts of a cell, as bits. A change of a spare byte of the cell alone is a change of the
+// cell in none of these parts (MezoResz::Semmi); a slot's spare byte belongs to the objects.
+namespace MezoResz {
+inline constexpr std::uint8_t Semmi = 0;
+inline constexpr std::uint8_t Terep = 1;
+inline constexpr std::uint8_t Objektumok = 2;
+inline constexpr std::uint8_t Taj = 4;
+inline constexpr std::uint8_t Ismert = 8;
+inline constexpr std::uint8_t Jelolt = 16;
+inline constexpr std::uint8_t Datum = 32;
+} // namespace MezoResz
+
+// Whether the two records differ in any byte.
+bool MezoElter(const MezoRecord& a, const MezoRecord& b);
+// The parts in which the two records differ (MezoResz bits).
+std::uint8_t MezoReszek(const MezoRecord& a, const MezoRecord& b);
 
 struct TerkepValtozasok {
     // Cells with any byte changed (spare bytes included), and of those the ones whose
@@ -21,9 +39,13 @@ struct TerkepValtozasok {
     long ismert = 0;
     long jelolt = 0;
     long datum = 0;
-    // The changed cells as x * 128 + y, in store order (column by column).
+    // The changed cells as x * 128 + y, in store order (column by column), and beside each
+    // the parts it changed in (MezoResz bits).
     std::vector<std::uint32_t> cellak;
+    std::vector<std::uint8_t> reszek;
 
+    // Adds a changed cell with its parts (cells come in store order).
+    void felvetel(std::uint32_t hely, std::uint8_t r);
     bool operator==(const TerkepValtozasok&) const = default;
 };
 

@@ -1,27 +1,13 @@
 #include "edit/core/Visszavonas.h"
 
+#include "model/Valtozasok.h"
+
 #include <cstring>
 #include <utility>
 
 namespace vod {
 
 namespace {
-
-// Eleven 8-byte words, without a branch per byte: the whole-map comparison runs over every
-// cell of the store.
-bool egyezik(const MezoRecord& a, const MezoRecord& b) {
-    static_assert(sizeof(MezoRecord) % 8 == 0);
-    const auto* p = reinterpret_cast<const unsigned char*>(&a);
-    const auto* q = reinterpret_cast<const unsigned char*>(&b);
-    std::uint64_t kulonbseg = 0;
-    for (std::size_t i = 0; i < sizeof(MezoRecord); i += 8) {
-        std::uint64_t u, v;
-        std::memcpy(&u, p + i, 8);
-        std::memcpy(&v, q + i, 8);
-        kulonbseg |= u ^ v;
-    }
-    return kulonbseg == 0;
-}
 
 void felszabaditas(std::vector<CellaValtozas>& v) { std::vector<CellaValtozas>().swap(v); }
 
@@ -74,7 +60,7 @@ void Visszavonas::cellaLepes(int x, int y, const MezoRecord& elotte, const MezoR
         }
     }
     gepelesNyitva_ = false;
-    if (egyezik(elotte, utana)) return;
+    if (!MezoElter(elotte, utana)) return;
     Lepes& l = ujLepes();
     l.gepeles = gepeles;
     l.egy = {hely, elotte, utana};
@@ -85,28 +71,38 @@ void Visszavonas::cellaLepes(int x, int y, const MezoRecord& elotte, const MezoR
 
 void Visszavonas::teljesElotte(const TerkepAdat& adat) {
     if (!rogzit()) return;
-    std::memcpy(elotte_.bajtok(), adat.bajtok(), TerkepBajtok);
+    if (!elotte_) elotte_ = std::make_unique<TerkepAdat>(adat);
+    else *elotte_ = adat;
 }
 
 void Visszavonas::teljesUtana(const TerkepAdat& adat) {
     if (!rogzit()) return;
-    gepelesNyitva_ = false;
-    const MezoRecord* e = elotte_.cellak();
+    if (!elotte_) return; // no teljesElotte before
+    const MezoRecord* e = elotte_->cellak();
     const MezoRecord* u = adat.cellak();
-    // The changed cells first, so the step takes exactly the room it needs.
     elteroHelyek_.clear();
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(Oszlopok * Sorok); ++i)
-        if (!egyezik(e[i], u[i])) elteroHelyek_.push_back(i);
-    if (elteroHelyek_.empty()) return;
+        if (MezoElter(e[i], u[i])) elteroHelyek_.push_back(i);
+    teljesLepes(*elotte_, adat, elteroHelyek_);
+}
+
+void Visszavonas::teljesLepes(const TerkepAdat& elotte, const TerkepAdat& utana,
+                              const std::vector<std::uint32_t>& cellak) {
+    if (!rogzit()) return;
+    gepelesNyitva_ = false;
+    if (cellak.empty()) return;
+    const MezoRecord* e = elotte.cellak();
+    const MezoRecord* u = utana.cellak();
+    // The changed cells are known, so the step takes exactly the room it needs.
     Lepes& l = ujLepes();
     l.teljes = true;
-    l.db = elteroHelyek_.size();
+    l.db = cellak.size();
     if (l.db == 1) {
-        const std::uint32_t i = elteroHelyek_[0];
+        const std::uint32_t i = cellak[0];
         l.egy = {i, e[i], u[i]};
     } else {
         l.tobb.reserve(l.db);
-        for (std::uint32_t i : elteroHelyek_) l.tobb.push_back({i, e[i], u[i]});
+        for (std::uint32_t i : cellak) l.tobb.push_back({i, e[i], u[i]});
     }
     kesz();
 }

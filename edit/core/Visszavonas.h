@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // the command runs, then teljesUtana() records the cells that differ from the copy.
     void teljesElotte(const TerkepAdat& adat);
     void teljesUtana(const TerkepAdat& adat);
+    // A whole-map change whose changed cells the caller already knows (x * 128 + y, each once):
+    // no copy, no comparison here.
+    void teljesLepes(const TerkepAdat& elotte, const TerkepAdat& utana, const std::vector<std::uint32_t>& cellak);
 
     bool vanVisszavonhato() const { return pozicio_ > 0; }
     bool vanUjra() const { return pozicio_ < db_; }
@@ -94,7 +98,9 @@ private:
     std::size_t pozicio_ = 0; // steps done; those from here on are undone (redo)
     std::size_t bajtok_ = 0;
     bool gepelesNyitva_ = false;
-    TerkepAdat elotte_;  // the copy of a whole-map step, reused
+    // The copy of a whole-map step between teljesElotte and teljesUtana, made at the first
+    // such step and reused.
+    std::unique_ptr<TerkepAdat> elotte_;
     std::vector<std::uint32_t> elteroHelyek_; // the changed cells of a whole-map step, reused
     TerkepAdat mentett_; // the map as last loaded or saved
 };

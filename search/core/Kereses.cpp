@@ -26,11 +26,10 @@ void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n,
     }
 }
 
-void TalalatokKijelolese(Terkep& terkep, const FlagTerkep& talalat) {
+void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat) {
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y)
-            if (talalat(x, y) != 0) terkep.adat.mezo(x, y).jelolt = 1;
-    terkep.TerkepValtozott = true;
+            if (talalat(x, y) != 0) adat.mezo(x, y).jelolt = 1;
 }
 
 } // namespace vod

@@ -12,7 +12,7 @@ namespace vod {
 // (n > 0) or category c with any number (n = 0). With plusz a hit stays a hit unexamined.
 void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n, bool plusz);
 
-// Marks every hit cell (the others keep their marked flag) and sets TerkepValtozott.
-void TalalatokKijelolese(Terkep& terkep, const FlagTerkep& talalat);
+// Marks every hit cell (the others keep their marked flag).
+void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat);
 
 } // namespace vod

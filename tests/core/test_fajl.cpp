@@ -5,6 +5,7 @@
 // cases of its own.
 #ifndef _WIN32
 
+#include "tests/core/TesztTerkep.h"
 #include "io/JoinmapUnit.h"
 #include "io/VhImport.h"
 #include "model/Fajl.h"
@@ -363,9 +364,9 @@ TEST(Fajl, FifoAsAnyInputIsRefusedWithAMessageNamingIt) {
         {"vod.lst", [](const fs::path& f) { Nevlista n; NevlistaBetoltese(n, f); }},
         {"vod_eletsik_kod.dat", [](const fs::path& f) { FlagTerkep k; KodokBetoltese(k, f); }},
         {"vod.txt", [](const fs::path& f) { (void)fajlBeolvasas(f); }},
-        {"forras840.dat", [](const fs::path& f) { Terkep t; TerkepBeolvasztas(t, f, 840); }},
-        {"forras428.dat", [](const fs::path& f) { Terkep t; TerkepBeolvasztas(t, f, 428); }},
-        {"jelolt.dat", [](const fs::path& f) { Terkep t; JeloltBeolvasztas(t, f); }},
+        {"forras840.dat", [](const fs::path& f) { TesztTerkep t; t.TerkepValtozott |= TerkepBeolvasztas(t.adat, f, 840); }},
+        {"forras428.dat", [](const fs::path& f) { TesztTerkep t; t.TerkepValtozott |= TerkepBeolvasztas(t.adat, f, 428); }},
+        {"jelolt.dat", [](const fs::path& f) { TesztTerkep t; t.TerkepValtozott |= JeloltBeolvasztas(t.adat, f); }},
     };
     for (const auto& e : esetek) {
         TempMappa mappa;

@@ -1,6 +1,7 @@
 // A token read from a text file is quoted in the error message, a long one cut to 40
 // characters and "…", so a huge line without blanks never gives a message of its own size.
 
+#include "tests/core/TesztTerkep.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
 #include "model/Hiba.h"
@@ -46,8 +47,8 @@ const Olvaso Olvasok[] = {
     {"vod.txt undump", "vod.txt",
      [](const Mappa& m, const std::string& t) {
          irFajl(m / "vod.txt", "  1   2 TEREP 4\r\n" + t + "   3 TEREP 5\r\n");
-         Terkep terkep;
-         SzovegesBeolvasas(terkep, m / "vod.txt");
+         TesztTerkep terkep;
+         SzovegesBeolvasas(terkep.adat, m / "vod.txt", terkep.TerkepValtozott);
      }},
     {"vh.txt import", "vh.txt",
      [](const Mappa& m, const std::string& t) {

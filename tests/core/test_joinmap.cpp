@@ -1,3 +1,4 @@
+#include "tests/core/TesztTerkep.h"
 #include "io/JoinmapUnit.h"
 
 #include "model/Hiba.h"
@@ -178,11 +179,11 @@ const std::vector<Eset> esetek = {
 TEST_F(Beolvasztas, EgyCellaEsetei) {
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.mi);
-        Terkep t;
+        TesztTerkep t;
         beallit(t.adat.mezo(e.x, e.y), e.jelenlegi);
         TerkepAdat forras;
         beallit(forras.mezo(e.x, e.y), e.forras);
-        TerkepBeolvasztas(t, forrasFajlW(forras, e.W), e.W);
+        t.TerkepValtozott |= TerkepBeolvasztas(t.adat, forrasFajlW(forras, e.W), e.W);
 
         const MezoRecord& m = t.adat.mezo(e.x, e.y);
         EXPECT_EQ(m.terep, e.vart.terep);
@@ -195,7 +196,7 @@ TEST_F(Beolvasztas, EgyCellaEsetei) {
 }
 
 TEST_F(Beolvasztas, JeloltEsTartalekBajtokNemJonnekAForrasbol) {
-    Terkep t;
+    TesztTerkep t;
     MezoRecord& m = t.adat.mezo(7, 8);
     m.tartalek = 11;
     m.slotok[0].tartalek = 22;
@@ -206,7 +207,7 @@ TEST_F(Beolvasztas, JeloltEsTartalekBajtokNemJonnekAForrasbol) {
     s.tartalek = 99;
     s.jelolt = 1;
     s.slotok[4] = {2, 77, 5};
-    TerkepBeolvasztas(t, forrasFajlW(forras, 840), 840);
+    t.TerkepValtozott |= TerkepBeolvasztas(t.adat, forrasFajlW(forras, 840), 840);
 
     EXPECT_EQ(m.terep, 3);
     EXPECT_EQ(m.datum, 600);
@@ -219,11 +220,11 @@ TEST_F(Beolvasztas, JeloltEsTartalekBajtokNemJonnekAForrasbol) {
 
 TEST_F(Beolvasztas, TobbObjektumEgyCellabanSorban) {
     // The second source altar is compared with the first one, merged a moment before.
-    Terkep t;
+    TesztTerkep t;
     beallit(t.adat.mezo(0, 0), {5, 500, 0, 0, {{1, 1}}});
     TerkepAdat forras;
     beallit(forras.mezo(0, 0), {5, 400, 0, 0, {Oltar3, {2, 2}, Oltar5, {1, 1}}});
-    TerkepBeolvasztas(t, forrasFajlW(forras, 840), 840);
+    t.TerkepValtozott |= TerkepBeolvasztas(t.adat, forrasFajlW(forras, 840), 840);
     // altar 5 met altar 3 with the map newer: 5 takes 3's number and is present
     EXPECT_EQ(objektumok(t.adat.mezo(0, 0)), (std::vector<Obj>{{1, 1}, Oltar3, {2, 2}}));
     EXPECT_EQ(t.adat.mezo(0, 0).datum, 500);
@@ -231,7 +232,7 @@ TEST_F(Beolvasztas, TobbObjektumEgyCellabanSorban) {
 
 TEST_F(Beolvasztas, HosszabbFajlElsoWOszlopa) {
     // A full-width file given to a 428 merge: columns 0..427 come in, the rest is not read.
-    Terkep t;
+    TesztTerkep t;
     TerkepAdat forras;
     beallit(forras.mezo(0, 0), {1, 10});
     beallit(forras.mezo(3, 77), {2, 10});
@@ -241,7 +242,7 @@ TEST_F(Beolvasztas, HosszabbFajlElsoWOszlopa) {
     fs::path p = forrasFajl(forras, TerkepBajtok);
     std::ofstream(p, std::ios::binary | std::ios::app) << std::string(100, '\xAB'); // a tail past column 839
     ASSERT_EQ(fs::file_size(p), TerkepBajtok + 100);
-    TerkepBeolvasztas(t, p, 428);
+    t.TerkepValtozott |= TerkepBeolvasztas(t.adat, p, 428);
 
     EXPECT_EQ(t.adat.mezo(0, 0).terep, 1);
     EXPECT_EQ(t.adat.mezo(3, 77).terep, 2);
@@ -257,7 +258,7 @@ TEST_F(Beolvasztas, HosszabbFajlElsoWOszlopa) {
 }
 
 TEST_F(Beolvasztas, RovidHianyzoVagyRosszSzelessegMegallEsNemValtoztat) {
-    Terkep t;
+    TesztTerkep t;
     beallit(t.adat.mezo(0, 0), {5, 500});
     const TerkepAdat elotte = t.adat;
     TerkepAdat forras;
@@ -284,7 +285,7 @@ TEST_F(Beolvasztas, RovidHianyzoVagyRosszSzelessegMegallEsNemValtoztat) {
     for (const Hibas& h : hibak) {
         SCOPED_TRACE(h.mi);
         try {
-            TerkepBeolvasztas(t, h.fajl, h.W);
+            t.TerkepValtozott |= TerkepBeolvasztas(t.adat, h.fajl, h.W);
             ADD_FAILURE() << "no error";
         } catch (const VodHiba& hiba) {
             for (const auto& resz : h.uzenetben)
@@ -294,12 +295,12 @@ TEST_F(Beolvasztas, RovidHianyzoVagyRosszSzelessegMegallEsNemValtoztat) {
         EXPECT_EQ(std::memcmp(t.adat.bajtok(), elotte.bajtok(), TerkepBajtok), 0);
         EXPECT_FALSE(t.TerkepValtozott);
     }
-    EXPECT_THROW(JeloltBeolvasztas(t, rovid756), VodHiba);
+    EXPECT_THROW(t.TerkepValtozott |= JeloltBeolvasztas(t.adat, rovid756), VodHiba);
     EXPECT_EQ(std::memcmp(t.adat.bajtok(), elotte.bajtok(), TerkepBajtok), 0);
 }
 
 TEST_F(Beolvasztas, JeloltMezok) {
-    Terkep t;
+    TesztTerkep t;
     t.adat.mezo(3, 4).jelolt = 7;
     beallit(t.adat.mezo(1, 2), {5, 500});
     TerkepAdat forras;
@@ -312,13 +313,13 @@ TEST_F(Beolvasztas, JeloltMezok) {
     TerkepAdat vart = t.adat;
     vart.mezo(1, 2).jelolt = 1;
     vart.mezo(839, 127).jelolt = 1;
-    JeloltBeolvasztas(t, p);
+    t.TerkepValtozott |= JeloltBeolvasztas(t.adat, p);
     EXPECT_EQ(std::memcmp(t.adat.bajtok(), vart.bajtok(), TerkepBajtok), 0);
     EXPECT_TRUE(t.TerkepValtozott);
 
     // Marks that are all here already change nothing.
     t.TerkepValtozott = false;
-    JeloltBeolvasztas(t, p);
+    t.TerkepValtozott |= JeloltBeolvasztas(t.adat, p);
     EXPECT_EQ(std::memcmp(t.adat.bajtok(), vart.bajtok(), TerkepBajtok), 0);
     EXPECT_FALSE(t.TerkepValtozott);
 }
@@ -428,7 +429,7 @@ TEST_F(Beolvasztas, WholeMergeAgreesWithTheStepsOnTwoCopiesOfOneWorld) {
     const std::uint8_t kategoriak[] = {0, 4, 7, 9, 13, 1, 2, 3, 17, 200};
     constexpr int W = 428;
     auto forras = std::make_unique<TerkepAdat>();
-    Terkep terkep, vart;
+    TesztTerkep terkep, vart;
     for (int x = 0; x < W; ++x) {
         for (int y = 0; y < Sorok; ++y) {
             MezoRecord& f = forras->mezo(x, y);
@@ -468,6 +469,6 @@ TEST_F(Beolvasztas, WholeMergeAgreesWithTheStepsOnTwoCopiesOfOneWorld) {
             if (f.taj && !d.taj) d.taj = f.taj;
         }
     }
-    TerkepBeolvasztas(terkep, forrasFajlW(*forras, W), W);
+    terkep.TerkepValtozott |= TerkepBeolvasztas(terkep.adat, forrasFajlW(*forras, W), W);
     EXPECT_EQ(std::memcmp(terkep.adat.bajtok(), vart.adat.bajtok(), TerkepBajtok), 0);
 }

@@ -65,15 +65,16 @@ TEST(ObjektumKereses, PluszAddsToTheHitsOfBefore) {
 }
 
 TEST(TalalatokKijelolese, MarksTheHitsOnly) {
-    Terkep t;
+    struct {
+        TerkepAdat adat;
+    } t;
     FlagTerkep talalat;
     talalat(2, 3) = 1;
     t.adat.mezo(7, 7).jelolt = 1;
-    TalalatokKijelolese(t, talalat);
+    TalalatokKijelolese(t.adat, talalat);
     EXPECT_EQ(t.adat.mezo(2, 3).jelolt, 1);
     EXPECT_EQ(t.adat.mezo(7, 7).jelolt, 1);
     EXPECT_EQ(t.adat.mezo(2, 4).jelolt, 0);
-    EXPECT_TRUE(t.TerkepValtozott);
 }
 
 // The slot's spare byte never takes part; a category or number that no slot can hold (the

@@ -1,5 +1,6 @@
 // The text dump: what the writer puts on each line, and what the reader makes of lines.
 
+#include "tests/core/TesztTerkep.h"
 #include "io/KimenetPuffer.h"
 #include "io/SzovegesMentes.h"
 #include "model/Hiba.h"
@@ -181,11 +182,11 @@ TEST(SzovegesBeolvasas, Lines) {
     for (const auto& e : esetek) {
         Mappa mappa;
         irFajl(mappa / "vod.txt", e.fajl);
-        Terkep t;
+        TesztTerkep t;
         e.elotte(t.adat.mezo(3, 4));
         TerkepAdat vart(t.adat);
         e.vart(vart.mezo(3, 4));
-        SzovegesBeolvasas(t, mappa / "vod.txt");
+        SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
         EXPECT_TRUE(azonos(t.adat, vart)) << e.nev;
         EXPECT_EQ(t.TerkepValtozott, e.valtozott) << e.nev;
     }
@@ -197,7 +198,7 @@ TEST(SzovegesBeolvasas, ObjectsOfCellsTakingTurns) {
     irFajl(mappa / "vod.txt",
            "  3   4 OBJEKTUM 5 1\r\n  3   5 OBJEKTUM 6 6\r\n  3   4 OBJEKTUM 7 7\r\n"
            "  3   5 OBJEKTUM 8 8\r\n  3   4 OBJEKTUM 9 9\r\n");
-    Terkep t;
+    TesztTerkep t;
     t.adat.mezo(3, 5).slotok[1] = {1, 0, 1};
     TerkepAdat vart(t.adat);
     vart.mezo(3, 4).slotok[0] = {5, 0, 1};
@@ -205,7 +206,7 @@ TEST(SzovegesBeolvasas, ObjectsOfCellsTakingTurns) {
     vart.mezo(3, 4).slotok[2] = {9, 0, 9};
     vart.mezo(3, 5).slotok[0] = {6, 0, 6};
     vart.mezo(3, 5).slotok[2] = {8, 0, 8};
-    SzovegesBeolvasas(t, mappa / "vod.txt");
+    SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
     EXPECT_TRUE(azonos(t.adat, vart));
 }
 
@@ -226,8 +227,8 @@ TEST(SzovegesBeolvasas, WriteThenReadRestoresFieldsAndClosesSlotGaps) {
 
     Mappa mappa;
     SzovegesMentes(eredeti, mappa / "vod.txt");
-    Terkep t;
-    SzovegesBeolvasas(t, mappa / "vod.txt");
+    TesztTerkep t;
+    SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
 
     TerkepAdat vart(eredeti);
     MezoRecord& v = vart.mezo(5, 12);
@@ -239,7 +240,7 @@ TEST(SzovegesBeolvasas, WriteThenReadRestoresFieldsAndClosesSlotGaps) {
     EXPECT_TRUE(t.TerkepValtozott);
 
     // Read a second time, every object is there twice as far as the slots allow.
-    SzovegesBeolvasas(t, mappa / "vod.txt");
+    SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
     EXPECT_EQ(t.adat.mezo(5, 12).slotok[3].szam, 57);
     EXPECT_EQ(t.adat.mezo(5, 12).slotok[5].szam, 9);
     EXPECT_EQ(t.adat.mezo(5, 12).slotok[6].kategoria, 0);
@@ -250,8 +251,8 @@ TEST(SzovegesBeolvasas, OutOfMapLinesAreSkipped) {
     irFajl(mappa / "vod.txt",
            "840   0 TEREP 5\r\n  0 128 TEREP 5\r\n -1   0 OBJEKTUM 1 1\r\n  0  -1 ISMERT\r\n"
            "99999999 0 TEREP 1\r\n  1   1 TEREP 7\r\n");
-    Terkep t;
-    SzovegesBeolvasas(t, mappa / "vod.txt");
+    TesztTerkep t;
+    SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
     TerkepAdat vart;
     vart.mezo(1, 1).terep = 7;
     EXPECT_TRUE(azonos(t.adat, vart));
@@ -263,9 +264,9 @@ TEST(SzovegesBeolvasas, BadColumnOrRowStopsAndKeepsWhatWasApplied) {
         Mappa mappa;
         irFajl(mappa / "vod.txt", std::string("  1   2 OBJEKTUM 4 4\r\n") + rossz +
                                       "\r\n  4   4 TEREP 6\r\n");
-        Terkep t;
+        TesztTerkep t;
         try {
-            SzovegesBeolvasas(t, mappa / "vod.txt");
+            SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott);
             ADD_FAILURE() << "no error for " << rossz;
         } catch (const VodHiba& h) {
             EXPECT_THAT(h.what(), testing::HasSubstr("vod.txt"));
@@ -279,9 +280,9 @@ TEST(SzovegesBeolvasas, BadColumnOrRowStopsAndKeepsWhatWasApplied) {
 
 TEST(SzovegesBeolvasas, MissingFileThrowsBeforeAnyChange) {
     Mappa mappa;
-    Terkep t;
+    TesztTerkep t;
     t.adat.mezo(0, 0).terep = 1;
-    EXPECT_THROW(SzovegesBeolvasas(t, mappa / "vod.txt"), VodHiba);
+    EXPECT_THROW(SzovegesBeolvasas(t.adat, mappa / "vod.txt", t.TerkepValtozott), VodHiba);
     EXPECT_EQ(t.adat.mezo(0, 0).terep, 1);
     EXPECT_FALSE(t.TerkepValtozott);
 }

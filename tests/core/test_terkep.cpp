@@ -1,5 +1,7 @@
+#include "edit/core/TerkepDokumentum.h"
 #include "model/Hiba.h"
 #include "model/Terkep.h"
+#include "tests/core/TesztTerkep.h"
 #ifndef _WIN32
 #include "tests/core/FajlMeretKorlat.h"
 #endif
@@ -173,10 +175,11 @@ TEST(Terkep, MissingFileLeavesTheStoreAlone) {
 
 TEST(Terkep, MissingFileIsAnEmptyMapAndItsSaveIsAFullFile) {
     TempMappa mappa;
-    Terkep terkep;
-    TerkepBetoltese(terkep.adat, mappa / terkep.TerkepFajlNev);
+    TesztTerkep terkep;
+    const std::string TerkepFajlNev = TerkepDokumentum().TerkepFajlNev; // the map a first start uses
+    TerkepBetoltese(terkep.adat, mappa / TerkepFajlNev);
     EXPECT_TRUE(ugyanaz(tarolo(terkep.adat), std::string(TerkepBajtok, '\0')));
-    TerkepMentese(terkep.adat, mappa / terkep.TerkepFajlNev);
+    TerkepMentese(terkep.adat, mappa / TerkepFajlNev);
     EXPECT_EQ(std::filesystem::file_size(mappa / "vod.dat"), TerkepBajtok);
 }
 
@@ -253,11 +256,11 @@ MezoRecord teliMezo() {
 } // namespace
 
 TEST(ObjektumFelvetel, FillsTheFirstGapAndMarksTheMapChanged) {
-    Terkep terkep;
+    TesztTerkep terkep;
     const MezoRecord elotte = hezagosMezo();
     terkep.adat.mezo(100, 50) = elotte;
 
-    ObjektumFelvetel(terkep, 100, 50, 9, 65535);
+    terkep.TerkepValtozott |= ObjektumFelvetel(terkep.adat, 100, 50, 9, 65535);
 
     const MezoRecord& m = terkep.adat.mezo(100, 50);
     EXPECT_EQ(m.slotok[3].kategoria, 9);
@@ -270,18 +273,18 @@ TEST(ObjektumFelvetel, FillsTheFirstGapAndMarksTheMapChanged) {
 }
 
 TEST(ObjektumFelvetel, FullCellStaysAsItWasButTheMapCountsAsChanged) {
-    Terkep terkep;
+    TesztTerkep terkep;
     const MezoRecord elotte = teliMezo();
     terkep.adat.mezo(839, 127) = elotte;
 
-    ObjektumFelvetel(terkep, 839, 127, 4, 12);
+    terkep.TerkepValtozott |= ObjektumFelvetel(terkep.adat, 839, 127, 4, 12);
 
     EXPECT_EQ(std::memcmp(&terkep.adat.mezo(839, 127), &elotte, sizeof elotte), 0);
     EXPECT_TRUE(terkep.TerkepValtozott);
 }
 
 TEST(ObjektumFelvetel, QuietFormFillsTheGapWithoutTheChangedFlag) {
-    Terkep terkep;
+    TesztTerkep terkep;
     terkep.adat.mezo(2, 3) = hezagosMezo();
     EXPECT_TRUE(ObjektumFelvetelCsendes(terkep.adat.mezo(2, 3), 6, 66));
     EXPECT_EQ(terkep.adat.mezo(2, 3).slotok[3].kategoria, 6);

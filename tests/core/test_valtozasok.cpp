@@ -39,6 +39,9 @@ TEST(Valtozasok, EveryPartIsCountedOnceAndTheCellsListedInStoreOrder) {
     EXPECT_EQ(v.jelolt, 1);
     EXPECT_EQ(v.datum, 2);
     EXPECT_EQ(v.cellak, (std::vector<std::uint32_t>{0, 1, 128, 256, 384, 519, 12803, 107519}));
+    using namespace MezoResz;
+    EXPECT_EQ(v.reszek, (std::vector<std::uint8_t>{Terep, Objektumok, Ismert, Jelolt, Datum,
+                                                   Terep | Objektumok | Datum, Semmi, Taj}));
     EXPECT_EQ(ValtozasSor(v), "Megváltozott mezők: 8 (terep 2, objektumok 2, tájegység 1, ismert 1, jelölt 1, dátum 2)");
 }
 

@@ -8,6 +8,7 @@
 #include "print/NyomtatasiKepek.h"
 #include "search/TKereses.h"
 #include "view/Vod.h"
+#include "tests/core/DokumentumTeszt.h"
 #include "tests/core/TempMappa.h"
 #include "view/NagyTerkep.h"
 
@@ -44,7 +45,7 @@ struct TMainTesztHozzaferes {
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto), kepMentesKerdes(w.kepMentesKerdes) {}
     // TMain.cpp
-    Terkep& terkep;
+    TerkepDokumentumTesztHozzaferes terkep;
     Nevlista& nevlista;
     FlagTerkep& KodTerkep;
     // TMain_kereses.cpp

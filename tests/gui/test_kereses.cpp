@@ -146,6 +146,11 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(2, 1).jelolt, 1);
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(3, 1).jelolt, 0);
     EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
+
+    // Marking hits that are marked already changes no byte, and still counts as a change.
+    belso(*k.w).terkep.TerkepValtozott = false;
+    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
 }
 
 TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {

@@ -3,6 +3,7 @@
 // the outputs go, and that every error exits 1 with a message naming the file and the cause
 // while every file stays exactly as it was.
 
+#include "tests/core/TesztTerkep.h"
 #include "Futtatas.h"
 #include "tests/core/FajlMeretKorlat.h"
 
@@ -224,9 +225,9 @@ TEST(Vodtool, UndumpAppliesTheTextOnTopOfTheMapAndWritesItBack) {
     // (5, 12): terrain and an object; (100, 3): marked and region.
     EXPECT_EQ(f.kimenet, "Megváltozott mezők: 2 (terep 1, objektumok 1, tájegység 1, ismert 0, jelölt 1, dátum 0)\n");
 
-    Terkep vart;
+    TesztTerkep vart;
     vart.adat = m;
-    SzovegesBeolvasas(vart, h.program / "vod.txt");
+    SzovegesBeolvasas(vart.adat, h.program / "vod.txt", vart.TerkepValtozott);
     const std::string kapott = olvasFajl(h.program / "vod.dat");
     EXPECT_TRUE(azonosBajtok(bajtok(vart.adat), kapott));
 
@@ -345,9 +346,9 @@ TEST(Vodtool, MergeOfEachWidthMergesTheFileOfThatWidth) {
 
         ASSERT_TRUE(sikerult(h.futD({"merge", std::to_string(e.W), "forras.dat"})));
 
-        Terkep vart;
+        TesztTerkep vart;
         vart.adat = m;
-        TerkepBeolvasztas(vart, h.munka / "forras.dat", e.W);
+        vart.TerkepValtozott |= TerkepBeolvasztas(vart.adat, h.munka / "forras.dat", e.W);
         EXPECT_TRUE(azonosBajtok(bajtok(vart.adat), olvasFajl(h.program / "vod.dat")));
 
         const TerkepAdat uj = terkepOlvasas(h.program / "vod.dat");
@@ -377,9 +378,9 @@ TEST(Vodtool, MergeMarkedTakesOverOnlyTheMarkedFlags) {
     ASSERT_TRUE(sikerult(f));
     EXPECT_EQ(f.kimenet, "Megváltozott mezők: 1 (terep 0, objektumok 0, tájegység 0, ismert 0, jelölt 1, dátum 0)\n");
 
-    Terkep vart;
+    TesztTerkep vart;
     vart.adat = m;
-    JeloltBeolvasztas(vart, h.gyoker / "masik.dat");
+    vart.TerkepValtozott |= JeloltBeolvasztas(vart.adat, h.gyoker / "masik.dat");
     EXPECT_TRUE(azonosBajtok(bajtok(vart.adat), olvasFajl(h.program / "vod.dat")));
     TerkepAdat kezi = m; // the one flag that comes over, set by hand
     kezi.mezo(10, 10).jelolt = 1;
@@ -455,9 +456,9 @@ TEST(Vodtool, ClassicWorksOnTheClassicMapAndLeavesVodDatAlone) {
     irFajl(h.program / "vod.txt", " 20  30 OBJEKTUM 9 3\r\n");
 
     ASSERT_TRUE(sikerult(h.futD({"--classic", "undump"})));
-    Terkep vart;
+    TesztTerkep vart;
     vart.adat = classic;
-    SzovegesBeolvasas(vart, h.program / "vod.txt");
+    SzovegesBeolvasas(vart.adat, h.program / "vod.txt", vart.TerkepValtozott);
     EXPECT_TRUE(azonosBajtok(bajtok(vart.adat), olvasFajl(h.program / ClassicTerkepFajl)));
     EXPECT_EQ(slotok(terkepOlvasas(h.program / ClassicTerkepFajl).mezo(20, 30)),
               (std::vector<std::string>{"13 4", "9 3"}));
