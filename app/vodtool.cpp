@@ -2,6 +2,8 @@
 
 #include "app/vodtool.h"
 
+#include "edit/core/ProgramMappa.h"
+
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
@@ -132,18 +134,19 @@ int main(int argc, char** argv) {
     }
 
     try {
-        // Every command writes, so each holds the folder for its run: a second writer (a
-        // window or another vodtool) is refused before anything is read or written.
-        const auto zar = MappaZar::megszerzes(konyvtar);
-        if (!zar) throw VodHiba(mappaFoglaltUzenet(konyvtar));
-        ideiglenesekTorlese(konyvtar);
+        // A command that writes holds the folder for its run: a second writer (a window or
+        // another vodtool) is refused before anything is read or written. A run that only
+        // reads waits its turn the same way, but creates, changes and removes nothing.
         Kornyezet k;
         k.konyvtar = konyvtar;
-        k.terkep.ClassicTerkep = classic;
-        k.terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
-        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
         k.probaFutas = proba;
-        if (it->terkepetBetolt) k.terkep.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, k.terkepFajl); });
+        NyitottMappa mappa;
+        ProgramMappaMegnyitasa(mappa, konyvtar,
+                               {.iras = !proba && !it->csakOlvas, .zarOlvasashoz = true, .terkep = it->terkepetBetolt,
+                                .classic = classic},
+                               k.terkep);
+        if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
+        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
         it->futtat(k, parancsArg);
         if (it->terkepetIr) terkepIras(k, k.terkep.adat);
         if (it->valtozasokat) {

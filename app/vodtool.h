@@ -49,6 +49,8 @@ struct Parancs {
     // Loads the map before it runs. The backup commands do not: a map file that no longer
     // loads (cut short) is just what a backup restores.
     bool terkepetBetolt = true;
+    // Only reads (the backup list): like a trial run it creates, changes and removes nothing.
+    bool csakOlvas = false;
     // Prints on standard output what it changed in the map (one line, see ValtozasSor: the
     // change it ran through Kornyezet::valtoztatas), and may run with --dry-run, which only
     // computes and prints it.

@@ -33,6 +33,7 @@ const VodtoolRegisztracio backupsParancs(Parancs{
     .leiras = "lists the backups of the map: number, date and time, size in bytes",
     .ir = "nothing",
     .terkepetBetolt = false,
+    .csakOlvas = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         for (const auto& m : mentesekListaja(k.terkepFajl))
             std::cout << m.szam << "  " << m.ido << "  " << m.meret << "\n";

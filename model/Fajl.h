@@ -111,7 +111,9 @@ public:
     // The lock, or nothing when another process (or another holder in this one) has it.
     // Throws VodHiba when the lock file cannot be made. In a folder nobody can write into
     // (read-only disk) there is nothing to guard, and the lock is given without a file.
-    static std::optional<MappaZar> megszerzes(const std::filesystem::path& mappa);
+    // Without letrehozas (a run that only reads) the lock is taken only through a lock file
+    // that is there already; without one it is given without a file and nothing is created.
+    static std::optional<MappaZar> megszerzes(const std::filesystem::path& mappa, bool letrehozas = true);
 
     MappaZar(MappaZar&& masik) noexcept;
     MappaZar& operator=(MappaZar&& masik) noexcept;

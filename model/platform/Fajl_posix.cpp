@@ -333,9 +333,11 @@ std::optional<FajlAllapot> fajlAllapot(const std::filesystem::path& fajl) {
 
 // ---- the folder lock ----
 
-std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {
+std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa, bool letrehozas) {
     const std::filesystem::path fajl = mappa / ZarFajl;
-    int fd = ::open(fajl.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    int fd = letrehozas ? ::open(fajl.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644)
+                        : ::open(fajl.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && !letrehozas && errno == ENOENT) return MappaZar(-1);
     if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         fd = ::open(fajl.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0 && errno == ENOENT) return MappaZar(-1);

@@ -381,15 +381,18 @@ std::optional<FajlAllapot> fajlAllapot(const std::filesystem::path& fajl) {
 
 // ---- the folder lock ----
 
-std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa) {
+std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa, bool letrehozas) {
     const std::filesystem::path fajl = mappa / ZarFajl;
     const DWORD a = attributumok(fajl);
+    if (!letrehozas && a == INVALID_FILE_ATTRIBUTES) return MappaZar(-1);
     // A link in the place of the lock file is refused, as on POSIX.
     if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
         nemSzabalyos(fajl);
-    HANDLE h = ::CreateFileW(fajl.c_str(), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    HANDLE h = ::CreateFileW(fajl.c_str(), letrehozas ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             letrehozas ? OPEN_ALWAYS : OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE && !letrehozas && ::GetLastError() == ERROR_FILE_NOT_FOUND) return MappaZar(-1);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = ::GetLastError();
         if (e == ERROR_ACCESS_DENIED || e == ERROR_WRITE_PROTECT) {

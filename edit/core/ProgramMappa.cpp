@@ -1,0 +1,34 @@
+#include "edit/core/ProgramMappa.h"
+
+#include "model/Kod.h"
+
+namespace vod {
+
+bool TerkepValasztas(const std::filesystem::path& mappa, TerkepDokumentum& dok, bool classic, bool atallas) {
+    const bool hianyzik = classic && atallas && !fajlLetezik(mappa / ClassicTerkepFajl);
+    if (hianyzik) classic = false;
+    dok.ClassicTerkep = classic;
+    dok.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
+    return hianyzik;
+}
+
+void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa, const MappaMegnyitas& mod,
+                            TerkepDokumentum& dok, FlagTerkep* kod, const MappaLepesek& lepesek) {
+    m.mappa = mappa;
+    if (mod.iras || mod.zarOlvasashoz) {
+        m.zar = MappaZar::megszerzes(mappa, mod.iras);
+        m.foglalt = !m.zar;
+        if (m.foglalt) return;
+        // Ours now: what a killed save of an earlier run left behind can go.
+        if (mod.iras) ideiglenesekTorlese(mappa);
+    }
+    m.ini = IniFajl::betoltes(mappa / "vod.ini");
+    if (lepesek.beallitasokUtan) lepesek.beallitasokUtan(m);
+    const bool classic = mod.classic ? *mod.classic : m.ini.olvasLogikai("Vod", "Classic", false);
+    m.classicHianyzik = TerkepValasztas(mappa, dok, classic, !mod.classic);
+    if (lepesek.terkepValasztasUtan) lepesek.terkepValasztasUtan(m);
+    if (mod.terkep) dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev); });
+    if (kod && fajlLetezik(mappa / KodFajl)) KodokBetoltese(*kod, mappa / KodFajl);
+}
+
+} // namespace vod
