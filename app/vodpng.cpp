@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         RajzolasiAllapot r;
         r.adat = adat.get();
         r.KodTerkep = kod.get();
-        for (int c = 1; c <= 17; ++c)
+        for (int c = 1; c <= KategoriakSzama; ++c)
             r.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
         r.Mezokep = regi ? &kp.MezokepOld : &kp.MezokepNew;
         r.NMezokep = regi ? &kp.NMezokepOld : &kp.NMezokepNew;
