@@ -163,6 +163,11 @@ namespace detail {
 // The random part of a temporary name, from a generator seeded once per process.
 std::string ideiglenesVeletlenResz(std::uint64_t folyamat);
 inline constexpr std::size_t IdeiglenesVeletlenHossz = 6;
+// For the tests of the exclusive create only: while set, the given function makes the random
+// parts of the temporary names in place of the generator, so that a test can plant a file or
+// a link at the very name a write is about to take. An empty function restores the generator.
+// Not safe while writes run on other threads.
+void ideiglenesNevTesztGenerator(std::function<std::string()> generator);
 } // namespace detail
 
 } // namespace vod
