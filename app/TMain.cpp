@@ -218,7 +218,7 @@ void TMain::BeallitasokBetoltese() {
     for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qtSzoveg(p.nev), p.x, p.y});
     AktualisKoord = 0;
     // [Icons]
-    for (int c = 1; c <= 17; ++c)
+    for (int c = 1; c <= KategoriakSzama; ++c)
         menuPont(ikonPontNev(c))->setChecked(ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true));
     meretJelolese();
 }
@@ -247,7 +247,7 @@ void TMain::BeallitasokMentese() {
     poziciok.reserve(KoordinataLista.size());
     for (const auto& k : KoordinataLista) poziciok.push_back({nativSzoveg(k.Nev), k.X, k.Y});
     PoziciokMentese(ini, poziciok);
-    for (int c = 1; c <= 17; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
+    for (int c = 1; c <= KategoriakSzama; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
     ini.mentes(ProgramKonyvtar / "vod.ini");
 }
 

@@ -218,7 +218,7 @@ RajzolasiAllapot TMain::rajzolasiAllapot() {
     a.TalalatTerkep = &TalalatTerkep;
     a.keresesFut = keresesFut();
     a.TalalatVillogas = TalalatVillogas;
-    for (int c = 1; c <= 17; ++c) a.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
+    for (int c = 1; c <= KategoriakSzama; ++c) a.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
     a.villogasFut = Timer->isActive();
     a.KurzorFazis = KurzorFazis;
     a.kurzorX = Vod_->Col();

@@ -118,7 +118,7 @@ void TMain::Ikonok20Click() {
     QAction* osszes = menuPont("Ikonok20");
     const bool uj = !osszes->isChecked();
     osszes->setChecked(uj);
-    for (int c = 1; c <= 17; ++c) menuPont(ikonPontNev(c))->setChecked(uj);
+    for (int c = 1; c <= KategoriakSzama; ++c) menuPont(ikonPontNev(c))->setChecked(uj);
     TeljesRacsUjrarajzolas();
 }
 

@@ -42,7 +42,7 @@ bool szam(const std::string& s, int& ki) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> a(argv + 1, argv + argc);
+    const std::vector<std::string> a = programArgumentumok(argc, argv);
     std::filesystem::path dir = ".";
     bool classic = false;
     std::string fajl;
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (s == "-d") {
             kell(1);
-            dir = a[++i];
+            dir = argumentumUtvonal(a[++i]);
         } else if (s == "--classic") {
             classic = true;
         } else if (s == "--scale") {
@@ -124,12 +124,12 @@ int main(int argc, char** argv) {
         RajzolasiAllapot r;
         r.adat = adat.get();
         r.KodTerkep = kod.get();
-        for (int c = 1; c <= 17; ++c)
+        for (int c = 1; c <= KategoriakSzama; ++c)
             r.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
         r.Mezokep = regi ? &kp.MezokepOld : &kp.MezokepNew;
         r.NMezokep = regi ? &kp.NMezokepOld : &kp.NMezokepNew;
         r.KMezoKep = regi ? &kp.KMezokepOld : &kp.KMezokepNew;
-        terkepKepMentes(fajl, r, k);
+        terkepKepMentes(argumentumUtvonal(fajl), r, k);
     } catch (const std::exception& e) {
         std::cerr << "vodpng: " << e.what() << "\n";
         return 1;

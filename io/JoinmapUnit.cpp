@@ -62,14 +62,14 @@ class CellaSlotjai {
 public:
     explicit CellaSlotjai(const MezoRecord& d) {
         std::memcpy(eredeti_, d.slotok, sizeof d.slotok);
-        for (int i = 0; i < SlotokSzama; ++i) k_[i] = eredeti_[i] & KulcsMaszk;
+        for (int i = 0; i < SlotokSzama; ++i) k_[i] = eredeti_[i] & SlotMaszkTartalekNelkul;
         k_[SlotokSzama] = 0;
         ures_ = maszk(Kategoria, 0);
         nullas_ = maszk(~Kategoria, 0);
     }
     void visszairas(MezoRecord& d) const {
         std::uint32_t w[SlotokSzama];
-        for (int i = 0; i < SlotokSzama; ++i) w[i] = k_[i] | (eredeti_[i] & ~KulcsMaszk);
+        for (int i = 0; i < SlotokSzama; ++i) w[i] = k_[i] | (eredeti_[i] & ~SlotMaszkTartalekNelkul);
         std::memcpy(d.slotok, w, sizeof w);
     }
 
@@ -78,7 +78,7 @@ public:
     // slot was cleared or written.
     bool beolvasztas(const MezoRecord& d, int oszlop, int sor, std::uint32_t slotSzo,
                      std::uint16_t forrasDatum) {
-        std::uint32_t kulcs = slotSzo & KulcsMaszk;
+        std::uint32_t kulcs = slotSzo & SlotMaszkTartalekNelkul;
         const std::uint32_t kat = kulcs & Kategoria, szam = kulcs >> 16;
         // Buildings, altars, rune stones and temples have rules against the slots of their
         // own category (four categories of seventeen); they take the branch, and everything
@@ -103,7 +103,6 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t KulcsMaszk = 0xFFFF00FFu; // all but the spare byte
     static constexpr std::uint32_t Kategoria = 0xFFu;
     static constexpr std::uint32_t SzabalyosKategoriak =
         1u << Epulet | 1u << Oltar | 1u << Runako | 1u << Templom;
@@ -186,7 +185,7 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
     std::memcpy(dw, d.slotok, sizeof dw);
     std::uint32_t kitoltott = 0, marVan = 0;
 #ifdef VOD_SSE2
-    const __m128i kat = _mm_set1_epi32(0xFF), nemTartalek = _mm_set1_epi32(static_cast<int>(0xFFFF00FFu));
+    const __m128i kat = _mm_set1_epi32(0xFF), nemTartalek = _mm_set1_epi32(static_cast<int>(SlotMaszkTartalekNelkul));
     for (int j = 0; j < SlotokSzama / 4; ++j) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fw + 4 * j));
         const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dw + 4 * j));
@@ -204,7 +203,8 @@ std::uint32_t teendoSlotok(const MezoRecord& f, const MezoRecord& d) {
         const std::uint32_t k = fw[i] & 0xFFu;
         const bool szabalyos = k == Epulet || k == Oltar || k == Runako || k == Templom;
         kitoltott |= static_cast<std::uint32_t>(k != 0) << i;
-        marVan |= static_cast<std::uint32_t>((fw[i] & 0xFFFF00FFu) == (dw[i] & 0xFFFF00FFu) && !szabalyos) << i;
+        const bool azonos = (fw[i] & SlotMaszkTartalekNelkul) == (dw[i] & SlotMaszkTartalekNelkul);
+        marVan |= static_cast<std::uint32_t>(azonos && !szabalyos) << i;
     }
 #endif
     return kitoltott & ~(marVan & ((1u << (SlotokSzama - 1)) - 1));

@@ -1,5 +1,7 @@
 #include "model/Datum.h"
 
+#include "model/Fajl.h"
+
 #include <ctime>
 
 namespace vod {
@@ -17,16 +19,6 @@ long TeljesDatumErtek(int ev, unsigned honap, unsigned nap) {
 
 std::uint16_t DatumErtek(int ev, unsigned honap, unsigned nap) {
     return static_cast<std::uint16_t>(TeljesDatumErtek(ev, honap, nap));
-}
-
-std::tm helyiIdo(std::time_t t) {
-    std::tm helyi{};
-#ifdef _WIN32
-    localtime_s(&helyi, &t);
-#else
-    localtime_r(&t, &helyi);
-#endif
-    return helyi;
 }
 
 std::chrono::year_month_day maiNap() {

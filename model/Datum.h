@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -16,9 +15,6 @@ namespace vod {
 long TeljesDatumErtek(int ev, unsigned honap, unsigned nap);
 // The same in the stored 16-bit form.
 std::uint16_t DatumErtek(int ev, unsigned honap, unsigned nap);
-
-// The local calendar time of a moment (the system's time zone), on every system.
-std::tm helyiIdo(std::time_t t);
 
 // Today's local calendar date. Tests can pin it with maiNapBeallitasa.
 std::chrono::year_month_day maiNap();

@@ -12,9 +12,15 @@ namespace vod {
 
 namespace {
 constexpr std::string_view IdeiglenesBetuk = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+std::function<std::string()> tesztGenerator;
 } // namespace
 
+void detail::ideiglenesNevTesztGenerator(std::function<std::string()> generator) {
+    tesztGenerator = std::move(generator);
+}
+
 std::string detail::ideiglenesVeletlenResz(std::uint64_t folyamat) {
+    if (tesztGenerator) return tesztGenerator();
     // The clock joins in, so that even a system whose random_device is weak gives each
     // process names of its own.
     static std::mt19937_64 gen{std::random_device{}() ^ (folyamat << 32) ^

@@ -1,12 +1,14 @@
 #pragma once
 // The file layer: every call of the operating system the core makes goes through here
 // (whole-file reads, atomic replace with sync, the program folder's lock, the cleanup of
-// temporary files). Everything above it speaks in paths and bytes and VodHiba.
+// temporary files, the command line, the local time). Everything above it speaks in paths
+// and bytes and VodHiba.
 // model/Fajl.cpp holds what both systems share; model/platform/Fajl_posix.cpp and
 // Fajl_windows.cpp the calls of each, one of them chosen at build time.
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -156,10 +158,18 @@ std::vector<std::string> programArgumentumok(int argc, char** argv);
 // The path an argument of programArgumentumok names.
 std::filesystem::path argumentumUtvonal(const std::string& argumentum);
 
+// The local calendar time of a moment (the system's time zone), on every system.
+std::tm helyiIdo(std::time_t t);
+
 namespace detail {
 // The random part of a temporary name, from a generator seeded once per process.
 std::string ideiglenesVeletlenResz(std::uint64_t folyamat);
 inline constexpr std::size_t IdeiglenesVeletlenHossz = 6;
+// For the tests of the exclusive create only: while set, the given function makes the random
+// parts of the temporary names in place of the generator, so that a test can plant a file or
+// a link at the very name a write is about to take. An empty function restores the generator.
+// Not safe while writes run on other threads.
+void ideiglenesNevTesztGenerator(std::function<std::string()> generator);
 } // namespace detail
 
 } // namespace vod

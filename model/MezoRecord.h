@@ -68,6 +68,13 @@ static_assert(offsetof(ObjektumSlot, kategoria) == 0);
 static_assert(offsetof(ObjektumSlot, tartalek) == 1);
 static_assert(offsetof(ObjektumSlot, szam) == 2);
 
+// A slot read as one word of its 4 file bytes (category | spare << 8 | number << 16) and
+// masked with this keeps its category and number: the object it holds. Slots are compared
+// so, a whole slot at a time, wherever the spare byte must not count.
+constexpr std::uint32_t SlotMaszkTartalekNelkul = 0xFFFF00FFu;
+static_assert(SlotMaszkTartalekNelkul == (0xFFu << 8 * offsetof(ObjektumSlot, kategoria) |
+                                          0xFFFFu << 8 * offsetof(ObjektumSlot, szam)));
+
 static_assert(sizeof(MezoRecord) == 88);
 static_assert(offsetof(MezoRecord, terep) == 0);
 static_assert(offsetof(MezoRecord, tartalek) == 1);

@@ -28,7 +28,7 @@ TKereses::TKereses(KeresesKornyezet kornyezet)
     KerTipus->setObjectName(QStringLiteral("KerTipus"));
     KerTipus->setGeometry(8, 8, 137, 21);
     const auto& nevek = KategoriaRovidNevek();
-    for (int c = 1; c <= 17; ++c) KerTipus->addItem(QString::fromUtf8(nevek[static_cast<std::size_t>(c)]));
+    for (int c = 1; c <= KategoriakSzama; ++c) KerTipus->addItem(QString::fromUtf8(nevek[static_cast<std::size_t>(c)]));
     KerTipus->setCurrentIndex(-1);
     // Only a choice of the user fills the number list; the program's own choices do not.
     connect(KerTipus, &QComboBox::activated, this, [this] { KerTipusChange(); });

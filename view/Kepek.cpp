@@ -1,5 +1,7 @@
 #include "view/Kepek.h"
 
+#include "model/MezoRecord.h"
+
 #include <QString>
 
 // The pictures live in a static library, whose resources must be registered by hand.
@@ -27,7 +29,7 @@ Kepek betoltes() {
     k.MezokepOld = csik("MezokepOld", 25, 39, 39);
     k.NMezokepOld = csik("NMezokepOld", 25, 39, 39);
     k.KMezokepOld = csik("KMezokepOld", 24, 39, 39);
-    k.GyKompkep = csik("GyKompkep", 18, 33, 15);
+    k.GyKompkep = csik("GyKompkep", KategoriakSzama + 1, 33, 15);
     k.Egyebkep = csik("Egyebkep", 1, 19, 19);
     k.Szamkep = csik("Szamkep", 10, 4, 7);
     k.Iranytu = QImage(QStringLiteral(":/assets/Iranytu.png")).convertToFormat(QImage::Format_ARGB32);

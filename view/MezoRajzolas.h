@@ -18,7 +18,7 @@ struct RajzolasiAllapot {
     const FlagTerkep* TalalatTerkep = nullptr;
     bool keresesFut = false;      // the search display runs
     bool TalalatVillogas = false; // its blink phase
-    std::array<bool, 18> ikonLathato{}; // category item ticks, index = category
+    std::array<bool, KategoriakSzama + 1> ikonLathato{}; // category item ticks, index = category
     bool villogasFut = false;     // the cursor blink timer runs
     bool KurzorFazis = false;
     int kurzorX = 0, kurzorY = 0;

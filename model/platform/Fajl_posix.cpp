@@ -296,6 +296,12 @@ std::vector<std::string> programArgumentumok(int argc, char** argv) {
 
 std::filesystem::path argumentumUtvonal(const std::string& argumentum) { return argumentum; }
 
+std::tm helyiIdo(std::time_t t) {
+    std::tm helyi{};
+    ::localtime_r(&t, &helyi);
+    return helyi;
+}
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {

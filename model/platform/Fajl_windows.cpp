@@ -338,6 +338,12 @@ std::filesystem::path argumentumUtvonal(const std::string& argumentum) {
     return std::filesystem::path(std::u8string(argumentum.begin(), argumentum.end()));
 }
 
+std::tm helyiIdo(std::time_t t) {
+    std::tm helyi{};
+    ::localtime_s(&helyi, &t);
+    return helyi;
+}
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {

@@ -10,7 +10,7 @@ void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n,
     // and a fixed run of compares the compiler can do four at a time costs less than one
     // wrong guess. A category or number no slot can hold matches nothing.
     const bool lehet = c >= 0 && c <= 0xFF && n <= 0xFFFF;
-    const std::uint32_t maszk = n <= 0 ? 0x000000FFu : 0xFFFF00FFu;
+    const std::uint32_t maszk = n <= 0 ? 0x000000FFu : SlotMaszkTartalekNelkul;
     const std::uint32_t kulcs =
         lehet ? static_cast<std::uint32_t>(c) | (n <= 0 ? 0u : static_cast<std::uint32_t>(n) << 16)
               : 0xFFFFFFFFu; // never equal to a masked word
