@@ -82,6 +82,19 @@ TEST(VodtoolMentesek, EveryWriteKeepsTheReplacedMapAndBackupsListsThem) {
     EXPECT_EQ(b1[static_cast<std::size_t>(3 * OszlopBajtok + 5)], 0);
 }
 
+// The list only reads: on a folder that no program has locked yet it leaves no lock file, and
+// it leaves what a killed save left behind.
+TEST(VodtoolMentesek, TheListCreatesAndRemovesNothing) {
+    Hely h;
+    irFajl(h.program / "vod.dat", jeloltTerkep(0));
+    irFajl(h.program / "vod.dat.1", jeloltTerkep(1));
+    irFajl(h.program / ".vod.dat.Ab12Cd.tmp", "felbehagyott");
+    const Futas f = h.fut({"backups"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(szamokEsMeretek(f.kimenet), (std::vector<std::string>{"1 9461760"}));
+    EXPECT_EQ(mappaTartalma(h.program.utvonal()), (std::vector<std::string>{".vod.dat.Ab12Cd.tmp", "vod.dat", "vod.dat.1"}));
+}
+
 TEST(VodtoolMentesek, TheCountComesFromVodIni) {
     for (auto [n, vart] : {std::pair{"0", std::vector<std::string>{"vod.dat", "vod.ini", "vod.lock"}},
                            std::pair{"2", std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.ini",

@@ -73,6 +73,8 @@ TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     TempMappa program, munka;
     irFajl(program / "vod.dat", bajtok(alapTerkep()));
     e.elokeszites(program.utvonal());
+    // What a killed save left: a run that only reads leaves it for the next writer.
+    irFajl(program / ".vod.dat.Ab12Cd.tmp", "felbehagyott");
     const auto elotte = tartalom(program.utvonal());
     auto fut = [&](std::vector<std::string> elol) {
         elol.insert(elol.begin(), {"-d", program.utvonal().string()});
@@ -87,6 +89,7 @@ TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     EXPECT_THAT(proba.kimenet, ::testing::Not(StartsWith("Megváltozott mezők: 0 ")));
     // The map's bytes, its backups, vh_hiba.txt: nothing was written anywhere.
     EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_FALSE(fs::exists(program / "vod.lock")); // not even the lock file is made
     EXPECT_TRUE(fs::is_empty(munka.utvonal()));
 
     const Futas valodi = fut({});
@@ -122,6 +125,7 @@ TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
         EXPECT_EQ(f.kimenet, "") << parancs;
     }
     EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_FALSE(fs::exists(program / "vod.lock")); // not even the lock file is made
     EXPECT_TRUE(fs::is_empty(munka.utvonal()));
 }
 
