@@ -1,7 +1,7 @@
 // vodtool demo: a first start gets a demo world to look at. Files already there are never
 // touched, so a user's own map, name list or fog survives every run.
 
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"
 
 #include "io/Demo.h"
 #include "model/Fajl.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The batch front end: each command group registers its commands from its own file
-// (app/vodtool_*.cpp) with a static VodtoolRegisztracio.
+// (tools/vodtool/vodtool_*.cpp) with a static VodtoolRegisztracio.
 
 #include "edit/core/TerkepDokumentum.h"
 #include "model/Valtozasok.h"

@@ -1,6 +1,6 @@
 // vodtool dump, undump, list, codes, missing, import: the File menu's text commands.
 
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"
 
 #include "io/Ellenorzes.h"
 #include "io/Listazas.h"

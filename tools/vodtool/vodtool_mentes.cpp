@@ -1,6 +1,6 @@
 // vodtool backups, vodtool restore K: the rolling backups of the map file.
 
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"

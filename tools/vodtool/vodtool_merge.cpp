@@ -1,6 +1,6 @@
 // vodtool merge W FILE, vodtool merge-marked FILE: the File menu's merge commands.
 
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"
 
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"

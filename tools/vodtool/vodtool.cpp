@@ -1,6 +1,6 @@
 // vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]: the map's file routines without a window.
 
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"
 
 #include "edit/core/ProgramMappa.h"
 
