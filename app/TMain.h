@@ -211,6 +211,15 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
 
 private:
+    // The input gate: what a handler asks before it acts. While a dialog or the print panel
+    // has the window, its keys and commands wait; each handler names the condition it acts on.
+    enum class Kapu {
+        Nincs,   // acts whatever is open (the region keys, Ctrl+N, the right click, the merges)
+        Ablak,   // while the window takes input
+        Fopanel, // while the map area takes input (F9: not while the print panel is open)
+    };
+    bool bemenet(Kapu k) const;
+
     QMenu* almenu(const QString& nev) const; // a menu or submenu by name
     void engedelyez(const QString& nev, bool be);
     void menuKeszites();
@@ -367,7 +376,7 @@ private:
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
     // What a change of a cell refreshes after it; the map counts as changed always.
     struct CellaFrissites {
-        bool csakEngedelyezve = false; // nothing happens while the window takes no input
+        Kapu kapu = Kapu::Nincs;       // the input gate it acts through
         bool belyegzes = false;        // today's date into the cell
         bool rajz = false;             // the cell with its tile
         bool teljesRajz = false;       // every visible cell

@@ -21,6 +21,15 @@ QMenu* TMain::almenu(const QString& nev) const {
     return it == menuk_.end() ? nullptr : it->second;
 }
 
+bool TMain::bemenet(Kapu k) const {
+    switch (k) {
+    case Kapu::Nincs: return true;
+    case Kapu::Ablak: return isEnabled();
+    case Kapu::Fopanel: return Fopanel && Fopanel->isEnabled();
+    }
+    return false;
+}
+
 bool TMain::engedelyezett(const QString& nev) const {
     QAction* a = menuPont(nev);
     return a && a->property("engedelyezett").toBool();

@@ -14,12 +14,12 @@
 namespace vod::gui {
 
 void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
-    if (mit.csakEngedelyezve && !isEnabled()) return;
+    if (!bemenet(mit.kapu)) return;
     cellaParancs(Vod_->Col(), Vod_->Row(), muvelet, mit);
 }
 
 void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
-    if (mit.csakEngedelyezve && !isEnabled()) return;
+    if (!bemenet(mit.kapu)) return;
     terkep.cellaValtoztatas(
         x, y,
         [&](MezoRecord& m) {
@@ -37,17 +37,17 @@ void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& m
 // The one-key commands below, but for the region ones, run only while the window takes input.
 
 void TMain::Modositas0101Click() {
-    cellaParancs(TerepNoveles, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(TerepNoveles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
 }
 
 void TMain::Modositas0102Click() {
-    cellaParancs(TerepCsokkentes, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(TerepCsokkentes, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
 }
 
-void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true}); }
+void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true}); }
 
 void TMain::Modositas0202Click() {
-    cellaParancs(FelsoIkonTorles, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+    cellaParancs(FelsoIkonTorles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
 }
 
 void TMain::Modositas0203Click() {
@@ -55,7 +55,7 @@ void TMain::Modositas0203Click() {
         [this](MezoRecord& m) {
             if (FelsoTipusNoveles(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
         },
-        {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
 }
 
 void TMain::Modositas0204Click() {
@@ -63,21 +63,21 @@ void TMain::Modositas0204Click() {
         [this](MezoRecord& m) {
             if (FelsoTipusCsokkentes(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
         },
-        {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
 }
 
 void TMain::Modositas0205Click() {
-    cellaParancs(IkonCsere, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true});
+    cellaParancs(IkonCsere, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
 }
 
-void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.csakEngedelyezve = true, .rajz = true, .allapot = true}); }
+void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.kapu = Kapu::Ablak, .rajz = true, .allapot = true}); }
 
 void TMain::Modositas04Click() {
     // Only the known label: the date label keeps the date from before the stamp.
-    cellaParancs(IsmertValtas, {.csakEngedelyezve = true, .belyegzes = true, .rajz = true, .ismertFelirat = true});
+    cellaParancs(IsmertValtas, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .ismertFelirat = true});
 }
 
-void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.csakEngedelyezve = true, .rajz = true}); }
+void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.kapu = Kapu::Ablak, .rajz = true}); }
 
 void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); }
 
@@ -99,13 +99,13 @@ void TMain::KijelolesMenuPopup() {
 }
 
 void TMain::File20Click() {
-    if (!isEnabled()) return;
+    if (!bemenet(Kapu::Ablak)) return;
     MezoVagolap = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
     MezoVagolapTele = true;
 }
 
 void TMain::File21Click() {
-    if (!isEnabled() || !MezoVagolapTele) return;
+    if (!bemenet(Kapu::Ablak) || !MezoVagolapTele) return;
     cellaParancs([this](MezoRecord& m) { m = MezoVagolap; }, {.teljesRajz = true});
 }
 

@@ -25,12 +25,12 @@ void TMain::lepesMutatasa(const LepesHatas& h) {
 }
 
 void TMain::Modositas08Click() {
-    if (!isEnabled()) return;
+    if (!bemenet(Kapu::Ablak)) return;
     if (auto h = terkep.visszavonas()) lepesMutatasa(*h);
 }
 
 void TMain::Modositas09Click() {
-    if (!isEnabled()) return;
+    if (!bemenet(Kapu::Ablak)) return;
     if (auto h = terkep.ujra()) lepesMutatasa(*h);
 }
 
