@@ -1,0 +1,3 @@
+#include "app/vodtool.h"
+#include "print/core/Oldal.h"
+#include "search/core/Talalat.h"

@@ -1,0 +1,2 @@
+#include "app/Ablak.h"
+#include <QWidget>

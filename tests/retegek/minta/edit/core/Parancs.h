@@ -1,0 +1,4 @@
+// edit/core -> view/core -> io -> model.
+#include "view/core/Lepes.h"
+#include "io/Mentes.h"
+#include "model/Terkep.h"

@@ -1,0 +1,2 @@
+#include "view/Racs.h"
+#include <unistd.h>

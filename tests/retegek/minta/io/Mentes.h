@@ -1,0 +1,4 @@
+#include "model/Terkep.h"
+
+#include <filesystem>
+#include <string>

@@ -1,0 +1,3 @@
+// io is below view, its core included.
+#include "io/Mentes.h"
+#include "view/core/Lepes.h" // elvart: reteg

@@ -1,0 +1,4 @@
+#include "print/core/Oldal.h"
+#include "view/Racs.h"
+
+#include <QWidget>

@@ -1,0 +1,2 @@
+// print/core -> view/core.
+#include "view/core/Lepes.h"

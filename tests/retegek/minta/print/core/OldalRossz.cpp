@@ -1,0 +1,2 @@
+#include "print/core/Oldal.h"
+#include "search/core/Talalat.h" // elvart: testver

@@ -1,0 +1,2 @@
+#include "search/Kereso.h"
+#include "edit/Parbeszed.h" // elvart: testver

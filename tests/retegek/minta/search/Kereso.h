@@ -1,0 +1,4 @@
+#include "search/core/Talalat.h"
+#include "view/Racs.h"
+
+#include <QDialog>

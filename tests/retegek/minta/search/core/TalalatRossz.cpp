@@ -1,0 +1,2 @@
+#include "search/core/Talalat.h"
+#include "edit/core/Parancs.h" // elvart: testver

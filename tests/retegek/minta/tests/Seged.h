@@ -1,0 +1,3 @@
+// Not checked: the tests.
+#include "app/Ablak.h"
+#include "nincs/ilyen.h"

@@ -1,0 +1,2 @@
+#include "tools/vodpng/Kep.h"
+#include "app/vodtool.h"

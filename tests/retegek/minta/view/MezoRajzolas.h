@@ -1,0 +1,6 @@
+// The painting library includes itself and the core.
+#include "view/Kepek.h"
+#include "view/core/Lepes.h"
+#include "model/Terkep.h"
+
+#include <QPainter>

@@ -1,0 +1,3 @@
+#include "view/TerkepKep.h"
+
+#include <png.h>
