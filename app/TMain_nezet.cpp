@@ -2,6 +2,7 @@
 
 #include "app/TMain.h"
 
+#include "edit/core/SzamGepeles.h"
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
