@@ -11,8 +11,8 @@
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
+#include "print/TKepMentes.h"
 #include "view/MezoRajzolas.h"
-#include "view/TKepMentes.h"
 
 #include <QMainWindow>
 
