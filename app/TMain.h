@@ -25,10 +25,7 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QLabel;
-class QPushButton;
-class QSpinBox;
 class QMenu;
 class QTimer;
 
@@ -41,6 +38,7 @@ class TModositas;
 class TUgras;
 struct MenuElem;
 class Nyomtato;
+class NyomtatasiPanel;
 
 // A stored view position.
 struct KoordinatakRecord {
@@ -332,16 +330,7 @@ private:
     bool VanNyomtato = false;          // a printer was listed and answered at start
     std::uint8_t NyomtatasiSzorzo = 1; // scale of the print coordinates and pictures
     NyomtatasiKepek PrintKepPanel;     // the print pictures, in their present size
-    QWidget* PrintPanel = nullptr;
-    QLabel* PFelirat1 = nullptr;
-    QLabel* PFelirat2 = nullptr;
-    QCheckBox* PCheck1 = nullptr;
-    QCheckBox* PCheck2 = nullptr;
-    QSpinBox* PX = nullptr;
-    QSpinBox* PY = nullptr;
-    QPushButton* PButton1 = nullptr;
-    QPushButton* PButton2 = nullptr;
-    QPushButton* PButton3 = nullptr;
+    NyomtatasiPanel* PrintPanel = nullptr;
 
     // ===== TMain_szerk.cpp: the cell edit commands, the cell clipboard, the icon filter =======
 public:
