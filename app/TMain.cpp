@@ -152,9 +152,7 @@ void TMain::FormCreate() {
     terkep.TerkepFajlNev = EloTerkepFajl;
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
-    // 6.-8. The grid at (0, 0), the ruler labels and the side-panel rows.
-    feliratKeszites();
-    kompSorKeszites();
+    // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
     kepkeszletValasztas();
     // One holder per program folder: a second window on it reads and writes no file.
     if (!mappaFoglalas()) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: owns the map store and every shared store for the whole run, the menu,
-// the grid with its rulers, the status line and the side panel.
+// the grid, and the frame around it (the rulers, the status line and the side panel).
 
 #include "app/Parbeszed.h"
 #include "edit/core/TerkepDokumentum.h"
@@ -11,8 +11,9 @@
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
+#include "print/TKepMentes.h"
 #include "view/MezoRajzolas.h"
-#include "view/TKepMentes.h"
+#include "view/TerkepKeret.h"
 
 #include <QMainWindow>
 
@@ -25,10 +26,7 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QLabel;
-class QPushButton;
-class QSpinBox;
 class QMenu;
 class QTimer;
 
@@ -41,6 +39,7 @@ class TModositas;
 class TUgras;
 struct MenuElem;
 class Nyomtato;
+class NyomtatasiPanel;
 
 // A stored view position.
 struct KoordinatakRecord {
@@ -172,9 +171,7 @@ private:
     // The hits that the two stepping items walk through; none while no search runs.
     const FlagTerkep* leptetettTalalatok() const;
     void talalatLeptetes(bool elore);
-    // The stepping count sits at the right end of the status line, after every other label.
-    void talalatFeliratHelye();
-    void talalatFeliratIras(const QString& szoveg);
+    void talalatFeliratIras(const QString& szoveg); // the stepping count on the status line
     void UgrasValasztva(int c, int r); // the go-to dialog's cell
     void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
@@ -187,7 +184,6 @@ private:
     QTimer* SearchTimer = nullptr;
     TKereses* Kereses = nullptr; // the search dialog
     TUgras* Ugras = nullptr;     // the go-to dialog
-    QLabel* TalalatFelirat = nullptr; // "3. / 17 találat" while stepping through the hits
 
     // ===== TMain_kep.cpp: the map as a picture file =============================================
 public:
@@ -287,11 +283,7 @@ private:
     void VodKeyUp();
     void VodMouseMove(int x, int y);
     void teruletKeszites();
-    void feliratKeszites();
-    void kompSorKeszites();
-    // The labels of the status line and the side panel have no layout: each takes the size
-    // of its text whenever the text is set.
-    static void feliratIras(QLabel* l, const QString& szoveg);
+    static void feliratIras(QLabel* l, const QString& szoveg); // TerkepKeret::feliratIras
     void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
     RajzolasiAllapot rajzolasiAllapot();
 
@@ -300,27 +292,11 @@ private:
     bool KurzorFazis = false;
     QTimer* Timer = nullptr; // the cursor blink
     Vod* Vod_ = nullptr;
-    QWidget* Fopanel = nullptr;
-    QWidget* KoordXPanel = nullptr;
-    QWidget* KoordYPanel = nullptr;
-    QWidget* EmptyPanel = nullptr;
-    QWidget* Alterkep = nullptr;
+    TerkepKeret* Fopanel = nullptr; // the rulers, the status line and the side panel around the map area
+    QWidget* Alterkep = nullptr;    // the map area: the grid above the overview
     QWidget* TerkepPanel = nullptr;
     QWidget* TerkepBevel = nullptr;
-    QWidget* KompPanel = nullptr;
-    QLabel* Iranytu = nullptr;
-    // Labels of the status line and the side panel.
-    QLabel* IsmertFelirat = nullptr;
-    QLabel* Tajfelirat = nullptr;
-    QLabel* Koordinata = nullptr;
-    QLabel* DatumFelirat = nullptr;
-    QLabel* KoordFelirat = nullptr;
-    QLabel* NagyKoord = nullptr;
-    QLabel* NK[4] = {};
-    QLabel* KompKepek[20] = {};
-    QLabel* KompFeliratok[20] = {};
-    std::vector<QLabel*> KoordXFeliratok; // 80
-    std::vector<QLabel*> KoordYFeliratok; // 36
+    QLabel* Koordinata = nullptr; // the status line's overview cell (Fopanel's)
 
     // ===== TMain_nyomtatas.cpp: the printer probe, the print panel and printing ===============
 public:
@@ -340,16 +316,7 @@ private:
     bool VanNyomtato = false;          // a printer was listed and answered at start
     std::uint8_t NyomtatasiSzorzo = 1; // scale of the print coordinates and pictures
     NyomtatasiKepek PrintKepPanel;     // the print pictures, in their present size
-    QWidget* PrintPanel = nullptr;
-    QLabel* PFelirat1 = nullptr;
-    QLabel* PFelirat2 = nullptr;
-    QCheckBox* PCheck1 = nullptr;
-    QCheckBox* PCheck2 = nullptr;
-    QSpinBox* PX = nullptr;
-    QSpinBox* PY = nullptr;
-    QPushButton* PButton1 = nullptr;
-    QPushButton* PButton2 = nullptr;
-    QPushButton* PButton3 = nullptr;
+    NyomtatasiPanel* PrintPanel = nullptr;
 
     // ===== TMain_szerk.cpp: the cell edit commands, the cell clipboard, the icon filter =======
 public:

@@ -11,7 +11,6 @@
 #include "view/Vod.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -98,18 +97,7 @@ void TMain::Kereses04Click() { talalatLeptetes(true); }
 
 void TMain::Kereses05Click() { talalatLeptetes(false); }
 
-void TMain::talalatFeliratIras(const QString& szoveg) {
-    feliratIras(TalalatFelirat, szoveg);
-    talalatFeliratHelye();
-}
-
-void TMain::talalatFeliratHelye() {
-    if (!TalalatFelirat || !EmptyPanel) return;
-    // Right-aligned on the status line; on a narrow window it keeps clear of the last label
-    // before it rather than cover it.
-    const int utana = KoordFelirat->x() + (KoordFelirat->text().isEmpty() ? 0 : KoordFelirat->width()) + 12;
-    TalalatFelirat->move(std::max(utana, EmptyPanel->width() - TalalatFelirat->width() - 8), 0);
-}
+void TMain::talalatFeliratIras(const QString& szoveg) { Fopanel->talalatFeliratIras(szoveg); }
 
 void TMain::Kereses06Click() { Ugras->megnyitas(Vod_->Col(), Vod_->Row()); }
 

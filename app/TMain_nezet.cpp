@@ -1,67 +1,29 @@
-// The map area: layout, rulers, cell painting, status line and side panel.
+// The map area: its layout inside the frame, the grid's cells, and what the frame shows of
+// the cursor cell.
 
 #include "app/TMain.h"
 
-#include "model/Datum.h"
+#include "edit/core/SzamGepeles.h"
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
-#include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/Navigacio.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
 namespace vod::gui {
 
-namespace {
-
-QWidget* fekete(QWidget* szulo, const char* nev) {
-    auto* w = new QWidget(szulo);
-    w->setObjectName(QString::fromLatin1(nev));
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    w->setPalette(p);
-    return w;
-}
-
-QLabel* ujFelirat(QWidget* szulo, const char* nev, QColor szin, const QString& csalad = QStringLiteral("Arial")) {
-    auto* l = new QLabel(szulo);
-    l->setObjectName(QString::fromLatin1(nev));
-    QFont f(csalad);
-    f.setPointSize(8);
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, szin);
-    l->setPalette(p);
-    return l;
-}
-
-// A label whose right end stays put as its text grows to the left.
-void jobbraIgazitott(QLabel* l, int x, int y) {
-    const int szel = 40;
-    int rightEnd = x + l->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    l->setGeometry(rightEnd - szel, y, szel, l->fontMetrics().height());
-}
-
-} // namespace
-
 void TMain::teruletKeszites() {
-    Fopanel = fekete(this, "Fopanel");
+    // The rulers, the status line and the side panel, with every label they show.
+    Fopanel = new TerkepKeret(this, nevlista);
     setCentralWidget(Fopanel);
-    KoordXPanel = fekete(Fopanel, "KoordXPanel");
-    KoordYPanel = fekete(Fopanel, "KoordYPanel");
-    KompPanel = fekete(Fopanel, "KompPanel");
-    EmptyPanel = fekete(Fopanel, "EmptyPanel");
-    Alterkep = fekete(Fopanel, "Alterkep");
-    TerkepPanel = fekete(Alterkep, "TerkepPanel");
-    NagyTerkepPanel = fekete(Alterkep, "NagyTerkepPanel");
+    Koordinata = Fopanel->koordinataFelirat();
+    Alterkep = feketePanel(Fopanel, "Alterkep");
+    TerkepPanel = feketePanel(Alterkep, "TerkepPanel");
+    NagyTerkepPanel = feketePanel(Alterkep, "NagyTerkepPanel");
     NagyTerkepPanel->hide();
     TerkepFedo = new NagyTerkep(NagyTerkepPanel);
     TerkepFedo->egerMozgas = [this](int x, int y) { TerkepFedoMouseMove(x, y); };
@@ -85,68 +47,6 @@ void TMain::teruletKeszites() {
     Vod_->duplaKattintas = [this] { VodDblClick(); };
     Vod_->jobbKattintas = [this] { KijelolesMenuPopup(); };
     Vod_->setFocus();
-
-    // Status line.
-    IsmertFelirat = ujFelirat(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
-    Tajfelirat = ujFelirat(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
-    Koordinata = ujFelirat(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
-    DatumFelirat = ujFelirat(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("Arial"));
-    KoordFelirat = ujFelirat(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("Arial"));
-    struct { QLabel* l; int x, y; } allapot[] = {
-        {IsmertFelirat, 9, 0}, {Tajfelirat, 121, 0}, {Koordinata, 241, 1}, {DatumFelirat, 310, 0}, {KoordFelirat, 438, 0}};
-    // Sized to their text, as the status line's labels grow with it.
-    for (auto& a : allapot) {
-        a.l->move(a.x, a.y);
-        a.l->setMinimumHeight(14);
-    }
-    feliratIras(Koordinata, QStringLiteral("(0,0)"));
-    Koordinata->hide();
-    // After every other label of the status line, at its right end.
-    TalalatFelirat = ujFelirat(EmptyPanel, "TalalatFelirat", Qt::white, QStringLiteral("Arial"));
-    TalalatFelirat->setMinimumHeight(14);
-    talalatFeliratIras(QString());
-
-    // Side panel.
-    Iranytu = new QLabel(KompPanel);
-    Iranytu->setObjectName(QStringLiteral("Iranytu"));
-    Iranytu->setGeometry(4, -3, 94, 92);
-    Iranytu->setPixmap(QPixmap::fromImage(kepek().Iranytu));
-    NagyKoord = ujFelirat(KompPanel, "NagyKoord", Qt::white, QStringLiteral("Arial"));
-    NagyKoord->setGeometry(111, 1, 63, 16);
-    NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const QPoint nkHely[4] = {{97, 17}, {136, 17}, {136, 56}, {97, 56}};
-    for (int i = 0; i < 4; ++i) {
-        NK[i] = new QLabel(KompPanel);
-        NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
-        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), 39, 39);
-        NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
-    }
-}
-
-void TMain::feliratKeszites() {
-    for (int i = 1; i <= 80; ++i) {
-        QLabel* l = ujFelirat(KoordXPanel, "KoordXFelirat", Qt::white);
-        l->setText(QStringLiteral("0"));
-        jobbraIgazitott(l, 40 * i + 13, 3);
-        KoordXFeliratok.push_back(l);
-    }
-    for (int i = 1; i <= 36; ++i) {
-        QLabel* l = ujFelirat(KoordYPanel, "KoordYFelirat", Qt::white);
-        l->setText(QString::number(i));
-        jobbraIgazitott(l, 18, 40 * (i - 1) + 15);
-        KoordYFeliratok.push_back(l);
-    }
-}
-
-void TMain::kompSorKeszites() {
-    for (int i = 0; i < 20; ++i) {
-        KompKepek[i] = new QLabel(KompPanel);
-        KompKepek[i]->setObjectName(QStringLiteral("KompKep%1").arg(i + 1));
-        KompKepek[i]->setGeometry(5, 100 + 18 * i, 33, 15);
-        KompFeliratok[i] = ujFelirat(KompPanel, "KompFelirat", Qt::yellow);
-        KompFeliratok[i]->move(43, 100 + 18 * i);
-        feliratIras(KompFeliratok[i], QString());
-    }
 }
 
 void TMain::resizeEvent(QResizeEvent* e) {
@@ -156,16 +56,10 @@ void TMain::resizeEvent(QResizeEvent* e) {
 
 void TMain::FormResize() {
     if (!Fopanel) return;
-    const int W = Fopanel->width(), H = Fopanel->height();
-    const int kozep = std::max(0, H - 20 - 16);
-    const bool komp = KompPanel->isVisibleTo(this);
-    KoordXPanel->setGeometry(0, 0, W, 20);
-    EmptyPanel->setGeometry(0, std::max(0, H - 16), W, 16);
-    talalatFeliratHelye();
-    KoordYPanel->setGeometry(0, 20, 26, kozep);
-    if (komp) KompPanel->setGeometry(std::max(0, W - 190), 20, 190, kozep);
-    const int alW = std::max(0, W - 26 - (komp ? 190 : 0));
-    Alterkep->setGeometry(26, 20, alW, kozep);
+    // The rulers, the status line and the side panel take their places; the map area the rest.
+    const QRect terulet = Fopanel->elrendezes();
+    const int alW = terulet.width(), kozep = terulet.height();
+    Alterkep->setGeometry(terulet);
     int nagyH = 0;
     if (NagyTerkepPanel->isVisibleTo(this)) {
         nagyH = std::min(kozep, Sorok * NagyTerkepMerete + 15);
@@ -182,10 +76,7 @@ void TMain::FormResize() {
     LathatoSorok = static_cast<std::uint8_t>((gh + 1) / 40);
     const int V = LathatoOszlopok, Hs = LathatoSorok;
     // 4. Rulers for whole visible columns and rows only.
-    if (isVisible()) {
-        for (int i = 1; i <= 80; ++i) KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= V);
-        for (int i = 1; i <= 36; ++i) KoordYFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= Hs);
-    }
+    if (isVisible()) Fopanel->vonalzokLathatosaga(V, Hs);
     // 5. The view stays on the map.
     NezetKorlatAlkalmazas();
     // 6.
@@ -203,13 +94,7 @@ void TMain::NezetKorlatAlkalmazas() {
     if (k.Row != n.Row) Vod_->setRow(k.Row);
 }
 
-void TMain::VonalzoFrissites() {
-    NagyKoord->setText(QStringLiteral("%1;%2").arg(Vod_->Col()).arg(Vod_->Row()));
-    for (int i = 1; i <= 80; ++i)
-        KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setText(QString::number(Vod_->LeftCol() + i - 1));
-    for (int i = 1; i <= 36; ++i)
-        KoordYFeliratok[static_cast<std::size_t>(i - 1)]->setText(QString::number(Vod_->TopRow() + i - 1));
-}
+void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites({Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()}); }
 
 RajzolasiAllapot TMain::rajzolasiAllapot() {
     RajzolasiAllapot a;
@@ -284,47 +169,19 @@ void TMain::VodClick() {
 }
 
 void TMain::AllapotFrissites() {
-    const MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    QPixmap tile;
-    if (const QImage* k = Mezokep_->kep(m.terep)) tile = QPixmap::fromImage(*k);
-    for (QLabel* nk : NK) nk->setPixmap(tile);
-    feliratIras(DatumFelirat, qtSzoveg(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
-    IsmertFeliratFrissites(m);
-    feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista, m.taj)) : QString());
-    feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
-                                  ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
-                                  : QString());
-    talalatFeliratHelye(); // the saved position's name may have grown under it
+    const bool pozicio = AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size());
+    Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), *Mezokep_,
+                              pozicio ? std::optional(KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev)
+                                      : std::nullopt);
 }
 
-void TMain::feliratIras(QLabel* l, const QString& szoveg) {
-    l->setText(szoveg);
-    l->adjustSize();
-}
+void TMain::feliratIras(QLabel* l, const QString& szoveg) { TerkepKeret::feliratIras(l, szoveg); }
 
-void TMain::IsmertFeliratFrissites(const MezoRecord& m) {
-    feliratIras(IsmertFelirat, m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
-}
+void TMain::IsmertFeliratFrissites(const MezoRecord& m) { Fopanel->ismertFeliratFrissites(m); }
 
-void TMain::KompPanelFrissites() {
-    const MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
-    for (int i = 0; i < 20; ++i) KompSorFrissites(i + 1, m.slotok[i].kategoria, m.slotok[i].szam);
-}
+void TMain::KompPanelFrissites() { Fopanel->kompPanelFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row())); }
 
-void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
-    QLabel* l = KompFeliratok[i - 1];
-    feliratIras(l, qtSzoveg(ObjektumNev(nevlista, c, n)));
-    QImage kep(33, 15, QImage::Format_RGB32);
-    kep.fill(Qt::black);
-    {
-        QPainter p(&kep);
-        const KepLista& gy = kepek().GyKompkep;
-        if (const QImage* k0 = gy.kep(0)) p.drawImage(0, 0, *k0);
-        if (const QImage* kc = gy.kep(c)) p.drawImage(0, 0, *kc);
-        if (c != 0) SzamRajzolas(p, 12, 4, n);
-    }
-    KompKepek[i - 1]->setPixmap(QPixmap::fromImage(kep));
-}
+void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) { Fopanel->kompSorFrissites(i, c, n); }
 
 void TMain::VodKeyUp() { KompPanelFrissites(); }
 
@@ -375,7 +232,7 @@ void TMain::VodDblClick() {
 }
 
 void TMain::Terkep01Click() {
-    KompPanel->setVisible(!KompPanel->isVisibleTo(this));
+    Fopanel->oldalpanelValtas();
     FormResize();
     if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();
 }

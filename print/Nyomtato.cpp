@@ -1,6 +1,8 @@
 #include "print/Nyomtato.h"
 
 #include "model/Hiba.h"
+#include "print/NyomtatasiKepek.h"
+#include "print/core/Nyomtatas.h"
 
 #include <QFile>
 #include <QFont>
@@ -126,6 +128,25 @@ std::shared_ptr<Nyomtato> rendszerNyomtato() { return std::make_shared<QtNyomtat
 
 std::shared_ptr<Nyomtato> rendszerNyomtato(std::shared_ptr<QPrinter> printer) {
     return std::make_shared<QtNyomtato>(std::move(printer));
+}
+
+void oldalNyomtatas(Nyomtato& ny, const TerkepAdat& adat, const NyomtatasiBeallitas& b, const NyomtatasiKepek& kepek) {
+    try {
+        ny.kezdes();
+        ny.betumeret(6);
+        const SzovegMero mero = [&ny](const std::string& t) {
+            const QSize m = ny.szovegMeret(QString::fromStdString(t));
+            return SzovegMeret{m.width(), m.height()};
+        };
+        for (const RajzLepes& l : OldalTerv(adat, b, mero)) {
+            if (l.fajta == RajzLepes::Fajta::Szoveg) ny.szoveg(l.x, l.y, QString::fromStdString(l.szoveg));
+            else if (const QImage* k = kepek.kep(l.fajta, l.index)) ny.kep(l.x, l.y, *k);
+        }
+        ny.befejezes();
+    } catch (...) {
+        ny.megszakitas(); // no half page is left queued
+        throw;
+    }
 }
 
 } // namespace vod::gui

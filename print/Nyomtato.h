@@ -14,7 +14,14 @@ class QImage;
 class QPrinter;
 class QWidget;
 
+namespace vod {
+struct NyomtatasiBeallitas;
+struct TerkepAdat;
+} // namespace vod
+
 namespace vod::gui {
+
+struct NyomtatasiKepek;
 
 class Nyomtato {
 public:
@@ -39,5 +46,10 @@ std::shared_ptr<Nyomtato> rendszerNyomtato();
 // The same on a printer set up by the caller (a PDF file, for one), which then is the only
 // printer there is. Its name is the printer's, or the output file's when it has none.
 std::shared_ptr<Nyomtato> rendszerNyomtato(std::shared_ptr<QPrinter> printer);
+
+// The page of the map section b names, as one job: its drawing steps carried out in a 6 point
+// text with the print pictures as they are now. A job that fails halfway is dropped, so no
+// half page is left queued, and the error goes on to the caller.
+void oldalNyomtatas(Nyomtato& ny, const TerkepAdat& adat, const NyomtatasiBeallitas& b, const NyomtatasiKepek& kepek);
 
 } // namespace vod::gui

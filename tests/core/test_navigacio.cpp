@@ -1,5 +1,5 @@
 // Paging with Home and End and with Page Up and Page Down, the view following the cursor, the
-// view clamp, and typing the top object's number.
+// view clamp, and the digit places of a shown number.
 
 #include "view/core/Navigacio.h"
 #include "view/core/Szamjegyek.h"
@@ -109,34 +109,6 @@ TEST(Navigacio, ViewClampKeepsTheViewOnTheMap) {
         {{839, 127, 839, 127}, 11, 9, {839, 127, 829, 119}},
     };
     for (const auto& e : esetek) EXPECT_EQ(NezetKorlat(e.elotte, e.V, e.H), e.utana);
-}
-
-TEST(Navigacio, TypingTheTopObjectsNumber) {
-    struct Lepes {
-        int jegy; // -1 Backspace
-        int vart; // number after it
-    };
-    struct Eset {
-        std::uint8_t kategoria;
-        std::uint16_t kezdo;
-        std::vector<Lepes> lepesek;
-    } esetek[] = {
-        {3, 0, {{4, 4}, {0, 40}, {7, 407}, {-1, 40}, {-1, 4}, {-1, 0}, {-1, 0}}},
-        {3, 9876, {{5, 8765}}},
-        {3, 1234, {{5, 2345}}},
-        {3, 1034, {{5, 345}}},
-        {3, 12345, {{6, 12345}, {-1, 1234}}},
-        {3, 0, {{0, 0}}},
-        {0, 0, {{5, 0}, {-1, 0}}},
-        {0, 17, {{5, 17}, {-1, 17}}},
-    };
-    for (const auto& e : esetek) {
-        std::uint16_t szam = e.kezdo;
-        for (const auto& l : e.lepesek) {
-            if (auto u = SzamGepeles(e.kategoria, szam, l.jegy)) szam = *u;
-            EXPECT_EQ(szam, l.vart) << "start " << e.kezdo << " key " << l.jegy;
-        }
-    }
 }
 
 TEST(Navigacio, DigitPlacesOfANumber) {

@@ -244,6 +244,17 @@ TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
     EXPECT_EQ(n.g()->Col(), 835);
 }
 
+TEST(Nezet, ASavedPositionWithoutANameIsStillNamedInTheStatusLine) {
+    Nyitott n;
+    n.meret(11, 9);
+    // As a [Koord] entry without its name line reads.
+    belso(*n.w).KoordinataLista.push_back({QString(), 5, 5});
+    n.w->Terkep06Click();
+    EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: "));
+    n.w->Terkep06Click(); // back at the view of before the cycle
+    EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QString());
+}
+
 TEST(Nezet, StatusLineTexts) {
     maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::March, std::chrono::day{1}});
     Nyitott n({}, "999 7 \r\n999 9 V\xF6r\xF6s-hegys\xE9g\r\n");

@@ -2,7 +2,6 @@
 // The rules of moving around the grid, as pure functions of the view state.
 
 #include <cstdint>
-#include <optional>
 
 namespace vod {
 
@@ -28,10 +27,6 @@ NezetAllapot KurzorKovetes(NezetAllapot n, int c, int r, int V, int H);
 // any more, only the cursor does (and the view follows it).
 NezetAllapot PageUpLapozas(NezetAllapot n, int V, int H);
 NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H);
-
-// Typing into the top object's number: a digit 0..9, or -1 for Backspace. Gives the new
-// number, or nothing when it stays. kategoria is the top slot's category.
-std::optional<std::uint16_t> SzamGepeles(std::uint8_t kategoria, std::uint16_t szam, int jegy);
 
 // The cell under overview pixel (px, py) at the given scale.
 struct OverviewCella {

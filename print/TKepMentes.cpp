@@ -1,4 +1,4 @@
-#include "view/TKepMentes.h"
+#include "print/TKepMentes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

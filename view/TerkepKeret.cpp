@@ -1,0 +1,211 @@
+#include "view/TerkepKeret.h"
+
+#include "model/Datum.h"
+#include "model/MezoRecord.h"
+#include "model/Nevlista.h"
+#include "view/Kepek.h"
+#include "view/MezoRajzolas.h"
+#include "view/Szoveg.h"
+#include "view/Vod.h"
+#include "view/core/Navigacio.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vod::gui {
+
+namespace {
+
+QLabel* ujFelirat(QWidget* szulo, const char* nev, QColor szin, const QString& csalad = QStringLiteral("Arial")) {
+    auto* l = new QLabel(szulo);
+    l->setObjectName(QString::fromLatin1(nev));
+    QFont f(csalad);
+    f.setPointSize(8);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, szin);
+    l->setPalette(p);
+    return l;
+}
+
+// A label whose right end stays put as its text grows to the left.
+void jobbraIgazitott(QLabel* l, int x, int y) {
+    const int szel = 40;
+    int rightEnd = x + l->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    l->setGeometry(rightEnd - szel, y, szel, l->fontMetrics().height());
+}
+
+void feketeHatter(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    w->setPalette(p);
+}
+
+} // namespace
+
+QWidget* feketePanel(QWidget* szulo, const char* nev) {
+    auto* w = new QWidget(szulo);
+    w->setObjectName(QString::fromLatin1(nev));
+    feketeHatter(w);
+    return w;
+}
+
+TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szulo), nevlista_(nevlista) {
+    setObjectName(QStringLiteral("Fopanel"));
+    feketeHatter(this);
+    KoordXPanel = feketePanel(this, "KoordXPanel");
+    KoordYPanel = feketePanel(this, "KoordYPanel");
+    KompPanel = feketePanel(this, "KompPanel");
+    EmptyPanel = feketePanel(this, "EmptyPanel");
+
+    // Status line.
+    IsmertFelirat = ujFelirat(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
+    Tajfelirat = ujFelirat(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
+    Koordinata = ujFelirat(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
+    DatumFelirat = ujFelirat(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("Arial"));
+    KoordFelirat = ujFelirat(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("Arial"));
+    struct { QLabel* l; int x, y; } allapot[] = {
+        {IsmertFelirat, 9, 0}, {Tajfelirat, 121, 0}, {Koordinata, 241, 1}, {DatumFelirat, 310, 0}, {KoordFelirat, 438, 0}};
+    // Sized to their text, as the status line's labels grow with it.
+    for (auto& a : allapot) {
+        a.l->move(a.x, a.y);
+        a.l->setMinimumHeight(14);
+    }
+    feliratIras(Koordinata, QStringLiteral("(0,0)"));
+    Koordinata->hide();
+    // After every other label of the status line, at its right end.
+    TalalatFelirat = ujFelirat(EmptyPanel, "TalalatFelirat", Qt::white, QStringLiteral("Arial"));
+    TalalatFelirat->setMinimumHeight(14);
+    talalatFeliratIras(QString());
+
+    // Side panel.
+    Iranytu = new QLabel(KompPanel);
+    Iranytu->setObjectName(QStringLiteral("Iranytu"));
+    Iranytu->setGeometry(4, -3, 94, 92);
+    Iranytu->setPixmap(QPixmap::fromImage(kepek().Iranytu));
+    NagyKoord = ujFelirat(KompPanel, "NagyKoord", Qt::white, QStringLiteral("Arial"));
+    NagyKoord->setGeometry(111, 1, 63, 16);
+    NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const QPoint nkHely[4] = {{97, 17}, {136, 17}, {136, 56}, {97, 56}};
+    for (int i = 0; i < 4; ++i) {
+        NK[i] = new QLabel(KompPanel);
+        NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
+        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), 39, 39);
+        NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
+    }
+
+    feliratKeszites();
+    kompSorKeszites();
+}
+
+// One label per grid column and row, over and beside the middle of its cell.
+void TerkepKeret::feliratKeszites() {
+    for (int i = 1; i <= 80; ++i) {
+        QLabel* l = ujFelirat(KoordXPanel, "KoordXFelirat", Qt::white);
+        l->setText(QStringLiteral("0"));
+        jobbraIgazitott(l, Vod::Racs * i + 13, 3);
+        KoordXFeliratok.push_back(l);
+    }
+    for (int i = 1; i <= 36; ++i) {
+        QLabel* l = ujFelirat(KoordYPanel, "KoordYFelirat", Qt::white);
+        l->setText(QString::number(i));
+        jobbraIgazitott(l, 18, Vod::Racs * (i - 1) + 15);
+        KoordYFeliratok.push_back(l);
+    }
+}
+
+void TerkepKeret::kompSorKeszites() {
+    for (int i = 0; i < 20; ++i) {
+        KompKepek[i] = new QLabel(KompPanel);
+        KompKepek[i]->setObjectName(QStringLiteral("KompKep%1").arg(i + 1));
+        KompKepek[i]->setGeometry(5, 100 + 18 * i, 33, 15);
+        KompFeliratok[i] = ujFelirat(KompPanel, "KompFelirat", Qt::yellow);
+        KompFeliratok[i]->move(43, 100 + 18 * i);
+        feliratIras(KompFeliratok[i], QString());
+    }
+}
+
+QRect TerkepKeret::elrendezes() {
+    const int W = width(), H = height();
+    const int kozep = std::max(0, H - 20 - 16);
+    const bool komp = KompPanel->isVisibleTo(this);
+    KoordXPanel->setGeometry(0, 0, W, 20);
+    EmptyPanel->setGeometry(0, std::max(0, H - 16), W, 16);
+    talalatFeliratHelye();
+    KoordYPanel->setGeometry(0, 20, 26, kozep);
+    if (komp) KompPanel->setGeometry(std::max(0, W - 190), 20, 190, kozep);
+    return {26, 20, std::max(0, W - 26 - (komp ? 190 : 0)), kozep};
+}
+
+void TerkepKeret::oldalpanelValtas() { KompPanel->setVisible(!KompPanel->isVisibleTo(this)); }
+
+void TerkepKeret::vonalzokLathatosaga(int oszlopok, int sorok) {
+    for (int i = 1; i <= 80; ++i) KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= oszlopok);
+    for (int i = 1; i <= 36; ++i) KoordYFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= sorok);
+}
+
+void TerkepKeret::vonalzoFrissites(const NezetAllapot& n) {
+    NagyKoord->setText(QStringLiteral("%1;%2").arg(n.Col).arg(n.Row));
+    for (int i = 1; i <= 80; ++i)
+        KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setText(QString::number(n.LeftCol + i - 1));
+    for (int i = 1; i <= 36; ++i)
+        KoordYFeliratok[static_cast<std::size_t>(i - 1)]->setText(QString::number(n.TopRow + i - 1));
+}
+
+void TerkepKeret::allapotFrissites(const MezoRecord& m, const KepLista& mezokep, const std::optional<QString>& pozicio) {
+    QPixmap tile;
+    if (const QImage* k = mezokep.kep(m.terep)) tile = QPixmap::fromImage(*k);
+    for (QLabel* nk : NK) nk->setPixmap(tile);
+    feliratIras(DatumFelirat, qtSzoveg(DatumSzoveg(m.datum, maiNap())));
+    ismertFeliratFrissites(m);
+    feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista_, m.taj)) : QString());
+    feliratIras(KoordFelirat, pozicio ? QStringLiteral("Koordináta: ") + *pozicio : QString());
+    talalatFeliratHelye(); // the saved position's name may have grown under it
+}
+
+void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
+    l->setText(szoveg);
+    l->adjustSize();
+}
+
+void TerkepKeret::ismertFeliratFrissites(const MezoRecord& m) {
+    feliratIras(IsmertFelirat, m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
+}
+
+void TerkepKeret::kompPanelFrissites(const MezoRecord& m) {
+    for (int i = 0; i < 20; ++i) kompSorFrissites(i + 1, m.slotok[i].kategoria, m.slotok[i].szam);
+}
+
+void TerkepKeret::kompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
+    QLabel* l = KompFeliratok[i - 1];
+    feliratIras(l, qtSzoveg(ObjektumNev(nevlista_, c, n)));
+    QImage kep(33, 15, QImage::Format_RGB32);
+    kep.fill(Qt::black);
+    {
+        QPainter p(&kep);
+        const KepLista& gy = kepek().GyKompkep;
+        if (const QImage* k0 = gy.kep(0)) p.drawImage(0, 0, *k0);
+        if (const QImage* kc = gy.kep(c)) p.drawImage(0, 0, *kc);
+        if (c != 0) SzamRajzolas(p, 12, 4, n);
+    }
+    KompKepek[i - 1]->setPixmap(QPixmap::fromImage(kep));
+}
+
+void TerkepKeret::talalatFeliratIras(const QString& szoveg) {
+    feliratIras(TalalatFelirat, szoveg);
+    talalatFeliratHelye();
+}
+
+void TerkepKeret::talalatFeliratHelye() {
+    // Right-aligned on the status line; on a narrow window it keeps clear of the last label
+    // before it rather than cover it.
+    const int utana = KoordFelirat->x() + (KoordFelirat->text().isEmpty() ? 0 : KoordFelirat->width()) + 12;
+    TalalatFelirat->move(std::max(utana, EmptyPanel->width() - TalalatFelirat->width() - 8), 0);
+}
+
+} // namespace vod::gui

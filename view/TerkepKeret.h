@@ -1,0 +1,92 @@
+#pragma once
+// The frame of the map, the main window's central panel: the rulers above and left of the
+// map area, the status line below it and the side panel right of it. It shows what it is given
+// (the grid position, the cursor cell, the tile set, the name list, the text of the hit
+// stepping) and lays its parts out around the map area, which is its owner's: the owner puts
+// the grid and the overview into the place the frame leaves.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+namespace vod {
+struct MezoRecord;
+struct NezetAllapot;
+struct Nevlista;
+} // namespace vod
+
+namespace vod::gui {
+
+struct KepLista;
+
+// A plain black panel, as the map area is built of.
+QWidget* feketePanel(QWidget* szulo, const char* nev);
+
+class TerkepKeret : public QWidget {
+    Q_OBJECT
+public:
+    // The names of objects and regions come from nevlista, which lives as long as the frame.
+    TerkepKeret(QWidget* szulo, const Nevlista& nevlista);
+
+    // Lays the rulers, the status line and the side panel (when shown) out in the frame's
+    // present size; gives the place left for the map area.
+    QRect elrendezes();
+    // Shows the side panel when hidden, hides it when shown; the owner lays out again.
+    void oldalpanelValtas();
+    // The ruler labels for the whole visible columns and rows only.
+    void vonalzokLathatosaga(int oszlopok, int sorok);
+
+    // The rulers from the grid's top-left visible cell; the cursor's cell over the compass.
+    void vonalzoFrissites(const NezetAllapot& n);
+    // The status line and the compass tiles for the cursor cell m, its tile from mezokep; the
+    // name of the saved position the view was last put on, if any.
+    void allapotFrissites(const MezoRecord& m, const KepLista& mezokep, const std::optional<QString>& pozicio);
+    // "Ismeretlen Terület" for an unknown cell, else nothing.
+    void ismertFeliratFrissites(const MezoRecord& m);
+    // The side panel's 20 object rows for the slots of m.
+    void kompPanelFrissites(const MezoRecord& m);
+    // Object row i (1..20): category c, number n.
+    void kompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
+    // The count of the hit stepping ("3. / 17 találat"), at the status line's right end.
+    void talalatFeliratIras(const QString& szoveg);
+
+    // The status line's label of the overview's cell under the mouse, which the overview's
+    // handlers write and show.
+    QLabel* koordinataFelirat() const { return Koordinata; }
+
+    // The labels of the status line and the side panel have no layout: each takes the size of
+    // its text whenever the text is set.
+    static void feliratIras(QLabel* l, const QString& szoveg);
+
+private:
+    void feliratKeszites();
+    void kompSorKeszites();
+    // The stepping count sits at the right end of the status line, after every other label.
+    void talalatFeliratHelye();
+
+    const Nevlista& nevlista_;
+    QWidget* KoordXPanel = nullptr;
+    QWidget* KoordYPanel = nullptr;
+    QWidget* KompPanel = nullptr;
+    QWidget* EmptyPanel = nullptr;
+    QLabel* Iranytu = nullptr;
+    // Labels of the status line and the side panel.
+    QLabel* IsmertFelirat = nullptr;
+    QLabel* Tajfelirat = nullptr;
+    QLabel* Koordinata = nullptr;
+    QLabel* DatumFelirat = nullptr;
+    QLabel* KoordFelirat = nullptr;
+    QLabel* TalalatFelirat = nullptr;
+    QLabel* NagyKoord = nullptr;
+    QLabel* NK[4] = {};
+    QLabel* KompKepek[20] = {};
+    QLabel* KompFeliratok[20] = {};
+    std::vector<QLabel*> KoordXFeliratok; // 80
+    std::vector<QLabel*> KoordYFeliratok; // 36
+};
+
+} // namespace vod::gui
