@@ -53,7 +53,7 @@ void TMain::nyomtatasiKepekNagyitasa() {
 }
 
 void TMain::Terkep04Click() {
-    if (!Fopanel->isEnabled()) return; // the panel is open
+    if (!bemenet(Kapu::Fopanel)) return; // the panel is open
     if (!VanNyomtato) {
         parbeszed_->uzenet(this, QStringLiteral("Nincs egyetlen nyomtató sem telepítve!\rA nyomtatási funkció nem működik!"));
         return;
