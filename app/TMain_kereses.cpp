@@ -27,7 +27,7 @@ void TMain::TalalatKepKeszites() {
     TerkepFedo->talalatKepBeallitasa(std::move(kep));
 }
 
-void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
+void TMain::Kereses01Click() { Kereses->megnyitas(); }
 
 void TMain::Kereses02Click() {
     SearchTimer->stop();

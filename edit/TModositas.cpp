@@ -63,7 +63,7 @@ long valasztottSzam(const QComboBox* l) {
 } // namespace
 
 TModositas::TModositas(ModositasKornyezet kornyezet)
-    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : Parbeszedablak(kornyezet.foablak, kornyezet.visszaFokusz, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       k_(std::move(kornyezet)) {
     FormCreate();
@@ -154,7 +154,7 @@ void TModositas::FormCreate() {
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
-void TModositas::megnyitas() { megnyitasFolott(*this, *k_.foablak); }
+void TModositas::megnyitas() { megnyitasFolott(); }
 
 void TModositas::csempe(int j, bool jelolt) {
     if (j < 0 || j >= 25) return;
@@ -178,7 +178,7 @@ void TModositas::showEvent(QShowEvent* e) {
 
 void TModositas::FormShow() {
     // 1. Centred over the main window.
-    kozepre(*this, *k_.foablak);
+    kozepreFolott();
 
     const HelyesMezo h = k_.kurzorMezo();
     const MezoRecord& m = h.mezo;
@@ -271,7 +271,7 @@ void TModositas::done(int eredmeny) {
 
 void TModositas::FormClose() {
     Timer->stop();
-    bezarasUtan(*k_.foablak, k_.visszaFokusz);
+    bemenetVisszaadasa();
     for (int j = 0; j < 25; ++j) csempe(j, false);
 }
 

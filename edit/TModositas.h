@@ -5,7 +5,7 @@
 
 #include "model/MezoRecord.h"
 
-#include <QDialog>
+#include "view/Parbeszedablak.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +44,7 @@ struct ModositasKornyezet {
     std::function<const KepLista&(bool jelolt)> mezokep; // plain or marked tiles
 };
 
-class TModositas : public QDialog {
+class TModositas : public Parbeszedablak {
     Q_OBJECT
 public:
     explicit TModositas(ModositasKornyezet kornyezet);

@@ -9,7 +9,7 @@
 
 namespace vod::gui {
 
-TKepMentes::TKepMentes(QWidget* szulo) : QDialog(szulo) {
+TKepMentes::TKepMentes(QWidget* szulo) : Parbeszedablak(szulo, nullptr) {
     setObjectName(QStringLiteral("TKepMentes"));
     setWindowTitle(QStringLiteral("Térkép mentése képként"));
     auto* l = new QVBoxLayout(this);

@@ -2,7 +2,7 @@
 // The choices of a map picture: the whole map or the part the grid shows, at grid size or at
 // one of the overview's scales.
 
-#include <QDialog>
+#include "view/Parbeszedablak.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ struct KepMentesValasztas {
     int meret = 0;            // 0: grid size; 1..3: pixels per cell
 };
 
-class TKepMentes : public QDialog {
+class TKepMentes : public Parbeszedablak {
     Q_OBJECT
 public:
     explicit TKepMentes(QWidget* szulo);

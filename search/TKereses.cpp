@@ -15,7 +15,7 @@
 namespace vod::gui {
 
 TKereses::TKereses(KeresesKornyezet kornyezet)
-    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : Parbeszedablak(kornyezet.foablak, kornyezet.visszaFokusz, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       k_(std::move(kornyezet)) {
     setObjectName(QStringLiteral("TKereses"));
@@ -74,7 +74,7 @@ void TKereses::KeresClick() {
 }
 
 void TKereses::showEvent(QShowEvent* e) {
-    kozepre(*this, *k_.foablak);
+    kozepreFolott();
     QDialog::showEvent(e);
 }
 
@@ -84,7 +84,7 @@ void TKereses::hideEvent(QHideEvent* e) {
 }
 
 void TKereses::FormClose() {
-    bezarasUtan(*k_.foablak, k_.visszaFokusz);
+    bemenetVisszaadasa();
 }
 
 } // namespace vod::gui

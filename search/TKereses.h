@@ -3,7 +3,7 @@
 // are added to those of the search before. Created once, hidden, and kept for the whole run,
 // so its choices stay from one opening to the next.
 
-#include <QDialog>
+#include "view/Parbeszedablak.h"
 
 #include <functional>
 
@@ -26,10 +26,12 @@ struct KeresesKornyezet {
     std::function<void(QWidget* szulo, const QString& szoveg)> hibaUzenet;
 };
 
-class TKereses : public QDialog {
+class TKereses : public Parbeszedablak {
     Q_OBJECT
 public:
     explicit TKereses(KeresesKornyezet kornyezet);
+    // Opens over the main window, which takes no input meanwhile.
+    void megnyitas() { megnyitasFolott(); }
 
     QComboBox* KerTipus = nullptr;
     QComboBox* KerSzam = nullptr;

@@ -11,7 +11,7 @@
 namespace vod::gui {
 
 TUgras::TUgras(UgrasKornyezet kornyezet)
-    : QDialog(kornyezet.foablak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : Parbeszedablak(kornyezet.foablak, kornyezet.visszaFokusz, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::MSWindowsFixedSizeDialogHint),
       k_(std::move(kornyezet)) {
     setObjectName(QStringLiteral("TUgras"));
@@ -49,8 +49,8 @@ TUgras::TUgras(UgrasKornyezet kornyezet)
 void TUgras::megnyitas(int col, int row) {
     UgrasOszlop->setText(QString::number(col));
     UgrasSor->setText(QString::number(row));
-    megnyitasFolott(*this, *k_.foablak);
-    kozepre(*this, *k_.foablak);
+    megnyitasFolott();
+    kozepreFolott();
     UgrasOszlop->setFocus();
     UgrasOszlop->selectAll();
 }
@@ -79,7 +79,7 @@ void TUgras::UgrasClick() {
 
 void TUgras::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    bezarasUtan(*k_.foablak, k_.visszaFokusz);
+    bemenetVisszaadasa();
 }
 
 } // namespace vod::gui

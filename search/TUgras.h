@@ -2,7 +2,7 @@
 // The go-to dialog: a column and a row typed in, checked against the map's size, and the
 // cell handed back to the owner. Created once and kept for the whole run.
 
-#include <QDialog>
+#include "view/Parbeszedablak.h"
 
 #include <functional>
 
@@ -19,7 +19,7 @@ struct UgrasKornyezet {
     std::function<void(QWidget* szulo, const QString& szoveg)> hibaUzenet;
 };
 
-class TUgras : public QDialog {
+class TUgras : public Parbeszedablak {
     Q_OBJECT
 public:
     explicit TUgras(UgrasKornyezet kornyezet);
