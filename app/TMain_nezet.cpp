@@ -8,6 +8,7 @@
 #include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/Navigacio.h"
+#include "view/core/RacsMeret.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -118,7 +119,7 @@ void TMain::teruletKeszites() {
     for (int i = 0; i < 4; ++i) {
         NK[i] = new QLabel(KompPanel);
         NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
-        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), 39, 39);
+        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), CellaMeret, CellaMeret);
         NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
     }
 }
@@ -127,13 +128,13 @@ void TMain::feliratKeszites() {
     for (int i = 1; i <= 80; ++i) {
         QLabel* l = ujFelirat(KoordXPanel, "KoordXFelirat", Qt::white);
         l->setText(QStringLiteral("0"));
-        jobbraIgazitott(l, 40 * i + 13, 3);
+        jobbraIgazitott(l, Racs * i + 13, 3);
         KoordXFeliratok.push_back(l);
     }
     for (int i = 1; i <= 36; ++i) {
         QLabel* l = ujFelirat(KoordYPanel, "KoordYFelirat", Qt::white);
         l->setText(QString::number(i));
-        jobbraIgazitott(l, 18, 40 * (i - 1) + 15);
+        jobbraIgazitott(l, 18, Racs * (i - 1) + 15);
         KoordYFeliratok.push_back(l);
     }
 }
@@ -174,12 +175,12 @@ void TMain::FormResize() {
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
 
     // 1.-3. Whole cells only; the last grid line falls outside.
-    const int gw = std::max(0, (TerkepPanel->width() / 40) * 40 - 1);
-    const int gh = std::max(0, (TerkepPanel->height() / 40) * 40 - 1);
+    const int gw = std::max(0, (TerkepPanel->width() / Racs) * Racs - 1);
+    const int gh = std::max(0, (TerkepPanel->height() / Racs) * Racs - 1);
     TerkepBevel->setGeometry(0, 0, gw + 2, gh + 2);
     Vod_->setGeometry(1, 1, gw, gh);
-    LathatoOszlopok = static_cast<std::uint8_t>((gw + 1) / 40);
-    LathatoSorok = static_cast<std::uint8_t>((gh + 1) / 40);
+    LathatoOszlopok = static_cast<std::uint8_t>((gw + 1) / Racs);
+    LathatoSorok = static_cast<std::uint8_t>((gh + 1) / Racs);
     const int V = LathatoOszlopok, Hs = LathatoSorok;
     // 4. Rulers for whole visible columns and rows only.
     if (isVisible()) {
@@ -254,7 +255,7 @@ void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* cs
     QRect r;
     if (!csak) {
         if (x0 < x1 && y0 < y1 && Vod_->cellaTeglalap(x0, y0, r))
-            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Vod::Racs, a, Vod::VonalSzin);
+            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Racs, a, Vod::VonalSzin);
         KurzorFazis = a.KurzorFazis;
         return;
     }
@@ -329,8 +330,8 @@ void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
 void TMain::VodKeyUp() { KompPanelFrissites(); }
 
 void TMain::VodMouseMove(int x, int y) {
-    EgerOszlop = static_cast<std::uint16_t>(x / 40 + Vod_->LeftCol());
-    EgerSor = static_cast<std::uint16_t>(y / 40 + Vod_->TopRow());
+    EgerOszlop = static_cast<std::uint16_t>(x / Racs + Vod_->LeftCol());
+    EgerSor = static_cast<std::uint16_t>(y / Racs + Vod_->TopRow());
 }
 
 bool TMain::VodKeyDown(QKeyEvent* e) {

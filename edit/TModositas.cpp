@@ -6,6 +6,7 @@
 #include "view/Ablakok.h"
 #include "view/Kepek.h"
 #include "view/Szoveg.h"
+#include "view/core/RacsMeret.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ void TModositas::FormCreate() {
     for (int j = 0; j < 25; ++j) {
         auto* t = new Csempe(this);
         t->setObjectName(QStringLiteral("MT%1").arg(j));
-        t->setGeometry(8 + 40 * (j % 5), 24 + 40 * (j / 5), 39, 39);
+        t->setGeometry(8 + Racs * (j % 5), 24 + Racs * (j / 5), CellaMeret, CellaMeret);
         t->kattintas = [this, j] { MTClick(j); };
         MT[j] = t;
         csempe(j, false);

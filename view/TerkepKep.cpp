@@ -3,6 +3,7 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "view/core/NagyTerkepKep.h"
+#include "view/core/RacsMeret.h"
 
 #include <png.h>
 
@@ -18,7 +19,6 @@ namespace vod::gui {
 
 namespace {
 
-constexpr int Racs = 40, Cella = 39;
 const QRgb Vonal = qRgb(192, 192, 192);
 
 // libpng writing into a string, one pixel row at a time. Rows are given as RGB32 (the

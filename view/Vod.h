@@ -5,6 +5,7 @@
 
 #include "model/MezoRecord.h"
 #include "view/core/Navigacio.h"
+#include "view/core/RacsMeret.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,8 +17,6 @@ namespace vod::gui {
 class Vod : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int CellaMeret = 39;
-    static constexpr int Racs = 40; // cell plus its grid line
     static constexpr QRgb VonalSzin = 0xFFC0C0C0; // the light-grey grid lines
 
     explicit Vod(QWidget* szulo = nullptr);
