@@ -255,8 +255,9 @@ public:
     void TeljesRacsUjrarajzolas();
     void AllapotFrissites();
     void KompPanelFrissites();
-    // The whole columns and rows the last layout gave the grid. Kept here only, for Home and
-    // End; everything else asks the grid for the count of its present size.
+    // The whole columns and rows the last layout gave the grid; the grid is told the columns,
+    // by which Home and End page. Everything else asks the grid for the count of its present
+    // size.
     int lathatoOszlopok() const { return LathatoOszlopok; }
     int lathatoSorok() const { return LathatoSorok; }
     void Terkep01Click();
@@ -268,9 +269,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void MezoRajzolas(int x, int y, bool terepIs);
-    // The visible cells of a full repaint, or only those flagged in csak.
-    void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
+    void MezoRajzolas(int x, int y, bool terepIs); // the grid paints the cell
     void FormResize();
     void VonalzoFrissites();
     void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
@@ -285,11 +284,11 @@ private:
     // of its text whenever the text is set.
     static void feliratIras(QLabel* l, const QString& szoveg);
     void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
+    // What the grid paints its cells from (it adds its cursor), and the map pictures.
     RajzolasiAllapot rajzolasiAllapot();
 
     std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0; // set by FormResize
     std::uint16_t EgerOszlop = 0, EgerSor = 0;
-    bool KurzorFazis = false;
     QTimer* Timer = nullptr; // the cursor blink
     Vod* Vod_ = nullptr;
     QWidget* Fopanel = nullptr;

@@ -67,10 +67,7 @@ void TMain::Kereses30Click() {
 
 void TMain::SearchTimerTimer() {
     TalalatVillogas = !TalalatVillogas;
-    const int x0 = Vod_->LeftCol(), y0 = Vod_->TopRow();
-    const int x1 = std::min(Oszlopok, x0 + Vod_->lathatoOszlopok());
-    const int y1 = std::min(Sorok, y0 + Vod_->lathatoSorok());
-    cellakRajzolasa(x0, x1, y0, y1, &TalalatTerkep);
+    Vod_->cellakRajzolasa(TalalatTerkep);
 
     // The overview swaps between the hits and their base, unless told not to blink.
     using Mod = NagyTerkep::Mod;
