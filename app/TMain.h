@@ -13,6 +13,7 @@
 #include "print/NyomtatasiKepek.h"
 #include "view/MezoRajzolas.h"
 #include "view/TKepMentes.h"
+#include "view/core/NagyTerkepKep.h"
 
 #include <QMainWindow>
 
@@ -177,7 +178,7 @@ private:
     void talalatFeliratHelye();
     void talalatFeliratIras(const QString& szoveg);
     void UgrasValasztva(int c, int r); // the go-to dialog's cell
-    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
+    void TalalatKepKeszites(); // the overview's pictures, the hits of TalalatTerkep on them
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
     void KeresesInditasa(int c, long n, bool plusz);
@@ -241,6 +242,9 @@ private:
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
+    // The overview's pictures of every mode from the map as last built, with these hits (none:
+    // the hit picture is the colour one).
+    void nagyTerkepKepek(const FlagTerkep* talalatok);
 
     int NagyTerkepMerete = 1;
     std::vector<KoordinatakRecord> KoordinataLista;
@@ -248,6 +252,7 @@ private:
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
+    std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 public:

@@ -20,13 +20,7 @@ namespace vod::gui {
 
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
-void TMain::TalalatKepKeszites() {
-    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->fekete() : TerkepFedo->szines()).copy();
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y)
-            if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
-    TerkepFedo->talalatKepBeallitasa(std::move(kep));
-}
+void TMain::TalalatKepKeszites() { nagyTerkepKepek(&TalalatTerkep); }
 
 void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
 

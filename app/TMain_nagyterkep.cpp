@@ -13,16 +13,28 @@
 namespace vod::gui {
 
 void TMain::NagyTerkepRajzolas() {
-    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
-    NagyTerkepKepek(terkep.adat, reinterpret_cast<std::uint32_t*>(szines.bits()),
-                    reinterpret_cast<std::uint32_t*>(fekete.bits()));
+    NagyTerkepAlap = NagyTerkepForrasa(terkep.adat);
     const int s = NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete));
+    nagyTerkepKepek(nullptr);
     KurzorFrissites();
+}
+
+void TMain::nagyTerkepKepek(const FlagTerkep* talalatok) {
+    // Never built (a start-up that stopped before it): no pictures, the overview stays black.
+    if (!NagyTerkepAlap) {
+        TerkepFedo->kepekBeallitasa({}, {}, {});
+        return;
+    }
+    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
+    // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
+    auto kep = [](QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); };
+    NagyTerkepKepek(*NagyTerkepAlap, talalatok, menuPont("Beallit04")->isChecked(),
+                    {.szines = kep(szines), .fekete = kep(fekete), .talalatok = kep(talalatKep)});
+    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 
 void TMain::KurzorFrissites() {

@@ -117,8 +117,8 @@ bool kepKeszites(std::string& ki, const std::function<void(std::string&)>& atada
             if (haladas && !haladas((y - k.y0 + n) * Racs, H)) return false;
         }
     } else {
-        std::vector<std::uint32_t> szines(static_cast<std::size_t>(Oszlopok) * Sorok), fekete(szines.size());
-        NagyTerkepKepek(*alap.adat, szines.data(), fekete.data());
+        std::vector<std::uint32_t> szines(static_cast<std::size_t>(Oszlopok) * Sorok);
+        NagyTerkepKepek(NagyTerkepForrasa(*alap.adat), nullptr, false, {.szines = szines.data()});
         std::vector<std::uint32_t> sor(static_cast<std::size_t>(W));
         const int s = k.meret;
         for (int py = 0; py < H; ++py) {

@@ -497,8 +497,7 @@ TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
         k.fill(szin);
         return k;
     };
-    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u));
-    f.talalatKepBeallitasa(egyszinu(0xFFFF0000u));
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u), egyszinu(0xFFFF0000u));
     f.kurzorBeallitasa(QRect(100, 20, 30, 10));
     const struct {
         NagyTerkep::Mod mod;
@@ -515,8 +514,8 @@ TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
         EXPECT_EQ(kep.pixel(129, 29), 0xFFFFFFFFu) << static_cast<int>(e.mod);
         EXPECT_EQ(kep.pixel(110, 25), e.szin) << static_cast<int>(e.mod); // inside it, the picture
     }
-    // A rebuild starts the hit picture afresh from the colour one and keeps the mode.
-    f.kepekBeallitasa(egyszinu(0xFF0000FFu), egyszinu(0xFF000060u));
+    // New pictures keep the mode.
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u), egyszinu(0xFF0000FFu));
     EXPECT_EQ(f.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_EQ(f.lathatoKep().pixel(3, 3), 0xFF0000FFu);
 }
