@@ -242,9 +242,8 @@ private:
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
-    // The overview's pictures of every mode from the map as last built, with these hits (none:
-    // the hit picture is the colour one).
-    void nagyTerkepKepek(const FlagTerkep* talalatok);
+    // The overview's pictures of every mode from the map as last built, with these hits.
+    void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
     int NagyTerkepMerete = 1;
     std::vector<KoordinatakRecord> KoordinataLista;

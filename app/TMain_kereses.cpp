@@ -20,7 +20,7 @@ namespace vod::gui {
 
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
-void TMain::TalalatKepKeszites() { nagyTerkepKepek(&TalalatTerkep); }
+void TMain::TalalatKepKeszites() { nagyTerkepTalalatokkal(TalalatTerkep); }
 
 void TMain::Kereses01Click() { megnyitasFolott(*Kereses, *this); }
 

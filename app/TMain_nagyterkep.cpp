@@ -12,16 +12,26 @@
 
 namespace vod::gui {
 
+namespace {
+
+// QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
+std::uint32_t* kepPontjai(QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); }
+
+} // namespace
+
 void TMain::NagyTerkepRajzolas() {
-    NagyTerkepAlap = NagyTerkepForrasa(terkep.adat);
+    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
+    NagyTerkepAlap = NagyTerkepKepek(terkep.adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
     const int s = NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    nagyTerkepKepek(nullptr);
+    // A build's hit picture is its colour picture.
+    TerkepFedo->kepekBeallitasa(szines, std::move(fekete), szines);
     KurzorFrissites();
 }
 
-void TMain::nagyTerkepKepek(const FlagTerkep* talalatok) {
+void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
     // Never built (a start-up that stopped before it): no pictures, the overview stays black.
     if (!NagyTerkepAlap) {
         TerkepFedo->kepekBeallitasa({}, {}, {});
@@ -30,10 +40,8 @@ void TMain::nagyTerkepKepek(const FlagTerkep* talalatok) {
     QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
-    // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
-    auto kep = [](QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); };
-    NagyTerkepKepek(*NagyTerkepAlap, talalatok, menuPont("Beallit04")->isChecked(),
-                    {.szines = kep(szines), .fekete = kep(fekete), .talalatok = kep(talalatKep)});
+    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, menuPont("Beallit04")->isChecked(),
+                    {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
     TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 

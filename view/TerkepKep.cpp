@@ -118,7 +118,7 @@ bool kepKeszites(std::string& ki, const std::function<void(std::string&)>& atada
         }
     } else {
         std::vector<std::uint32_t> szines(static_cast<std::size_t>(Oszlopok) * Sorok);
-        NagyTerkepKepek(NagyTerkepForrasa(*alap.adat), nullptr, false, {.szines = szines.data()});
+        NagyTerkepKepek(*alap.adat, {.szines = szines.data()});
         std::vector<std::uint32_t> sor(static_cast<std::size_t>(W));
         const int s = k.meret;
         for (int py = 0; py < H; ++py) {

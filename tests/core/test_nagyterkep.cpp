@@ -38,7 +38,7 @@ std::unique_ptr<TerkepAdat> terkep() {
 TEST(NagyTerkepKep, ColourAndBlackPicturesByTerrainAndTheHitPictureAsTheColourOne) {
     const auto a = terkep();
     Kepek k;
-    NagyTerkepKepek(NagyTerkepForrasa(*a), nullptr, true, k.celok());
+    NagyTerkepKepek(*a, k.celok());
     const struct {
         int terep;
         std::uint32_t szines, fekete;
@@ -51,8 +51,18 @@ TEST(NagyTerkepKep, ColourAndBlackPicturesByTerrainAndTheHitPictureAsTheColourOn
     }
     EXPECT_EQ(Kepek::pont(k.szines, 839, 127), 0xFFFF0000u); // row-major: the last pixel is the last cell
     EXPECT_EQ(Kepek::pont(k.szines, 0, 1), 0xFF000060u);
-    // Without hits the hit picture is the colour one, whatever the black setting.
-    EXPECT_EQ(k.talalatok, k.szines);
+    EXPECT_EQ(k.talalatok, k.szines); // a build shows no hits
+    // Made again from the build's source, without hits, whatever the black setting: the same.
+    Kepek ujra;
+    NagyTerkepKepek(NagyTerkepKepek(*a, {}), nullptr, true, ujra.celok());
+    EXPECT_EQ(ujra.szines, k.szines);
+    EXPECT_EQ(ujra.fekete, k.fekete);
+    EXPECT_EQ(ujra.talalatok, k.szines);
+    // Only the colour picture, as the map pictures ask.
+    Kepek csak;
+    NagyTerkepKepek(*a, {.szines = csak.szines.data()});
+    EXPECT_EQ(csak.szines, k.szines);
+    EXPECT_EQ(csak.fekete, std::vector<std::uint32_t>(N, 0x12345678u));
 }
 
 TEST(NagyTerkepKep, HitsWhiteOnTheChosenBase) {
@@ -62,7 +72,7 @@ TEST(NagyTerkepKep, HitsWhiteOnTheChosenBase) {
     t(839, 127) = 2;
     for (bool feketeAlap : {false, true}) {
         Kepek k;
-        NagyTerkepKepek(NagyTerkepForrasa(*a), &t, feketeAlap, k.celok());
+        NagyTerkepKepek(NagyTerkepKepek(*a, {}), &t, feketeAlap, k.celok());
         const auto& alap = feketeAlap ? k.fekete : k.szines;
         for (int y = 0; y < Sorok; ++y)
             for (int x = 0; x < Oszlopok; ++x) {
@@ -73,11 +83,10 @@ TEST(NagyTerkepKep, HitsWhiteOnTheChosenBase) {
     }
 }
 
-// The pictures come from the map as it was when the source was taken, and a missing picture
-// is left alone.
+// The pictures come from the map as it was at the build, and a missing picture is left alone.
 TEST(NagyTerkepKep, PicturesOfTheMapAsBuiltAndOnlyThoseAskedFor) {
     auto a = terkep();
-    const NagyTerkepForras f = NagyTerkepForrasa(*a);
+    const NagyTerkepForras f = NagyTerkepKepek(*a, {});
     a->mezo(5, 0).terep = 6;
     Kepek k;
     FlagTerkep t;
