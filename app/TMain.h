@@ -14,6 +14,7 @@
 #include "view/MezoRajzolas.h"
 #include "view/TKepMentes.h"
 #include "view/core/NagyTerkepKep.h"
+#include "view/core/Navigacio.h"
 
 #include <QMainWindow>
 
@@ -246,6 +247,9 @@ private:
     void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
     int NagyTerkepMerete = 1;
+    // The cell of the last mouse move over the overview, which Koordinata shows; before any
+    // move the label's first text, (0,0).
+    OverviewCella NagyTerkepEgerCella{0, 0};
     std::vector<KoordinatakRecord> KoordinataLista;
     int AktualisKoord = 0;
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to

@@ -75,6 +75,7 @@ void TMain::Beallit0201Click() {
 
 void TMain::TerkepFedoMouseMove(int x, int y) {
     const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
+    NagyTerkepEgerCella = c;
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
     if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
@@ -90,11 +91,7 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
 
 void TMain::TerkepFedoMouseDown() {
     // The cell of the last mouse move, as the label shows it.
-    const QString t = Koordinata->text();
-    const QString belso = t.mid(1, t.size() - 2);
-    const int c = belso.section(QLatin1Char(','), 0, 0).toInt();
-    const int r = belso.section(QLatin1Char(','), 1, 1).toInt();
-    nagyTerkepUgras(c, r);
+    nagyTerkepUgras(NagyTerkepEgerCella.c, NagyTerkepEgerCella.r);
     if (menuPont("Beallit01")->isChecked()) Terkep02Click();
 }
 

@@ -165,6 +165,22 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
     EXPECT_EQ(n.g()->Col(), 839);
 }
 
+// A click goes to the cell the label shows: before any mouse move its first text, (0,0); after
+// a move past the map's edge that cell, which the view clamp brings back onto the map.
+TEST(Nezet, OverviewClickGoesToTheCellTheLabelShows) {
+    Nyitott n;
+    n.w->Terkep02Click();
+    n.meret(11, 9);
+    auto nezet = [&] { return std::vector<int>{n.g()->Col(), n.g()->Row(), n.g()->LeftCol(), n.g()->TopRow()}; };
+    n.nezet(50, 40, 45, 35);
+    n.w->TerkepFedoMouseDown();
+    EXPECT_EQ(nezet(), (std::vector<int>{0, 0, 0, 0}));
+    n.w->TerkepFedoMouseMove(900, 50);
+    ASSERT_EQ(vezerlok(*n.w).Koordinata->text(), "(900,50)");
+    n.w->TerkepFedoMouseDown();
+    EXPECT_EQ(nezet(), (std::vector<int>{839, 50, 829, 50}));
+}
+
 TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
     Nyitott n;
     n.w->Terkep02Click();
