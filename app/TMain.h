@@ -14,6 +14,8 @@
 #include "print/TKepMentes.h"
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
+#include "view/core/NagyTerkepKep.h"
+#include "view/core/Navigacio.h"
 
 #include <QMainWindow>
 
@@ -173,7 +175,7 @@ private:
     void talalatLeptetes(bool elore);
     void talalatFeliratIras(const QString& szoveg); // the stepping count on the status line
     void UgrasValasztva(int c, int r); // the go-to dialog's cell
-    void TalalatKepKeszites(); // the overview's hit picture from TalalatTerkep
+    void TalalatKepKeszites(); // the overview's pictures, the hits of TalalatTerkep on them
     // The search with the dialog's choices: category c, number n (0: any), added to the hits
     // of before when plusz.
     void KeresesInditasa(int c, long n, bool plusz);
@@ -245,13 +247,19 @@ private:
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
+    // The overview's pictures of every mode from the map as last built, with these hits.
+    void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
     int NagyTerkepMerete = 1;
+    // The cell of the last mouse move over the overview, which Koordinata shows; before any
+    // move the label's first text, (0,0).
+    OverviewCella NagyTerkepEgerCella{0, 0};
     std::vector<KoordinatakRecord> KoordinataLista;
     int AktualisKoord = 0;
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
+    std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 public:
@@ -259,8 +267,9 @@ public:
     void TeljesRacsUjrarajzolas();
     void AllapotFrissites();
     void KompPanelFrissites();
-    // The whole columns and rows the last layout gave the grid. Kept here only, for Home and
-    // End; everything else asks the grid for the count of its present size.
+    // The whole columns and rows the last layout gave the grid; the grid is told the columns,
+    // by which Home and End page. Everything else asks the grid for the count of its present
+    // size.
     int lathatoOszlopok() const { return LathatoOszlopok; }
     int lathatoSorok() const { return LathatoSorok; }
     void Terkep01Click();
@@ -272,9 +281,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void MezoRajzolas(int x, int y, bool terepIs);
-    // The visible cells of a full repaint, or only those flagged in csak.
-    void cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak = nullptr);
+    void MezoRajzolas(int x, int y, bool terepIs); // the grid paints the cell
     void FormResize();
     void VonalzoFrissites();
     void KompSorFrissites(int i, std::uint8_t c, std::uint16_t n);
@@ -285,11 +292,11 @@ private:
     void teruletKeszites();
     static void feliratIras(QLabel* l, const QString& szoveg); // TerkepKeret::feliratIras
     void IsmertFeliratFrissites(const MezoRecord& m); // "Ismeretlen Terület" or empty
+    // What the grid paints its cells from (it adds its cursor), and the map pictures.
     RajzolasiAllapot rajzolasiAllapot();
 
     std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0; // set by FormResize
     std::uint16_t EgerOszlop = 0, EgerSor = 0;
-    bool KurzorFazis = false;
     QTimer* Timer = nullptr; // the cursor blink
     Vod* Vod_ = nullptr;
     TerkepKeret* Fopanel = nullptr; // the rulers, the status line and the side panel around the map area

@@ -19,13 +19,7 @@ namespace vod::gui {
 
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
-void TMain::TalalatKepKeszites() {
-    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->fekete() : TerkepFedo->szines()).copy();
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y)
-            if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
-    TerkepFedo->talalatKepBeallitasa(std::move(kep));
-}
+void TMain::TalalatKepKeszites() { nagyTerkepTalalatokkal(TalalatTerkep); }
 
 void TMain::Kereses01Click() { Kereses->megnyitas(); }
 
@@ -66,10 +60,7 @@ void TMain::Kereses30Click() {
 
 void TMain::SearchTimerTimer() {
     TalalatVillogas = !TalalatVillogas;
-    const int x0 = Vod_->LeftCol(), y0 = Vod_->TopRow();
-    const int x1 = std::min(Oszlopok, x0 + Vod_->lathatoOszlopok());
-    const int y1 = std::min(Sorok, y0 + Vod_->lathatoSorok());
-    cellakRajzolasa(x0, x1, y0, y1, &TalalatTerkep);
+    Vod_->cellakRajzolasa(TalalatTerkep);
 
     // The overview swaps between the hits and their base, unless told not to blink.
     using Mod = NagyTerkep::Mod;

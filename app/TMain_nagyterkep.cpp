@@ -12,17 +12,37 @@
 
 namespace vod::gui {
 
+namespace {
+
+// QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
+std::uint32_t* kepPontjai(QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); }
+
+} // namespace
+
 void TMain::NagyTerkepRajzolas() {
     QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
-    NagyTerkepKepek(terkep.adat, reinterpret_cast<std::uint32_t*>(szines.bits()),
-                    reinterpret_cast<std::uint32_t*>(fekete.bits()));
+    NagyTerkepAlap = NagyTerkepKepek(terkep.adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
     const int s = NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete));
+    // A build's hit picture is its colour picture.
+    TerkepFedo->kepekBeallitasa(szines, std::move(fekete), szines);
     KurzorFrissites();
+}
+
+void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
+    // Never built (a start-up that stopped before it): no pictures, the overview stays black.
+    if (!NagyTerkepAlap) {
+        TerkepFedo->kepekBeallitasa({}, {}, {});
+        return;
+    }
+    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
+    QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
+    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, menuPont("Beallit04")->isChecked(),
+                    {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
+    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 
 void TMain::KurzorFrissites() {
@@ -55,6 +75,7 @@ void TMain::Beallit0201Click() {
 
 void TMain::TerkepFedoMouseMove(int x, int y) {
     const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
+    NagyTerkepEgerCella = c;
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
     if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
@@ -70,11 +91,7 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
 
 void TMain::TerkepFedoMouseDown() {
     // The cell of the last mouse move, as the label shows it.
-    const QString t = Koordinata->text();
-    const QString belso = t.mid(1, t.size() - 2);
-    const int c = belso.section(QLatin1Char(','), 0, 0).toInt();
-    const int r = belso.section(QLatin1Char(','), 1, 1).toInt();
-    nagyTerkepUgras(c, r);
+    nagyTerkepUgras(NagyTerkepEgerCella.c, NagyTerkepEgerCella.r);
     if (menuPont("Beallit01")->isChecked()) Terkep02Click();
 }
 

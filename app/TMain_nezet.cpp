@@ -8,6 +8,7 @@
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 #include "view/core/Navigacio.h"
+#include "view/core/RacsMeret.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -38,9 +39,9 @@ void TMain::teruletKeszites() {
         TerkepBevel->setPalette(p);
     }
     Vod_ = new Vod(TerkepPanel);
-    Vod_->cellaRajzolo = [this](int x, int y, bool terepIs) { MezoRajzolas(x, y, terepIs); };
-    Vod_->cellakRajzolo = [this](int x0, int x1, int y0, int y1) { cellakRajzolasa(x0, x1, y0, y1); };
+    Vod_->rajzolasiForras = [this] { return rajzolasiAllapot(); };
     Vod_->kattintas = [this] { VodClick(); };
+    Vod_->csakNezetMozdult = [this] { VonalzoFrissites(); };
     Vod_->billentyuLe = [this](QKeyEvent* e) { return VodKeyDown(e); };
     Vod_->billentyuFel = [this](QKeyEvent*) { VodKeyUp(); };
     Vod_->egerMozgas = [this](int x, int y) { VodMouseMove(x, y); };
@@ -68,12 +69,13 @@ void TMain::FormResize() {
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
 
     // 1.-3. Whole cells only; the last grid line falls outside.
-    const int gw = std::max(0, (TerkepPanel->width() / 40) * 40 - 1);
-    const int gh = std::max(0, (TerkepPanel->height() / 40) * 40 - 1);
+    const int gw = std::max(0, (TerkepPanel->width() / Racs) * Racs - 1);
+    const int gh = std::max(0, (TerkepPanel->height() / Racs) * Racs - 1);
     TerkepBevel->setGeometry(0, 0, gw + 2, gh + 2);
     Vod_->setGeometry(1, 1, gw, gh);
-    LathatoOszlopok = static_cast<std::uint8_t>((gw + 1) / 40);
-    LathatoSorok = static_cast<std::uint8_t>((gh + 1) / 40);
+    LathatoOszlopok = static_cast<std::uint8_t>((gw + 1) / Racs);
+    LathatoSorok = static_cast<std::uint8_t>((gh + 1) / Racs);
+    Vod_->setLapozasOszlopok(LathatoOszlopok);
     const int V = LathatoOszlopok, Hs = LathatoSorok;
     // 4. Rulers for whole visible columns and rows only.
     if (isVisible()) Fopanel->vonalzokLathatosaga(V, Hs);
@@ -105,55 +107,13 @@ RajzolasiAllapot TMain::rajzolasiAllapot() {
     a.TalalatVillogas = TalalatVillogas;
     for (int c = 1; c <= KategoriakSzama; ++c) a.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
     a.villogasFut = Timer->isActive();
-    a.KurzorFazis = KurzorFazis;
-    a.kurzorX = Vod_->Col();
-    a.kurzorY = Vod_->Row();
     a.Mezokep = Mezokep_;
     a.NMezokep = NMezokep_;
     a.KMezoKep = KMezoKep_;
     return a;
 }
 
-void TMain::MezoRajzolas(int x, int y, bool terepIs) {
-    QRect r;
-    if (!Vod_->cellaTeglalap(x, y, r)) return;
-    QImage& hatter = Vod_->hatter();
-    if (hatter.size() != Vod_->size()) return; // the grid redraws everything when it gets its size
-    QPainter p(&hatter);
-    RajzolasiAllapot a = rajzolasiAllapot();
-    gui::MezoRajzolas(p, r.left(), r.top(), x, y, terepIs, a);
-    KurzorFazis = a.KurzorFazis;
-    Vod_->frissit(r);
-}
-
-// A full repaint: one painter and one look at the settings for all visible cells, which
-// would otherwise cost more than the cells' pictures themselves. The grid leaves the cells
-// themselves unpainted; the cell painter covers each whole square.
-// With csak, only the cells flagged there are painted (the hits on a tick of the search),
-// each sent to the screen on its own.
-void TMain::cellakRajzolasa(int x0, int x1, int y0, int y1, const FlagTerkep* csak) {
-    QImage& hatter = Vod_->hatter();
-    if (hatter.size() != Vod_->size()) return; // the grid redraws everything when it gets its size
-    QPainter p(&hatter);
-    RajzolasiAllapot a = rajzolasiAllapot();
-    QRect r;
-    if (!csak) {
-        if (x0 < x1 && y0 < y1 && Vod_->cellaTeglalap(x0, y0, r))
-            gui::CellakRajzolasa(p, x0, x1, y0, y1, r.left(), r.top(), Vod::Racs, a, Vod::VonalSzin);
-        KurzorFazis = a.KurzorFazis;
-        return;
-    }
-    // Row by row, so that the image is written in the order it lies in memory.
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (csak && (*csak)(x, y) == 0) continue;
-            if (!Vod_->cellaTeglalap(x, y, r)) continue;
-            gui::MezoRajzolas(p, r.left(), r.top(), x, y, true, a);
-            if (csak) Vod_->frissit(r);
-        }
-    }
-    KurzorFazis = a.KurzorFazis;
-}
+void TMain::MezoRajzolas(int x, int y, bool terepIs) { Vod_->cellaRajzolas(x, y, terepIs); }
 
 void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }
 
@@ -186,20 +146,12 @@ void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) { Fopanel->
 void TMain::VodKeyUp() { KompPanelFrissites(); }
 
 void TMain::VodMouseMove(int x, int y) {
-    EgerOszlop = static_cast<std::uint16_t>(x / 40 + Vod_->LeftCol());
-    EgerSor = static_cast<std::uint16_t>(y / 40 + Vod_->TopRow());
+    EgerOszlop = static_cast<std::uint16_t>(x / Racs + Vod_->LeftCol());
+    EgerSor = static_cast<std::uint16_t>(y / Racs + Vod_->TopRow());
 }
 
 bool TMain::VodKeyDown(QKeyEvent* e) {
     const int key = e->key();
-    if (key == Qt::Key_Home || key == Qt::Key_End) {
-        NezetAllapot n{Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()};
-        NezetAllapot u = key == Qt::Key_Home ? HomeLapozas(n, LathatoOszlopok) : EndLapozas(n, LathatoOszlopok);
-        if (u.LeftCol != n.LeftCol) Vod_->setLeftCol(u.LeftCol);
-        if (u.Col != n.Col) Vod_->setCol(u.Col);
-        else if (u.LeftCol != n.LeftCol) VonalzoFrissites();
-        return true;
-    }
     int jegy = -2;
     if (key == Qt::Key_Backspace) jegy = -1;
     else if (key >= Qt::Key_0 && key <= Qt::Key_9) jegy = key - Qt::Key_0;

@@ -6,6 +6,7 @@
 #include "view/Ablakok.h"
 #include "view/Kepek.h"
 #include "view/Szoveg.h"
+#include "view/core/RacsMeret.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,10 +55,15 @@ QComboBox* lista(QWidget* szulo, const QString& nev, int x, int y, int w) {
     return l;
 }
 
-// The number or id that the chosen item stands for; item 0 and an empty list give 0. The
-// digits before the first blank read the same in UTF-8 as in cp1250.
+// The items of a choice list, each carrying the number it stands for.
+void tetelekFeltoltese(QComboBox* l, const ValasztoLista& v) {
+    for (std::size_t i = 0; i < v.tetelek.size(); ++i)
+        l->addItem(qtSzoveg(v.tetelek[i]), QVariant::fromValue<qlonglong>(v.szamok[i]));
+}
+
+// The number or id that the chosen item stands for; item 0 and an empty list give 0.
 long valasztottSzam(const QComboBox* l) {
-    return l->currentIndex() > 0 ? TetelSzama(l->currentText().toStdString()) : 0;
+    return l->currentIndex() > 0 ? static_cast<long>(l->currentData().toLongLong()) : 0;
 }
 
 } // namespace
@@ -86,7 +92,7 @@ void TModositas::FormCreate() {
     for (int j = 0; j < 25; ++j) {
         auto* t = new Csempe(this);
         t->setObjectName(QStringLiteral("MT%1").arg(j));
-        t->setGeometry(8 + 40 * (j % 5), 24 + 40 * (j / 5), 39, 39);
+        t->setGeometry(8 + Racs * (j % 5), 24 + Racs * (j / 5), CellaMeret, CellaMeret);
         t->kattintas = [this, j] { MTClick(j); };
         MT[j] = t;
         csempe(j, false);
@@ -108,7 +114,7 @@ void TModositas::FormCreate() {
     KT = lista(this, QStringLiteral("KT"), 227, 24, 201);
     const ValasztoLista taj = TajLista(*k_.nevlista);
     tajTetelek_ = taj.tetelek;
-    for (const auto& t : tajTetelek_) KT->addItem(qtSzoveg(t));
+    tetelekFeltoltese(KT, taj);
     KT->setCurrentIndex(taj.valasztott);
 
     VIsmert = new QCheckBox(QStringLiteral("Ismeretlen"), this);
@@ -166,7 +172,7 @@ void TModositas::csempe(int j, bool jelolt) {
 void TModositas::szamLista(int i, int c, int n) {
     const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, c, n);
     KS[i]->clear();
-    for (const auto& t : l.tetelek) KS[i]->addItem(qtSzoveg(t));
+    tetelekFeltoltese(KS[i], l);
     KS[i]->setCurrentIndex(l.valasztott);
 }
 

@@ -59,8 +59,12 @@ ValasztoLista SzamListaFeltoltes(const Nevlista& nevek, int c, int n) {
     ValasztoLista l;
     if (c == 0 || nevek.ObjektumNevek.empty()) return l;
     l.tetelek.push_back("0 ISMERETLEN");
+    l.szamok.push_back(0);
     for (const auto& r : nevek.ObjektumNevek)
-        if (r.kategoria == c && r.szam != 0) l.tetelek.push_back(std::to_string(r.szam) + " " + r.nev);
+        if (r.kategoria == c && r.szam != 0) {
+            l.tetelek.push_back(std::to_string(r.szam) + " " + r.nev);
+            l.szamok.push_back(r.szam);
+        }
     l.valasztott = TetelSzamSzerint(l.tetelek, n);
     return l;
 }
@@ -68,7 +72,11 @@ ValasztoLista SzamListaFeltoltes(const Nevlista& nevek, int c, int n) {
 ValasztoLista TajLista(const Nevlista& nevek) {
     ValasztoLista l;
     l.tetelek.push_back(utf8ToCp1250("nincs tájegység"));
-    for (const auto& t : nevek.Tajegysegek) l.tetelek.push_back(std::to_string(t.id) + " " + t.nev);
+    l.szamok.push_back(0);
+    for (const auto& t : nevek.Tajegysegek) {
+        l.tetelek.push_back(std::to_string(t.id) + " " + t.nev);
+        l.szamok.push_back(t.id);
+    }
     l.valasztott = 0;
     return l;
 }

@@ -42,15 +42,18 @@ std::string ObjektumNev(const Nevlista& lista, int kategoria, int szam);
 std::string TajSzoveg(const Nevlista& lista, std::uint16_t id);
 
 // --- The lists the search dialog and the cell edit dialog choose objects and regions from ---
-// The number an item stands for is always read back from the item's text.
+// The number an item stands for is the number its text begins with (TetelSzama of the text);
+// each item carries it, so that a dialog never reads it back from what the list shows.
 
 // The short names of the 17 categories (index 1..17; index 0 is the empty slot, "üres"),
 // UTF-8.
 const std::array<const char*, KategoriakSzama + 1>& KategoriaRovidNevek();
 
-// An item list with its chosen item (-1: nothing chosen). Items are cp1250, as the names.
+// An item list with its chosen item (-1: nothing chosen). Items are cp1250, as the names;
+// szamok[i] is the number item i stands for.
 struct ValasztoLista {
     std::vector<std::string> tetelek;
+    std::vector<long> szamok;
     int valasztott = -1;
 };
 

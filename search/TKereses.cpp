@@ -58,7 +58,8 @@ TKereses::TKereses(KeresesKornyezet kornyezet)
 void TKereses::KerTipusChange() {
     KerSzam->clear();
     const ValasztoLista l = SzamListaFeltoltes(*k_.nevlista, KerTipus->currentIndex() + 1, 0);
-    for (const auto& t : l.tetelek) KerSzam->addItem(qtSzoveg(t));
+    for (std::size_t i = 0; i < l.tetelek.size(); ++i)
+        KerSzam->addItem(qtSzoveg(l.tetelek[i]), QVariant::fromValue<qlonglong>(l.szamok[i]));
     KerSzam->setCurrentIndex(l.valasztott);
 }
 
@@ -67,8 +68,8 @@ void TKereses::KeresClick() {
         k_.hibaUzenet(this, QStringLiteral("Nem választottad ki a tereptárgy típusát!"));
         return;
     }
-    // The number is the text before the first blank; the digits read the same in any coding.
-    const long n = TetelSzama(KerSzam->currentText().toStdString());
+    // The number the chosen item stands for; an empty list gives 0.
+    const long n = static_cast<long>(KerSzam->currentData().toLongLong());
     emit keresesValasztva(KerTipus->currentIndex() + 1, n, Plusz->isChecked());
     close();
 }

@@ -55,11 +55,17 @@ void TUgras::megnyitas(int col, int row) {
     UgrasOszlop->selectAll();
 }
 
-bool TUgras::mezoErtek(QLineEdit* mezo, int max, const QString& uzenet, int& ertek) {
+std::optional<int> UgrasSzam(const QString& szoveg, int max) {
     bool jo = false;
-    const int v = mezo->text().trimmed().toInt(&jo);
-    if (jo && v >= 0 && v <= max) {
-        ertek = v;
+    const int v = szoveg.trimmed().toInt(&jo);
+    if (jo && v >= 0 && v <= max) return v;
+    return std::nullopt;
+}
+
+bool TUgras::mezoErtek(QLineEdit* mezo, int max, const QString& uzenet, int& ertek) {
+    // What the player typed is read as the input it is.
+    if (const std::optional<int> v = UgrasSzam(mezo->text(), max)) {
+        ertek = *v;
         return true;
     }
     if (k_.hibaUzenet) k_.hibaUzenet(this, uzenet);

@@ -5,11 +5,16 @@
 #include "view/Parbeszedablak.h"
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
 namespace vod::gui {
+
+// The number typed into a field when it is a whole decimal number in 0..max, with blanks
+// around it allowed; nothing otherwise.
+std::optional<int> UgrasSzam(const QString& szoveg, int max);
 
 // What the dialog sees of its owner: the window it opens over (disabled meanwhile), the
 // widget that takes the focus back when it closes, and the error message box.

@@ -1,6 +1,7 @@
 #include "view/Kepek.h"
 
 #include "model/MezoRecord.h"
+#include "view/core/RacsMeret.h"
 
 #include <QString>
 
@@ -23,12 +24,12 @@ KepLista csik(const char* nev, int db, int w, int h) {
 Kepek betoltes() {
     eroforrasok();
     Kepek k;
-    k.MezokepNew = csik("MezokepNew", 25, 39, 39);
-    k.NMezokepNew = csik("NMezokepNew", 25, 39, 39);
-    k.KMezokepNew = csik("KMezokepNew", 25, 39, 39);
-    k.MezokepOld = csik("MezokepOld", 25, 39, 39);
-    k.NMezokepOld = csik("NMezokepOld", 25, 39, 39);
-    k.KMezokepOld = csik("KMezokepOld", 24, 39, 39);
+    k.MezokepNew = csik("MezokepNew", 25, CellaMeret, CellaMeret);
+    k.NMezokepNew = csik("NMezokepNew", 25, CellaMeret, CellaMeret);
+    k.KMezokepNew = csik("KMezokepNew", 25, CellaMeret, CellaMeret);
+    k.MezokepOld = csik("MezokepOld", 25, CellaMeret, CellaMeret);
+    k.NMezokepOld = csik("NMezokepOld", 25, CellaMeret, CellaMeret);
+    k.KMezokepOld = csik("KMezokepOld", 24, CellaMeret, CellaMeret);
     k.GyKompkep = csik("GyKompkep", KategoriakSzama + 1, 33, 15);
     k.Egyebkep = csik("Egyebkep", 1, 19, 19);
     k.Szamkep = csik("Szamkep", 10, 4, 7);

@@ -1,6 +1,7 @@
 #include "view/MezoRajzolas.h"
 
 #include "model/Vektor.h"
+#include "view/core/RacsMeret.h"
 #include "view/core/Szamjegyek.h"
 
 #include <QPaintDevice>
@@ -108,7 +109,7 @@ struct Vaszon {
         const uchar* innen = ks.bits + (y0 - y) * kepSor + (x0 - x) * 4;
         // The widths of the grid's pictures, unclipped, as copies of a known size.
         switch (x0 == x && x1 == x + kw ? kw : 0) {
-        case 39: sorok<39>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case CellaMeret: sorok<CellaMeret>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 33: sorok<33>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 19: sorok<19>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 4: sorok<4>(ide, innen, sorHossz, kepSor, y1 - y0); break;
@@ -166,10 +167,10 @@ void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
         }
         // The four 2-pixel lines through (L+1, T+1) .. (R-1, B-1), R and B exclusive: the
         // frame covers the two outermost pixel rings of the tile.
-        v.p.fillRect(L, T, 39, 2, szin);
-        v.p.fillRect(L, T + 37, 39, 2, szin);
-        v.p.fillRect(L, T, 2, 39, szin);
-        v.p.fillRect(L + 37, T, 2, 39, szin);
+        v.p.fillRect(L, T, CellaMeret, 2, szin);
+        v.p.fillRect(L, T + CellaMeret - 2, CellaMeret, 2, szin);
+        v.p.fillRect(L, T, 2, CellaMeret, szin);
+        v.p.fillRect(L + CellaMeret - 2, T, 2, CellaMeret, szin);
     }
 }
 
@@ -181,7 +182,7 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
     // cell the cursor left) goes; a cell without a tile picture gets the black background.
     if (terepIs) {
         if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
-        else p.fillRect(L, T, 39, 39, Qt::black);
+        else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
     }
     felsoReteg(v, L, T, x, y, terepIs, a);
 }
@@ -192,22 +193,23 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
     const KisKepek kis;
     v.kis = &kis;
     const int oszlopok = x1 - x0;
-    const bool belul = oszlopok > 0 && y1 > y0 && lepes >= 39 && L0 >= 0 && T0 >= 0 &&
-                       L0 + (oszlopok - 1) * lepes + 39 <= v.w && T0 + (y1 - y0 - 1) * lepes + 39 <= v.h;
-    if (lepes <= 39) vonal.reset();
+    const bool belul = oszlopok > 0 && y1 > y0 && lepes >= CellaMeret && L0 >= 0 && T0 >= 0 &&
+                       L0 + (oszlopok - 1) * lepes + CellaMeret <= v.w &&
+                       T0 + (y1 - y0 - 1) * lepes + CellaMeret <= v.h;
+    if (lepes <= CellaMeret) vonal.reset();
     const QRgb vonalSzin = vonal.value_or(0);
     if (!v.bits || !belul) {
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const int L = L0 + (x - x0) * lepes, T = T0 + (y - y0) * lepes;
                 MezoRajzolas(p, L, T, x, y, true, a);
-                if (vonal) p.fillRect(L + 39, T, 1, 39, QColor::fromRgb(vonalSzin));
+                if (vonal) p.fillRect(L + CellaMeret, T, 1, CellaMeret, QColor::fromRgb(vonalSzin));
             }
         }
         return;
     }
     // The cells whose line pixel lies within the picture: all but perhaps the last.
-    const int vonalak = !vonal ? 0 : L0 + (oszlopok - 1) * lepes + 39 < v.w ? oszlopok : oszlopok - 1;
+    const int vonalak = !vonal ? 0 : L0 + (oszlopok - 1) * lepes + CellaMeret < v.w ? oszlopok : oszlopok - 1;
     // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
     // the order it lies in memory; tiles of another size or format, and cells without one,
     // take the general way.
@@ -217,21 +219,22 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         const int T = T0 + (y - y0) * lepes;
         for (int i = 0; i < oszlopok; ++i) {
             const QImage* k = TerepKep(x0 + i, y, a);
-            const bool sima = k && k->format() == QImage::Format_RGB32 && k->width() == 39 && k->height() == 39;
+            const bool sima =
+                k && k->format() == QImage::Format_RGB32 && k->width() == CellaMeret && k->height() == CellaMeret;
             sorKezdet[static_cast<std::size_t>(i)] = sima ? k->constBits() : nullptr;
             sorHossz[static_cast<std::size_t>(i)] = sima ? k->bytesPerLine() : 0;
             if (!sima) {
                 const int L = L0 + i * lepes;
                 if (k) v.kep(L, T, *k);
-                else p.fillRect(L, T, 39, 39, Qt::black);
+                else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
             }
         }
-        for (int r = 0; r < 39; ++r) {
+        for (int r = 0; r < CellaMeret; ++r) {
             uchar* ide = v.bits + (T + r) * v.sorHossz + L0 * 4;
             for (int i = 0; i < oszlopok; ++i, ide += lepes * 4) {
                 if (const uchar* innen = sorKezdet[static_cast<std::size_t>(i)])
-                    sor<39>(ide, innen + r * sorHossz[static_cast<std::size_t>(i)]);
-                if (i < vonalak) reinterpret_cast<QRgb*>(ide)[39] = vonalSzin;
+                    sor<CellaMeret>(ide, innen + r * sorHossz[static_cast<std::size_t>(i)]);
+                if (i < vonalak) reinterpret_cast<QRgb*>(ide)[CellaMeret] = vonalSzin;
             }
         }
         for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);

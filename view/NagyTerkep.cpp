@@ -11,15 +11,10 @@ NagyTerkep::NagyTerkep(QWidget* szulo) : QWidget(szulo) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void NagyTerkep::kepekBeallitasa(QImage szines, QImage fekete) {
+void NagyTerkep::kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok) {
     szines_ = std::move(szines);
     fekete_ = std::move(fekete);
-    talalatok_ = szines_.copy();
-    update();
-}
-
-void NagyTerkep::talalatKepBeallitasa(QImage kep) {
-    talalatok_ = std::move(kep);
+    talalatok_ = std::move(talalatok);
     update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The overview picture of the whole map with the view rectangle. It is told what to show (a
-// mode), stretches that picture to its size, and turns mouse events into overview pixels.
-// The pictures themselves are built from the map by NagyTerkepKepek.
+// The overview picture of the whole map with the view rectangle. It is given the pictures of
+// every mode and told which to show, stretches that picture to its size, and turns mouse
+// events into overview pixels. The pictures themselves are built by NagyTerkepKepek.
 
 #include <QImage>
 #include <QWidget>
@@ -13,16 +13,15 @@ namespace vod::gui {
 class NagyTerkep : public QWidget {
     Q_OBJECT
 public:
-    // What the overview shows: the colour picture, the black one (only the known cells in
-    // colour), or the hit picture of a search (hits white on one of the two).
+    // What the overview shows: the colour picture, the black one (black but the cells of
+    // terrain 1 and 6, in their colours), or the hit picture of a search (hits white on one of
+    // the two).
     enum class Mod { Szines, Fekete, Talalatok };
 
     explicit NagyTerkep(QWidget* szulo = nullptr);
 
-    // A rebuilt overview, 840 x 128 each; the hit picture starts as the colour one. The mode
-    // stays.
-    void kepekBeallitasa(QImage szines, QImage fekete);
-    void talalatKepBeallitasa(QImage kep);
+    // The pictures of the three modes, 840 x 128 each. The mode stays.
+    void kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok);
     void mutat(Mod m);
     void kurzorBeallitasa(const QRect& r); // the view rectangle, in widget pixels
 

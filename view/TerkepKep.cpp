@@ -3,6 +3,7 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "view/core/NagyTerkepKep.h"
+#include "view/core/RacsMeret.h"
 
 #include <png.h>
 
@@ -18,7 +19,6 @@ namespace vod::gui {
 
 namespace {
 
-constexpr int Racs = 40, Cella = 39;
 const QRgb Vonal = qRgb(192, 192, 192);
 
 // libpng writing into a string, one pixel row at a time. Rows are given as RGB32 (the
@@ -117,8 +117,8 @@ bool kepKeszites(std::string& ki, const std::function<void(std::string&)>& atada
             if (haladas && !haladas((y - k.y0 + n) * Racs, H)) return false;
         }
     } else {
-        std::vector<std::uint32_t> szines(static_cast<std::size_t>(Oszlopok) * Sorok), fekete(szines.size());
-        NagyTerkepKepek(*alap.adat, szines.data(), fekete.data());
+        std::vector<std::uint32_t> szines(static_cast<std::size_t>(Oszlopok) * Sorok);
+        NagyTerkepKepek(*alap.adat, {.szines = szines.data()});
         std::vector<std::uint32_t> sor(static_cast<std::size_t>(W));
         const int s = k.meret;
         for (int py = 0; py < H; ++py) {

@@ -6,7 +6,7 @@
 #include "view/Kepek.h"
 #include "view/MezoRajzolas.h"
 #include "view/Szoveg.h"
-#include "view/Vod.h"
+#include "view/core/RacsMeret.h"
 #include "view/core/Navigacio.h"
 
 #include <QLabel>
@@ -95,7 +95,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     for (int i = 0; i < 4; ++i) {
         NK[i] = new QLabel(KompPanel);
         NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
-        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), 39, 39);
+        NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), CellaMeret, CellaMeret);
         NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
     }
 
@@ -108,13 +108,13 @@ void TerkepKeret::feliratKeszites() {
     for (int i = 1; i <= 80; ++i) {
         QLabel* l = ujFelirat(KoordXPanel, "KoordXFelirat", Qt::white);
         l->setText(QStringLiteral("0"));
-        jobbraIgazitott(l, Vod::Racs * i + 13, 3);
+        jobbraIgazitott(l, Racs * i + 13, 3);
         KoordXFeliratok.push_back(l);
     }
     for (int i = 1; i <= 36; ++i) {
         QLabel* l = ujFelirat(KoordYPanel, "KoordYFelirat", Qt::white);
         l->setText(QString::number(i));
-        jobbraIgazitott(l, 18, Vod::Racs * (i - 1) + 15);
+        jobbraIgazitott(l, 18, Racs * (i - 1) + 15);
         KoordYFeliratok.push_back(l);
     }
 }

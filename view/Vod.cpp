@@ -50,20 +50,63 @@ void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
     }
 }
 
+RajzolasiAllapot Vod::rajzolasiAllapot() const {
+    RajzolasiAllapot a = rajzolasiForras ? rajzolasiForras() : RajzolasiAllapot{};
+    a.kurzorX = col_;
+    a.kurzorY = row_;
+    a.KurzorFazis = kurzorFazis_;
+    return a;
+}
+
+void Vod::cellaRajzolas(int x, int y, bool terepIs) {
+    QRect r;
+    if (!rajzolasiForras || !cellaTeglalap(x, y, r)) return;
+    if (hatter_.size() != size()) return; // the grid redraws everything when it gets its size
+    QPainter p(&hatter_);
+    RajzolasiAllapot a = rajzolasiAllapot();
+    MezoRajzolas(p, r.left(), r.top(), x, y, terepIs, a);
+    kurzorFazis_ = a.KurzorFazis;
+    update(r);
+}
+
 void Vod::teljesUjrarajzolas() {
     if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
     const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
-    if (cellakRajzolo) {
-        racsRajzolas(x1 - leftCol_, y1 - topRow_);
-        cellakRajzolo(leftCol_, x1, topRow_, y1);
-    } else {
+    if (!rajzolasiForras) {
         racsRajzolas(0, 0);
-        if (cellaRajzolo)
-            for (int x = leftCol_; x < x1; ++x)
-                for (int y = topRow_; y < y1; ++y) cellaRajzolo(x, y, true);
+        update();
+        return;
+    }
+    racsRajzolas(x1 - leftCol_, y1 - topRow_);
+    // One painter and one look at the drawing state for all visible cells, which would
+    // otherwise cost more than the cells' pictures themselves.
+    QRect r;
+    if (hatter_.size() == size() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
+        QPainter p(&hatter_);
+        RajzolasiAllapot a = rajzolasiAllapot();
+        CellakRajzolasa(p, leftCol_, x1, topRow_, y1, r.left(), r.top(), Racs, a, VonalSzin);
+        kurzorFazis_ = a.KurzorFazis;
     }
     update();
+}
+
+void Vod::cellakRajzolasa(const FlagTerkep& csak) {
+    if (!rajzolasiForras || hatter_.size() != size()) return;
+    const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
+    const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
+    QPainter p(&hatter_);
+    RajzolasiAllapot a = rajzolasiAllapot();
+    QRect r;
+    // Row by row, so that the image is written in the order it lies in memory.
+    for (int y = topRow_; y < y1; ++y) {
+        for (int x = leftCol_; x < x1; ++x) {
+            if (csak(x, y) == 0 || !cellaTeglalap(x, y, r)) continue;
+            MezoRajzolas(p, r.left(), r.top(), x, y, true, a);
+            update(r);
+        }
+    }
+    kurzorFazis_ = a.KurzorFazis;
 }
 
 void Vod::paintEvent(QPaintEvent* e) {
@@ -80,10 +123,8 @@ void Vod::kurzorAthelyezes(int c, int r) {
     int regiC = col_, regiR = row_;
     col_ = c;
     row_ = r;
-    if (cellaRajzolo) {
-        cellaRajzolo(regiC, regiR, true);
-        cellaRajzolo(col_, row_, true);
-    }
+    cellaRajzolas(regiC, regiR, true);
+    cellaRajzolas(col_, row_, true);
     if (kattintas) kattintas();
 }
 
@@ -143,6 +184,15 @@ void Vod::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down: kurzorKovetessel(col_, row_ + 1); break;
     case Qt::Key_PageUp: nezetMutatas(PageUpLapozas(n, lathatoOszlopok(), lathatoSorok()), true); break;
     case Qt::Key_PageDown: nezetMutatas(PageDownLapozas(n, lathatoOszlopok(), lathatoSorok()), true); break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const NezetAllapot u = e->key() == Qt::Key_Home ? HomeLapozas(n, lapozasOszlopok_)
+                                                        : EndLapozas(n, lapozasOszlopok_);
+        if (u.LeftCol != n.LeftCol) setLeftCol(u.LeftCol);
+        if (u.Col != n.Col) setCol(u.Col);
+        else if (u.LeftCol != n.LeftCol && csakNezetMozdult) csakNezetMozdult();
+        break;
+    }
     default: QWidget::keyPressEvent(e); return;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The map grid: 840 x 128 cells of 39 x 39 pixels with 1-pixel light-grey lines, black
-// background, no scroll bars. It keeps a backing image of its visible cells; the owner paints
-// cells into it through the cell painter (MezoRajzolas) and the grid shows the image.
+// background, no scroll bars. It keeps a backing image of its visible cells and paints the
+// cells into it itself with the cell painter (MezoRajzolas), from the drawing state its owner
+// gives it, and shows the image.
 
 #include "model/MezoRecord.h"
+#include "view/MezoRajzolas.h"
 #include "view/core/Navigacio.h"
+#include "view/core/RacsMeret.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,20 +19,15 @@ namespace vod::gui {
 class Vod : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int CellaMeret = 39;
-    static constexpr int Racs = 40; // cell plus its grid line
     static constexpr QRgb VonalSzin = 0xFFC0C0C0; // the light-grey grid lines
 
     explicit Vod(QWidget* szulo = nullptr);
 
-    // Paints cell (x, y) with its tile into the given painter at the cell's top-left corner.
-    std::function<void(int x, int y, bool terepIs)> cellaRajzolo;
-    // Paints all visible cells, columns x0..x1-1 and rows y0..y1-1, with their tiles in one go
-    // (a full repaint), each cell's whole 39 x 39 square and, beside each of its pixel rows,
-    // the grid line's pixel right of it (VonalSzin), where that lies within the grid: the
-    // grid paints only the line rows and the margin, so each pixel is written once. Without it
-    // the grid paints everything black and calls cellaRajzolo cell by cell.
-    std::function<void(int x0, int x1, int y0, int y1)> cellakRajzolo;
+    // What the cells are painted from: the map, the fog and hit planes, the search display
+    // and its blink phase, the icon filter, the tile sets and whether the cursor blinks. Asked
+    // anew for every paint; the grid adds its own cursor and the blink phase of its frame.
+    // Without it the grid shows only its black cells and grey lines.
+    std::function<RajzolasiAllapot()> rajzolasiForras;
     // Runs before the grid's own key handling; true when the key was consumed.
     std::function<bool(QKeyEvent*)> billentyuLe;
     std::function<void(QKeyEvent*)> billentyuFel;
@@ -38,6 +36,9 @@ public:
     std::function<void()> jobbKattintas;
     // Every change of the cursor cell and every click on a cell.
     std::function<void()> kattintas;
+    // Home or End moved the view and left the cursor where it was (a move of the cursor is
+    // reported through kattintas).
+    std::function<void()> csakNezetMozdult;
 
     int Col() const { return col_; }
     int Row() const { return row_; }
@@ -45,6 +46,9 @@ public:
     int TopRow() const { return topRow_; }
     int lathatoOszlopok() const { return (width() + 1) / Racs; }
     int lathatoSorok() const { return (height() + 1) / Racs; }
+    // The whole columns the window's last layout gave the grid, by which Home and End page.
+    // Set by the layout only: a size the grid gets otherwise leaves it as it was.
+    void setLapozasOszlopok(int n) { lapozasOszlopok_ = n; }
 
     // Moves the cursor; the cell left and the cell reached are redrawn and the move reported.
     // Values outside the map are clamped to it. The view does not follow.
@@ -57,12 +61,21 @@ public:
 
     // The rectangle of cell (x, y) in grid pixels when it is visible.
     bool cellaTeglalap(int x, int y, QRect& r) const;
-    // The backing image the cell painter draws into.
+    // The backing image the cells are painted into.
     QImage& hatter() { return hatter_; }
-    // Redraws every visible cell with its tile.
+    // The drawing state of the next paint: the source's, with the cursor and its blink phase.
+    RajzolasiAllapot rajzolasiAllapot() const;
+    // Paints cell (x, y) into the backing image, when it is visible, and schedules its update.
+    // With terepIs the whole cell anew; without it only what lies over its tile, over what is
+    // there: the cursor cell's frame then takes its next blink colour.
+    void cellaRajzolas(int x, int y, bool terepIs);
+    // Redraws every visible cell with its tile: one painter and one drawing state for all of
+    // them, each cell's whole square written once with its grid-line pixels beside its rows
+    // (the grid itself writes only the line rows and the margin).
     void teljesUjrarajzolas();
-    // Schedules the screen update of one painted rectangle.
-    void frissit(const QRect& r) { update(r); }
+    // Redraws the visible cells flagged in csak with their tiles, each sent to the screen on
+    // its own (the hits on a tick of the search display).
+    void cellakRajzolasa(const FlagTerkep& csak);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -82,6 +95,8 @@ private:
     void nezetMutatas(const NezetAllapot& u, bool lapozas);
     void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
+    int lapozasOszlopok_ = 0;
+    bool kurzorFazis_ = false; // the colour the blinking frame takes next: red when true
     QImage hatter_;
 };
 

@@ -56,3 +56,15 @@ TEST(SzamLista, RegionListAndTheNumberOfAnItem) {
                   {"", 0}, {"42", 0}, {" 5 x", 0}, {"-3 x", -3}};
     for (const auto& e : esetek) EXPECT_EQ(TetelSzama(e.tetel), e.szam) << e.tetel;
 }
+
+// Each item carries the number its text begins with, so the dialogs need not read it back.
+TEST(SzamLista, EveryItemCarriesTheNumberOfItsText) {
+    const Nevlista l = nevek();
+    for (const ValasztoLista& v : {SzamListaFeltoltes(l, 7, 0), SzamListaFeltoltes(l, 4, 12), TajLista(l)}) {
+        ASSERT_EQ(v.szamok.size(), v.tetelek.size());
+        for (std::size_t i = 0; i < v.tetelek.size(); ++i) EXPECT_EQ(v.szamok[i], TetelSzama(v.tetelek[i])) << v.tetelek[i];
+    }
+    EXPECT_EQ(SzamListaFeltoltes(l, 7, 0).szamok, (std::vector<long>{0, 3, 31, 3, 300}));
+    EXPECT_EQ(TajLista(l).szamok, (std::vector<long>{0, 12, 5}));
+    EXPECT_TRUE(SzamListaFeltoltes(l, 0, 0).szamok.empty());
+}

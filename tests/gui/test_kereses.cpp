@@ -170,6 +170,31 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
 }
 
+// The hit picture lies on the overview as last built, not on the map as it is now; a rebuild
+// other than by a scale change leaves it without the hits, a scale change draws them again.
+TEST(Kereses, TheHitPictureLiesOnTheOverviewAsBuilt) {
+    Kereso k;
+    NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
+    const QRgb regi = n.szines().pixel(1, 1);
+    belso(*k.w).terkep.adat.mezo(1, 1).terep = 6;
+    belso(*k.w).terkep.adat.mezo(5, 1).terep = 6;
+    k.valaszt(3, 0); // buildings: the cell (3, 1)
+    k.d().KeresClick();
+    EXPECT_EQ(k.attekintes2(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(k.attekintes2(1, 1), regi);
+    EXPECT_EQ(n.szines().pixel(1, 1), regi);
+    EXPECT_NE(k.attekintes2(5, 1), 0xFFFF0000u);
+
+    k.w->File22Click();
+    EXPECT_EQ(n.talalatok(), n.szines());
+    EXPECT_EQ(n.szines().pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
+
+    k.w->menuPont("Beallit0202")->trigger();
+    EXPECT_EQ(k.attekintes2(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(k.attekintes2(5, 1), 0xFFFF0000u);
+}
+
 TEST(Kereses, OverAnyWindowTheDialogAnswersWithTheChosenSearch) {
     QWidget fo;
     fo.resize(700, 600);

@@ -110,6 +110,20 @@ TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
     EXPECT_LE(t->geometry().right(), t->parentWidget()->width());
 }
 
+// What the player types: a whole decimal number within the map, blanks around it allowed.
+TEST(Ugras, TypedNumberWithinTheMap) {
+    const struct {
+        const char* szoveg;
+        std::optional<int> szam;
+    } esetek[] = {{"0", 0},        {"839", 839},         {" 12 ", 12},         {"\t7\n", 7},
+                  {"+5", 5},       {"007", 7},           {"840", std::nullopt}, {"-1", std::nullopt},
+                  {"", std::nullopt}, {"  ", std::nullopt}, {"12x", std::nullopt}, {"1 2", std::nullopt},
+                  {"0x10", std::nullopt}};
+    for (const auto& e : esetek) EXPECT_EQ(UgrasSzam(QString::fromLatin1(e.szoveg), 839), e.szam) << e.szoveg;
+    EXPECT_EQ(UgrasSzam(QStringLiteral("127"), 127), 127);
+    EXPECT_EQ(UgrasSzam(QStringLiteral("128"), 127), std::nullopt);
+}
+
 TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
     QWidget fo;
     fo.resize(700, 600);

@@ -26,6 +26,32 @@ struct Nyitott : RacsAblak {
         : RacsAblak(std::move(args), lst) {}
 };
 
+// The grid's lines alone: black, with a light-grey line after every cell.
+QImage csakRacs(QSize meret) {
+    QImage racs(meret, QImage::Format_ARGB32_Premultiplied);
+    racs.fill(Qt::black);
+    QPainter p(&racs);
+    p.setPen(QColor(192, 192, 192));
+    for (int x = 39; x < racs.width(); x += 40) p.drawLine(x, 0, x, racs.height() - 1);
+    for (int y = 39; y < racs.height(); y += 40) p.drawLine(0, y, racs.width() - 1, y);
+    p.end();
+    return racs.convertToFormat(QImage::Format_RGB32);
+}
+
+// The grid's visible cells painted one by one with the cell painter over its lines alone, from
+// the drawing state the grid paints with.
+QImage cellankent(const Vod& g) {
+    QImage kep = csakRacs(g.size());
+    QPainter p(&kep);
+    RajzolasiAllapot a = g.rajzolasiAllapot();
+    const int x1 = std::min(Oszlopok, g.LeftCol() + g.lathatoOszlopok());
+    const int y1 = std::min(Sorok, g.TopRow() + g.lathatoSorok());
+    for (int x = g.LeftCol(); x < x1; ++x)
+        for (int y = g.TopRow(); y < y1; ++y)
+            MezoRajzolas(p, (x - g.LeftCol()) * 40, (y - g.TopRow()) * 40, x, y, true, a);
+    return kep;
+}
+
 } // namespace
 
 TEST(Nezet, HomeAndEndKeysPageTheView) {
@@ -50,6 +76,25 @@ TEST(Nezet, HomeAndEndKeysPageTheView) {
     n.kulcs(Qt::Key_Home);
     EXPECT_EQ(n.g()->Col(), 105);
     EXPECT_EQ(n.g()->LeftCol(), 100);
+}
+
+// Home and End page by the columns of the window's last layout, not by a size the grid got
+// otherwise; a page that leaves the cursor where it is still brings the rulers along.
+TEST(Nezet, HomeAndEndPageByTheLastLayoutAndTheRulersFollow) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(105, 0, 100, 0);
+    n.g()->resize(13 * 40 - 1, n.g()->height());
+    ASSERT_EQ(n.g()->lathatoOszlopok(), 13);
+    n.kulcs(Qt::Key_End);
+    EXPECT_EQ(n.g()->Col(), 116);
+    EXPECT_EQ(n.g()->LeftCol(), 111);
+
+    n.nezet(0, 0, 20, 0);
+    n.kulcs(Qt::Key_Home);
+    EXPECT_EQ(n.g()->Col(), 0);
+    EXPECT_EQ(n.g()->LeftCol(), 9);
+    EXPECT_EQ(vezerlok(*n.w).KoordXFeliratok[0]->text(), "9");
 }
 
 TEST(Nezet, ArrowKeysMoveTheCursorAndTheViewFollows) {
@@ -118,6 +163,22 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
     n.meret(11, 6);
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->Col(), 839);
+}
+
+// A click goes to the cell the label shows: before any mouse move its first text, (0,0); after
+// a move past the map's edge that cell, which the view clamp brings back onto the map.
+TEST(Nezet, OverviewClickGoesToTheCellTheLabelShows) {
+    Nyitott n;
+    n.w->Terkep02Click();
+    n.meret(11, 9);
+    auto nezet = [&] { return std::vector<int>{n.g()->Col(), n.g()->Row(), n.g()->LeftCol(), n.g()->TopRow()}; };
+    n.nezet(50, 40, 45, 35);
+    n.w->TerkepFedoMouseDown();
+    EXPECT_EQ(nezet(), (std::vector<int>{0, 0, 0, 0}));
+    n.w->TerkepFedoMouseMove(900, 50);
+    ASSERT_EQ(vezerlok(*n.w).Koordinata->text(), "(900,50)");
+    n.w->TerkepFedoMouseDown();
+    EXPECT_EQ(nezet(), (std::vector<int>{839, 50, 829, 50}));
 }
 
 TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
@@ -348,21 +409,12 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     EXPECT_EQ(kep.pixelColor(2 * 40 + 2, 3 * 40 + 30), QColor(Qt::black)); // no tile: background
 
     // Cell by cell over a black grid gives the same picture.
-    n.g()->cellakRajzolo = nullptr;
-    n.w->TeljesRacsUjrarajzolas();
-    EXPECT_EQ(n.g()->hatter(), kep);
+    EXPECT_EQ(cellankent(*n.g()), kep);
 
     // And the grid alone is black with the grey lines the painter would draw.
-    n.g()->cellaRajzolo = nullptr;
+    n.g()->rajzolasiForras = nullptr;
     n.w->TeljesRacsUjrarajzolas();
-    QImage racs(kep.size(), QImage::Format_ARGB32_Premultiplied);
-    racs.fill(Qt::black);
-    QPainter p(&racs);
-    p.setPen(QColor(192, 192, 192));
-    for (int x = 39; x < racs.width(); x += 40) p.drawLine(x, 0, x, racs.height() - 1);
-    for (int y = 39; y < racs.height(); y += 40) p.drawLine(0, y, racs.width() - 1, y);
-    p.end();
-    EXPECT_EQ(n.g()->hatter(), racs.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(n.g()->hatter(), csakRacs(kep.size()));
 }
 
 // The same on a screen-sized grid with every kind of cell: the new tile sets, marked, fogged
@@ -397,15 +449,30 @@ TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
             belso(*n.w).TalalatVillogas = villogas;
             n.g()->hatter().fill(Qt::magenta); // nothing of an earlier picture may stay
             n.w->TeljesRacsUjrarajzolas();
-            const QImage kep = n.g()->hatter().copy();
-            auto teljes = n.g()->cellakRajzolo;
-            n.g()->cellakRajzolo = nullptr;
-            n.w->TeljesRacsUjrarajzolas();
-            EXPECT_EQ(n.g()->hatter(), kep) << villogas << " " << tobb;
-            n.g()->cellakRajzolo = teljes;
+            EXPECT_EQ(n.g()->hatter(), cellankent(*n.g())) << villogas << " " << tobb;
         }
     }
     keresesIdozito->stop();
+}
+
+// The blinking frame alternates white and red on the grid's cursor cell; a redraw with the
+// tile shows it red and leaves the phase.
+TEST(Nezet, CursorBlinkAlternatesTheFrameOnTheGrid) {
+    Nyitott n;
+    n.meret(11, 9);
+    n.nezet(2, 3, 0, 0);
+    n.w->Beallit03Click();
+    ASSERT_TRUE(vezerlok(*n.w).Timer->isActive());
+    auto keret = [&] { return QColor(n.g()->hatter().pixel(2 * 40, 3 * 40)); };
+    n.w->TimerTimer();
+    EXPECT_EQ(keret(), QColor(Qt::white));
+    n.w->TimerTimer();
+    EXPECT_EQ(keret(), QColor(Qt::red));
+    n.w->TeljesRacsUjrarajzolas();
+    EXPECT_EQ(keret(), QColor(Qt::red));
+    n.w->TimerTimer();
+    EXPECT_EQ(keret(), QColor(Qt::white));
+    n.w->Beallit03Click();
 }
 
 TEST(Nezet, RightClickMovesTheCursorThereAndFlipsTheMark) {
@@ -457,8 +524,7 @@ TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
         k.fill(szin);
         return k;
     };
-    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u));
-    f.talalatKepBeallitasa(egyszinu(0xFFFF0000u));
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u), egyszinu(0xFFFF0000u));
     f.kurzorBeallitasa(QRect(100, 20, 30, 10));
     const struct {
         NagyTerkep::Mod mod;
@@ -475,8 +541,8 @@ TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
         EXPECT_EQ(kep.pixel(129, 29), 0xFFFFFFFFu) << static_cast<int>(e.mod);
         EXPECT_EQ(kep.pixel(110, 25), e.szin) << static_cast<int>(e.mod); // inside it, the picture
     }
-    // A rebuild starts the hit picture afresh from the colour one and keeps the mode.
-    f.kepekBeallitasa(egyszinu(0xFF0000FFu), egyszinu(0xFF000060u));
+    // New pictures keep the mode.
+    f.kepekBeallitasa(egyszinu(0xFF00FF00u), egyszinu(0xFF000060u), egyszinu(0xFF0000FFu));
     EXPECT_EQ(f.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_EQ(f.lathatoKep().pixel(3, 3), 0xFF0000FFu);
 }
