@@ -7,6 +7,7 @@
 #include "print/Nyomtato.h"
 #include "edit/TModositas.h"
 
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/Kapcsolo.h"
@@ -14,7 +15,6 @@
 #include "view/Vod.h"
 #include "view/Szoveg.h"
 #include "view/core/AblakTeglalap.h"
-#include "view/core/MentettPoziciok.h"
 
 #include <QAction>
 #include <QApplication>

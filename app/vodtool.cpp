@@ -2,6 +2,7 @@
 
 #include "app/vodtool.h"
 
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
