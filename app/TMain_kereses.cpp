@@ -10,7 +10,6 @@
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QTimer>
 
@@ -21,7 +20,7 @@ namespace vod::gui {
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
 void TMain::TalalatKepKeszites() {
-    QImage kep = (menuPont("Beallit04")->isChecked() ? TerkepFedo->fekete() : TerkepFedo->szines()).copy();
+    QImage kep = (beallitasok.KeresesnelFeketeTerkep ? TerkepFedo->fekete() : TerkepFedo->szines()).copy();
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y)
             if (TalalatTerkep(x, y) != 0) kep.setPixel(x, y, 0xFFFFFFFFu);
@@ -74,8 +73,8 @@ void TMain::SearchTimerTimer() {
 
     // The overview swaps between the hits and their base, unless told not to blink.
     using Mod = NagyTerkep::Mod;
-    const bool talalatok = menuPont("Beallit05")->isChecked() || TerkepFedo->mod() != Mod::Talalatok;
-    const Mod alap = menuPont("Beallit04")->isChecked() ? Mod::Fekete : Mod::Szines;
+    const bool talalatok = beallitasok.KeresesnelKisterkepNemVillog || TerkepFedo->mod() != Mod::Talalatok;
+    const Mod alap = beallitasok.KeresesnelFeketeTerkep ? Mod::Fekete : Mod::Szines;
     TerkepFedo->mutat(talalatok ? Mod::Talalatok : alap);
 }
 

@@ -3,6 +3,7 @@
 #include "app/TMain.h"
 
 #include "view/NagyTerkep.h"
+#include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
@@ -18,7 +19,7 @@ void TMain::NagyTerkepRajzolas() {
     // QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
     NagyTerkepKepek(terkep.adat, reinterpret_cast<std::uint32_t*>(szines.bits()),
                     reinterpret_cast<std::uint32_t*>(fekete.bits()));
-    const int s = NagyTerkepMerete;
+    const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
     TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete));
@@ -26,7 +27,7 @@ void TMain::NagyTerkepRajzolas() {
 }
 
 void TMain::KurzorFrissites() {
-    const int s = NagyTerkepMerete;
+    const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->kurzorBeallitasa(
         QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s, Vod_->lathatoSorok() * s));
 }
@@ -40,13 +41,15 @@ void TMain::Terkep02Click() {
 }
 
 void TMain::meretJelolese() {
-    for (int s = 1; s <= 3; ++s) menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+    for (int s = 1; s <= 3; ++s)
+        menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == beallitasok.NagyTerkepMerete);
 }
 
 void TMain::File22Click() { NagyTerkepRajzolas(); }
 
 void TMain::Beallit0201Click() {
-    NagyTerkepMerete = Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
+    beallitasok.NagyTerkepMerete =
+        Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
     meretJelolese();
     NagyTerkepRajzolas();
     if (keresesFut()) TalalatKepKeszites();
@@ -54,9 +57,9 @@ void TMain::Beallit0201Click() {
 }
 
 void TMain::TerkepFedoMouseMove(int x, int y) {
-    const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
+    const OverviewCella c = NagyTerkepCella(x, y, beallitasok.NagyTerkepMerete);
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
-    if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
+    if (!beallitasok.KurzorKovetes || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
     Vod_->setCol(c.c);
     Vod_->setRow(c.r);
@@ -75,7 +78,7 @@ void TMain::TerkepFedoMouseDown() {
     const int c = belso.section(QLatin1Char(','), 0, 0).toInt();
     const int r = belso.section(QLatin1Char(','), 1, 1).toInt();
     nagyTerkepUgras(c, r);
-    if (menuPont("Beallit01")->isChecked()) Terkep02Click();
+    if (beallitasok.KurzorKovetes) Terkep02Click();
 }
 
 void TMain::nagyTerkepUgras(int c, int r) {
@@ -91,12 +94,13 @@ void TMain::nagyTerkepUgras(int c, int r) {
 void TMain::Terkep05Click() {
     auto nev = parbeszed_->bevitel(this, QStringLiteral("Koordináta tárolás"), QStringLiteral("Azonosító:"), QString());
     if (!nev || nev->isEmpty()) return;
-    KoordinataLista.push_back({*nev, static_cast<std::uint16_t>(Vod_->LeftCol()),
-                               static_cast<std::uint16_t>(Vod_->TopRow())});
+    beallitasok.poziciok.push_back({nativSzoveg(*nev), static_cast<std::uint16_t>(Vod_->LeftCol()),
+                                    static_cast<std::uint16_t>(Vod_->TopRow())});
 }
 
 void TMain::Terkep06Click() {
-    if (KoordinataLista.empty()) {
+    const std::vector<MentettPozicio>& lista = beallitasok.poziciok;
+    if (lista.empty()) {
         parbeszed_->uzenet(this, QStringLiteral("Nincs tárolt koordináta!"), Parbeszed::Fajta::Hiba);
         return;
     }
@@ -104,11 +108,11 @@ void TMain::Terkep06Click() {
         KiinduloX = Vod_->LeftCol();
         KiinduloY = Vod_->TopRow();
     }
-    AktualisKoord = AktualisKoord == static_cast<int>(KoordinataLista.size()) ? 0 : AktualisKoord + 1;
+    AktualisKoord = AktualisKoord == static_cast<int>(lista.size()) ? 0 : AktualisKoord + 1;
     int X = KiinduloX, Y = KiinduloY;
     if (AktualisKoord > 0) {
-        X = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].X;
-        Y = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Y;
+        X = lista[static_cast<std::size_t>(AktualisKoord - 1)].x;
+        Y = lista[static_cast<std::size_t>(AktualisKoord - 1)].y;
     }
     Vod_->setLeftCol(X);
     Vod_->setCol(X);

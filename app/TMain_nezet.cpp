@@ -168,7 +168,7 @@ void TMain::FormResize() {
     Alterkep->setGeometry(26, 20, alW, kozep);
     int nagyH = 0;
     if (NagyTerkepPanel->isVisibleTo(this)) {
-        nagyH = std::min(kozep, Sorok * NagyTerkepMerete + 15);
+        nagyH = std::min(kozep, Sorok * beallitasok.NagyTerkepMerete + 15);
         NagyTerkepPanel->setGeometry(0, kozep - nagyH, alW, nagyH);
     }
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
@@ -212,20 +212,16 @@ void TMain::VonalzoFrissites() {
 }
 
 RajzolasiAllapot TMain::rajzolasiAllapot() {
-    RajzolasiAllapot a;
+    RajzolasiAllapot a = RajzolasiBeallitasok(beallitasok);
     a.adat = &terkep.adat;
     a.KodTerkep = &KodTerkep;
     a.TalalatTerkep = &TalalatTerkep;
     a.keresesFut = keresesFut();
     a.TalalatVillogas = TalalatVillogas;
-    for (int c = 1; c <= 17; ++c) a.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
     a.villogasFut = Timer->isActive();
     a.KurzorFazis = KurzorFazis;
     a.kurzorX = Vod_->Col();
     a.kurzorY = Vod_->Row();
-    a.Mezokep = Mezokep_;
-    a.NMezokep = NMezokep_;
-    a.KMezoKep = KMezoKep_;
     return a;
 }
 
@@ -286,13 +282,15 @@ void TMain::VodClick() {
 void TMain::AllapotFrissites() {
     const MezoRecord& m = terkep.adat.mezo(Vod_->Col(), Vod_->Row());
     QPixmap tile;
-    if (const QImage* k = Mezokep_->kep(m.terep)) tile = QPixmap::fromImage(*k);
+    if (const QImage* k = RajzolasiBeallitasok(beallitasok).Mezokep->kep(m.terep)) tile = QPixmap::fromImage(*k);
     for (QLabel* nk : NK) nk->setPixmap(tile);
     feliratIras(DatumFelirat, qtSzoveg(DatumSzoveg(terkep.adat, Vod_->Col(), Vod_->Row())));
     IsmertFeliratFrissites(m);
     feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista, m.taj)) : QString());
-    feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size())
-                                  ? QStringLiteral("Koordináta: ") + KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev
+    const std::vector<MentettPozicio>& poziciok = beallitasok.poziciok;
+    feliratIras(KoordFelirat, AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(poziciok.size())
+                                  ? QStringLiteral("Koordináta: ") +
+                                        qtSzoveg(poziciok[static_cast<std::size_t>(AktualisKoord - 1)].nev)
                                   : QString());
     talalatFeliratHelye(); // the saved position's name may have grown under it
 }

@@ -167,7 +167,7 @@ void TMain::PButton1Click() {
     b.s = NyomtatasiSzorzo;
     b.ismeretlenJelzes = PCheck1->isChecked();
     b.ikonok = PCheck2->isChecked();
-    for (int c = 1; c <= KategoriakSzama; ++c) b.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
+    b.ikonLathato = beallitasok.ikonLathato;
     const bool kesz = parancs([&] {
         try {
             nyomtato_->kezdes();
