@@ -1,7 +1,6 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
-#include "model/IkonKulcsok.h"
 #include "search/TKereses.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
@@ -12,9 +11,7 @@
 #include "model/Kapcsolo.h"
 #include "model/Kod.h"
 #include "view/Vod.h"
-#include "view/Szoveg.h"
 #include "view/core/AblakTeglalap.h"
-#include "view/core/MentettPoziciok.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +95,8 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                     },
                                 // The tile sets of the moment: Beallit06 may change between openings.
                                 .mezokep = [this](bool jelolt) -> const KepLista& {
-                                    return jelolt ? *NMezokep_ : *Mezokep_;
+                                    const RajzolasiAllapot r = RajzolasiBeallitasok(beallitasok);
+                                    return jelolt ? *r.NMezokep : *r.Mezokep;
                                 }});
     connect(Modositas, &TModositas::mezoIrva, this, &TMain::mezoBeirasa);
     cellaSzerkeszto = [this] { Modositas->megnyitas(); };
@@ -153,7 +151,6 @@ void TMain::FormCreate() {
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
     // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
-    kepkeszletValasztas();
     // One holder per program folder: a second window on it reads and writes no file.
     if (!mappaFoglalas()) return;
     // An error skips every later step; the window still opens with what was set up.
@@ -175,78 +172,58 @@ void TMain::felirat() {
     setWindowTitle(terkep.ClassicTerkep ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
 }
 
-bool TMain::ikonLathato(int kategoria) const {
-    QAction* a = menuPont(ikonPontNev(kategoria));
-    return a && a->isChecked();
-}
-
 void TMain::BeallitasokBetoltese() {
-    const IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
+    beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(ProgramKonyvtar / "vod.ini"));
+    const Beallitasok& b = beallitasok;
     // [Main]
-    const Teglalap kert{static_cast<int>(ini.olvasEgesz("Main", "Left", 0)),
-                        static_cast<int>(ini.olvasEgesz("Main", "Top", 0)),
-                        static_cast<int>(ini.olvasEgesz("Main", "Width", 600)),
-                        static_cast<int>(ini.olvasEgesz("Main", "Height", 450))};
-    const Teglalap ablak = kepernyohozIgazitas(*this, kert);
+    const Teglalap ablak = kepernyohozIgazitas(*this, {b.Left, b.Top, b.Width, b.Height});
     resize(ablak.w, ablak.h);
     move(ablak.x, ablak.y);
-    if (ini.olvasEgesz("Main", "Maximize", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+    if (b.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
     // [Vod]: the grid position as read; the grid keeps it within the map.
-    Vod_->setLeftCol(static_cast<int>(ini.olvasEgesz("Vod", "LeftCol", 0)));
-    Vod_->setTopRow(static_cast<int>(ini.olvasEgesz("Vod", "TopRow", 0)));
-    Vod_->setCol(static_cast<int>(ini.olvasEgesz("Vod", "Col", 0)));
-    Vod_->setRow(static_cast<int>(ini.olvasEgesz("Vod", "Row", 0)));
-    NagyTerkepMerete = static_cast<int>(std::clamp<long>(ini.olvasEgesz("Vod", "NagyTerkepMerete", 1), 1, 3));
-    bool nagy = ini.olvasEgesz("Vod", "NagyTerkep", 0) != 0;
-    NagyTerkepPanel->setVisible(nagy);
-    Koordinata->setVisible(nagy);
-    menuPont("Beallit01")->setChecked(ini.olvasLogikai("Vod", "KurzorKovetes", false));
-    menuPont("Beallit03")->setChecked(ini.olvasLogikai("Vod", "KurzorVillogas", false));
-    menuPont("Beallit04")->setChecked(ini.olvasLogikai("Vod", "KeresesnelFeketeTerkep", false));
-    menuPont("Beallit05")->setChecked(ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false));
-    menuPont("Beallit06")->setChecked(ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false));
-    const bool classic = ini.olvasLogikai("Vod", "Classic", false);
-    BiztonsagiMentesek = mentesSzam(ini);
-    if (menuPont("Beallit03")->isChecked()) Timer->start();
+    Vod_->setLeftCol(b.LeftCol);
+    Vod_->setTopRow(b.TopRow);
+    Vod_->setCol(b.Col);
+    Vod_->setRow(b.Row);
+    NagyTerkepPanel->setVisible(b.NagyTerkep);
+    Koordinata->setVisible(b.NagyTerkep);
+    if (b.KurzorVillogas) Timer->start();
     else Timer->stop();
-    terkepValasztas(classic);
-    kepkeszletValasztas();
-    // [Koord]
-    for (auto& p : PoziciokBeolvasasa(ini)) KoordinataLista.push_back({qtSzoveg(p.nev), p.x, p.y});
-    AktualisKoord = 0;
-    // [Icons]
-    for (int c = 1; c <= KategoriakSzama; ++c)
-        menuPont(ikonPontNev(c))->setChecked(ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true));
-    meretJelolese();
+    terkepValasztas(b.Classic);
+    AktualisKoord = 0; // the saved positions were read with the rest: none is current yet
+    jelolesekFrissitese();
 }
 
 void TMain::BeallitasokMentese() {
     // Read the file again, so that what changed in it meanwhile and is not written stays.
     IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
-    ini.irEgesz("Main", "Width", width());
-    ini.irEgesz("Main", "Height", height());
-    ini.irEgesz("Main", "Left", pos().x());
-    ini.irEgesz("Main", "Top", pos().y());
-    ini.irEgesz("Main", "Maximize", isMaximized() ? 1 : 0);
-    ini.irEgesz("Vod", "LeftCol", Vod_->LeftCol());
-    ini.irEgesz("Vod", "TopRow", Vod_->TopRow());
-    ini.irEgesz("Vod", "Col", Vod_->Col());
-    ini.irEgesz("Vod", "Row", Vod_->Row());
-    ini.irEgesz("Vod", "NagyTerkepMerete", NagyTerkepMerete);
-    ini.irEgesz("Vod", "NagyTerkep", NagyTerkepPanel->isVisibleTo(this) ? 1 : 0);
-    ini.irLogikai("Vod", "KurzorKovetes", menuPont("Beallit01")->isChecked());
-    ini.irLogikai("Vod", "KurzorVillogas", menuPont("Beallit03")->isChecked());
-    ini.irLogikai("Vod", "KeresesnelFeketeTerkep", menuPont("Beallit04")->isChecked());
-    ini.irLogikai("Vod", "KeresesnelKisterkepNemVillog", menuPont("Beallit05")->isChecked());
-    ini.irLogikai("Vod", "RegiTipusuMezokepek", menuPont("Beallit06")->isChecked());
-    ini.irLogikai("Vod", "Classic", terkep.ClassicTerkep);
-    std::vector<MentettPozicio> poziciok;
-    poziciok.reserve(KoordinataLista.size());
-    for (const auto& k : KoordinataLista) poziciok.push_back({nativSzoveg(k.Nev), k.X, k.Y});
-    PoziciokMentese(ini, poziciok);
-    for (int c = 1; c <= KategoriakSzama; ++c) ini.irLogikai("Icons", IkonKulcsok[c - 1], ikonLathato(c));
+    // What the window holds itself goes into the settings now: its rectangle, the grid
+    // position, the overview and the map in use.
+    beallitasok.Width = width();
+    beallitasok.Height = height();
+    beallitasok.Left = pos().x();
+    beallitasok.Top = pos().y();
+    beallitasok.Maximize = isMaximized();
+    beallitasok.LeftCol = Vod_->LeftCol();
+    beallitasok.TopRow = Vod_->TopRow();
+    beallitasok.Col = Vod_->Col();
+    beallitasok.Row = Vod_->Row();
+    beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
+    beallitasok.Classic = terkep.ClassicTerkep;
+    BeallitasokIrasa(ini, beallitasok);
     ini.mentes(ProgramKonyvtar / "vod.ini");
+}
+
+void TMain::jelolesekFrissitese() {
+    menuPont("Beallit01")->setChecked(beallitasok.KurzorKovetes);
+    menuPont("Beallit03")->setChecked(beallitasok.KurzorVillogas);
+    menuPont("Beallit04")->setChecked(beallitasok.KeresesnelFeketeTerkep);
+    menuPont("Beallit05")->setChecked(beallitasok.KeresesnelKisterkepNemVillog);
+    menuPont("Beallit06")->setChecked(beallitasok.RegiTipusuMezokepek);
+    for (int c = 1; c <= KategoriakSzama; ++c)
+        menuPont(ikonPontNev(c))->setChecked(beallitasok.ikonLathato[static_cast<std::size_t>(c)]);
+    meretJelolese();
 }
 
 bool TMain::FormClose() {
@@ -260,7 +237,8 @@ bool TMain::FormClose() {
 
 bool TMain::terkepMentes() {
     std::string mentesUzenet;
-    if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), BiztonsagiMentesek); }))
+    const int mentesek = beallitasok.BiztonsagiMentesek;
+    if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek); }))
         return false;
     terkep.mentve();
     if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
@@ -327,26 +305,35 @@ void TMain::terkepValasztas(bool classic) {
     }
 }
 
-void TMain::Beallit01Click() { menuPont("Beallit01")->setChecked(!menuPont("Beallit01")->isChecked()); }
+// Each setting item flips its value in the settings; its check mark then shows the value.
+
+void TMain::Beallit01Click() {
+    beallitasok.KurzorKovetes = !beallitasok.KurzorKovetes;
+    jelolesekFrissitese();
+}
 
 void TMain::Beallit03Click() {
-    QAction* a = menuPont("Beallit03");
-    a->setChecked(!a->isChecked());
-    if (a->isChecked()) Timer->start();
+    beallitasok.KurzorVillogas = !beallitasok.KurzorVillogas;
+    jelolesekFrissitese();
+    if (beallitasok.KurzorVillogas) Timer->start();
     else Timer->stop();
 }
 
 void TMain::Beallit04Click() {
-    menuPont("Beallit04")->setChecked(!menuPont("Beallit04")->isChecked());
+    beallitasok.KeresesnelFeketeTerkep = !beallitasok.KeresesnelFeketeTerkep;
+    jelolesekFrissitese();
     // A running search runs again with the dialog's choices, for the hit picture's new base.
     if (keresesFut()) Kereses->KeresClick();
 }
 
-void TMain::Beallit05Click() { menuPont("Beallit05")->setChecked(!menuPont("Beallit05")->isChecked()); }
+void TMain::Beallit05Click() {
+    beallitasok.KeresesnelKisterkepNemVillog = !beallitasok.KeresesnelKisterkepNemVillog;
+    jelolesekFrissitese();
+}
 
 void TMain::Beallit06Click() {
-    menuPont("Beallit06")->setChecked(!menuPont("Beallit06")->isChecked());
-    kepkeszletValasztas();
+    beallitasok.RegiTipusuMezokepek = !beallitasok.RegiTipusuMezokepek;
+    jelolesekFrissitese();
     TeljesRacsUjrarajzolas();
 }
 
@@ -358,14 +345,6 @@ void TMain::Beallit07Click() {
         else KodTerkep.nullazas();
     });
     TeljesRacsUjrarajzolas();
-}
-
-void TMain::kepkeszletValasztas() {
-    const Kepek& k = kepek();
-    bool regi = menuPont("Beallit06")->isChecked();
-    Mezokep_ = regi ? &k.MezokepOld : &k.MezokepNew;
-    NMezokep_ = regi ? &k.NMezokepOld : &k.NMezokepNew;
-    KMezoKep_ = regi ? &k.KMezokepOld : &k.KMezokepNew;
 }
 
 } // namespace vod::gui

@@ -4,8 +4,8 @@
 
 #include "app/Parbeszed.h"
 #include "edit/core/TerkepDokumentum.h"
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
-#include "model/IniFajl.h"
 #include "model/Mentesek.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
@@ -42,13 +42,6 @@ class TUgras;
 struct MenuElem;
 class Nyomtato;
 class NyomtatasiPanel;
-
-// A stored view position.
-struct KoordinatakRecord {
-    QString Nev;
-    std::uint16_t X = 0;
-    std::uint16_t Y = 0;
-};
 
 struct Inditas {
     std::filesystem::path programKonyvtar;  // the folder of the executable
@@ -94,14 +87,13 @@ private:
     Parbeszed& parbeszed() { return *parbeszed_; }
     // Runs a command; a core error is shown in a message box and stops the command.
     bool parancs(const std::function<void()>& f);
-    bool ikonLathato(int kategoria) const;
-    void kepkeszletValasztas(); // old or new tile sets by Beallit06
-    const KepLista& Mezokep() const { return *Mezokep_; }
     void FormCreate();
     void FormActivate();
     bool FormClose(); // false: the window stays open
     void BeallitasokBetoltese();
     void BeallitasokMentese();
+    // Every check mark of a setting (the Beallitasok and Ikonok items) as the settings hold it.
+    void jelolesekFrissitese();
     void felirat(); // the window caption
     bool kapcsolo(const std::string& nev) const;
     std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
@@ -121,15 +113,14 @@ private:
     std::filesystem::path ProgramKonyvtar;
     std::vector<std::string> argumentumok_;
     std::shared_ptr<Parbeszed> parbeszed_;
+    // vod.ini's values for the whole run: read at start, changed by the setting items, written
+    // at close. The check marks show them; nothing reads a setting back from the menu.
+    Beallitasok beallitasok;
     bool ElsoAktivalas = true;
-    const KepLista* Mezokep_ = nullptr;
-    const KepLista* NMezokep_ = nullptr;
-    const KepLista* KMezoKep_ = nullptr;
     bool inditasKesz_ = false;
     bool bezarasEngedve_ = false;
     std::optional<MappaZar> mappaZar_; // held from start to close
     bool mappaFoglalt_ = false;
-    int BiztonsagiMentesek = AlapMentesSzam; // backups kept of the map file ([Main] of vod.ini)
 
     // ===== TMain_fajl.cpp: the file menu's conversions, checks, import and merges ==============
 public:
@@ -250,11 +241,10 @@ private:
     // The overview's pictures of every mode from the map as last built, with these hits.
     void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
-    int NagyTerkepMerete = 1;
     // The cell of the last mouse move over the overview, which Koordinata shows; before any
     // move the label's first text, (0,0).
     OverviewCella NagyTerkepEgerCella{0, 0};
-    std::vector<KoordinatakRecord> KoordinataLista;
+    // The saved positions are beallitasok.poziciok; 0: none is current, n: entry n.
     int AktualisKoord = 0;
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
@@ -366,6 +356,8 @@ private:
 
     MezoRecord MezoVagolap{};
     bool MezoVagolapTele = false;
+    // The "Összes ikon" item's state: every category goes on or off with it. Not a setting.
+    bool OsszesIkon = true;
     TModositas* Modositas = nullptr; // the cell edit dialog
     // Opens the cell edit dialog for the cursor cell.
     std::function<void()> cellaSzerkeszto;

@@ -11,6 +11,7 @@
 #include "view/Vod.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,8 +65,8 @@ void TMain::SearchTimerTimer() {
 
     // The overview swaps between the hits and their base, unless told not to blink.
     using Mod = NagyTerkep::Mod;
-    const bool talalatok = menuPont("Beallit05")->isChecked() || TerkepFedo->mod() != Mod::Talalatok;
-    const Mod alap = menuPont("Beallit04")->isChecked() ? Mod::Fekete : Mod::Szines;
+    const bool talalatok = beallitasok.KeresesnelKisterkepNemVillog || TerkepFedo->mod() != Mod::Talalatok;
+    const Mod alap = beallitasok.KeresesnelFeketeTerkep ? Mod::Fekete : Mod::Szines;
     TerkepFedo->mutat(talalatok ? Mod::Talalatok : alap);
 }
 

@@ -74,7 +74,8 @@ void TMain::menuKeszites() {
             a->setCheckable(e.jelolheto);
             a->setChecked(e.jelolt);
             connect(a, &QAction::triggered, this, [this, a, &e] {
-                // The handler flips its own mark, as when the key runs it.
+                // Qt has flipped the mark already; the handler sets it from the value it
+                // changes, as when the key runs it.
                 if (a->isCheckable()) a->setChecked(!a->isChecked());
                 kezeloFuttatas(e);
             });

@@ -3,6 +3,7 @@
 #include "app/TMain.h"
 
 #include "view/NagyTerkep.h"
+#include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
@@ -23,7 +24,7 @@ void TMain::NagyTerkepRajzolas() {
     QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
     NagyTerkepAlap = NagyTerkepKepek(terkep.adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
-    const int s = NagyTerkepMerete;
+    const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
     // A build's hit picture is its colour picture.
@@ -40,13 +41,13 @@ void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
     QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
     QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
-    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, menuPont("Beallit04")->isChecked(),
+    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, beallitasok.KeresesnelFeketeTerkep,
                     {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
     TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 
 void TMain::KurzorFrissites() {
-    const int s = NagyTerkepMerete;
+    const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->kurzorBeallitasa(
         QRect(Vod_->LeftCol() * s, Vod_->TopRow() * s, Vod_->lathatoOszlopok() * s, Vod_->lathatoSorok() * s));
 }
@@ -60,13 +61,15 @@ void TMain::Terkep02Click() {
 }
 
 void TMain::meretJelolese() {
-    for (int s = 1; s <= 3; ++s) menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == NagyTerkepMerete);
+    for (int s = 1; s <= 3; ++s)
+        menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == beallitasok.NagyTerkepMerete);
 }
 
 void TMain::File22Click() { NagyTerkepRajzolas(); }
 
 void TMain::Beallit0201Click() {
-    NagyTerkepMerete = Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
+    beallitasok.NagyTerkepMerete =
+        Sender == QLatin1String("Beallit0203") ? 3 : Sender == QLatin1String("Beallit0202") ? 2 : 1;
     meretJelolese();
     NagyTerkepRajzolas();
     if (keresesFut()) TalalatKepKeszites();
@@ -74,10 +77,10 @@ void TMain::Beallit0201Click() {
 }
 
 void TMain::TerkepFedoMouseMove(int x, int y) {
-    const OverviewCella c = NagyTerkepCella(x, y, NagyTerkepMerete);
+    const OverviewCella c = NagyTerkepCella(x, y, beallitasok.NagyTerkepMerete);
     NagyTerkepEgerCella = c;
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
-    if (!menuPont("Beallit01")->isChecked() || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
+    if (!beallitasok.KurzorKovetes || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
     Vod_->setCol(c.c);
     Vod_->setRow(c.r);
@@ -92,7 +95,7 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
 void TMain::TerkepFedoMouseDown() {
     // The cell of the last mouse move, as the label shows it.
     nagyTerkepUgras(NagyTerkepEgerCella.c, NagyTerkepEgerCella.r);
-    if (menuPont("Beallit01")->isChecked()) Terkep02Click();
+    if (beallitasok.KurzorKovetes) Terkep02Click();
 }
 
 void TMain::nagyTerkepUgras(int c, int r) {
@@ -108,12 +111,13 @@ void TMain::nagyTerkepUgras(int c, int r) {
 void TMain::Terkep05Click() {
     auto nev = parbeszed_->bevitel(this, QStringLiteral("Koordináta tárolás"), QStringLiteral("Azonosító:"), QString());
     if (!nev || nev->isEmpty()) return;
-    KoordinataLista.push_back({*nev, static_cast<std::uint16_t>(Vod_->LeftCol()),
-                               static_cast<std::uint16_t>(Vod_->TopRow())});
+    beallitasok.poziciok.push_back({nativSzoveg(*nev), static_cast<std::uint16_t>(Vod_->LeftCol()),
+                                    static_cast<std::uint16_t>(Vod_->TopRow())});
 }
 
 void TMain::Terkep06Click() {
-    if (KoordinataLista.empty()) {
+    const std::vector<MentettPozicio>& lista = beallitasok.poziciok;
+    if (lista.empty()) {
         parbeszed_->uzenet(this, QStringLiteral("Nincs tárolt koordináta!"), Parbeszed::Fajta::Hiba);
         return;
     }
@@ -121,11 +125,11 @@ void TMain::Terkep06Click() {
         KiinduloX = Vod_->LeftCol();
         KiinduloY = Vod_->TopRow();
     }
-    AktualisKoord = AktualisKoord == static_cast<int>(KoordinataLista.size()) ? 0 : AktualisKoord + 1;
+    AktualisKoord = AktualisKoord == static_cast<int>(lista.size()) ? 0 : AktualisKoord + 1;
     int X = KiinduloX, Y = KiinduloY;
     if (AktualisKoord > 0) {
-        X = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].X;
-        Y = KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Y;
+        X = lista[static_cast<std::size_t>(AktualisKoord - 1)].x;
+        Y = lista[static_cast<std::size_t>(AktualisKoord - 1)].y;
     }
     Vod_->setLeftCol(X);
     Vod_->setCol(X);

@@ -6,6 +6,7 @@
 #include "edit/core/SzamGepeles.h"
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
+#include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "view/core/Navigacio.h"
 #include "view/core/RacsMeret.h"
@@ -63,7 +64,7 @@ void TMain::FormResize() {
     Alterkep->setGeometry(terulet);
     int nagyH = 0;
     if (NagyTerkepPanel->isVisibleTo(this)) {
-        nagyH = std::min(kozep, Sorok * NagyTerkepMerete + 15);
+        nagyH = std::min(kozep, Sorok * beallitasok.NagyTerkepMerete + 15);
         NagyTerkepPanel->setGeometry(0, kozep - nagyH, alW, nagyH);
     }
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
@@ -99,17 +100,13 @@ void TMain::NezetKorlatAlkalmazas() {
 void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites({Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()}); }
 
 RajzolasiAllapot TMain::rajzolasiAllapot() {
-    RajzolasiAllapot a;
+    RajzolasiAllapot a = RajzolasiBeallitasok(beallitasok);
     a.adat = &terkep.adat;
     a.KodTerkep = &KodTerkep;
     a.TalalatTerkep = &TalalatTerkep;
     a.keresesFut = keresesFut();
     a.TalalatVillogas = TalalatVillogas;
-    for (int c = 1; c <= KategoriakSzama; ++c) a.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
     a.villogasFut = Timer->isActive();
-    a.Mezokep = Mezokep_;
-    a.NMezokep = NMezokep_;
-    a.KMezoKep = KMezoKep_;
     return a;
 }
 
@@ -129,9 +126,10 @@ void TMain::VodClick() {
 }
 
 void TMain::AllapotFrissites() {
-    const bool pozicio = AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(KoordinataLista.size());
-    Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), *Mezokep_,
-                              pozicio ? std::optional(KoordinataLista[static_cast<std::size_t>(AktualisKoord - 1)].Nev)
+    const std::vector<MentettPozicio>& poziciok = beallitasok.poziciok;
+    const bool pozicio = AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(poziciok.size());
+    Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), *RajzolasiBeallitasok(beallitasok).Mezokep,
+                              pozicio ? std::optional(qtSzoveg(poziciok[static_cast<std::size_t>(AktualisKoord - 1)].nev))
                                       : std::nullopt);
 }
 

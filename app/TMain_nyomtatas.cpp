@@ -87,7 +87,7 @@ void TMain::PButton1Click() {
     b.c0 = Vod_->LeftCol();
     b.r0 = Vod_->TopRow();
     b.s = NyomtatasiSzorzo;
-    for (int c = 1; c <= KategoriakSzama; ++c) b.ikonLathato[static_cast<std::size_t>(c)] = ikonLathato(c);
+    b.ikonLathato = beallitasok.ikonLathato;
     const bool kesz = parancs([&] { oldalNyomtatas(*nyomtato_, terkep.adat, b, PrintKepPanel); });
     PrintPanel->gombokEngedelyezese(true);
     // After a printer error the panel stays open, so the player can try again or cancel.

@@ -110,15 +110,21 @@ void TMain::File21Click() {
 }
 
 void TMain::Ikonok01Click() {
-    if (QAction* a = menuPont(Sender)) a->setChecked(!a->isChecked());
+    // The category of the item that runs.
+    for (int c = 1; c <= KategoriakSzama; ++c)
+        if (Sender == ikonPontNev(c)) {
+            bool& lathato = beallitasok.ikonLathato[static_cast<std::size_t>(c)];
+            lathato = !lathato;
+        }
+    jelolesekFrissitese();
     TeljesRacsUjrarajzolas();
 }
 
 void TMain::Ikonok20Click() {
-    QAction* osszes = menuPont("Ikonok20");
-    const bool uj = !osszes->isChecked();
-    osszes->setChecked(uj);
-    for (int c = 1; c <= KategoriakSzama; ++c) menuPont(ikonPontNev(c))->setChecked(uj);
+    OsszesIkon = !OsszesIkon;
+    menuPont("Ikonok20")->setChecked(OsszesIkon);
+    for (int c = 1; c <= KategoriakSzama; ++c) beallitasok.ikonLathato[static_cast<std::size_t>(c)] = OsszesIkon;
+    jelolesekFrissitese();
     TeljesRacsUjrarajzolas();
 }
 

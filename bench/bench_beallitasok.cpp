@@ -1,8 +1,8 @@
 // vod.ini with the most saved positions the start reads (10,000): reading them at start and
 // writing them back at close, each in time proportional to the file's size.
 
+#include "model/Beallitasok.h"
 #include "model/MezoRecord.h"
-#include "view/core/MentettPoziciok.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,10 @@
 // vod.ini: any text reads back byte for byte; every key the program reads gives a value or
 // its default; writing a key changes only that key's line (or adds it with its section) and
-// the key then reads back; a whole save as the window makes it keeps the text readable.
+// the key then reads back; a whole save as the window makes it keeps the text readable; the
+// settings as the program reads them are within their limits and come back from their write.
 
 #include "FuzzSeged.h"
+#include "model/Beallitasok.h"
 #include "model/IniFajl.h"
 
 #include <algorithm>
@@ -91,6 +93,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vod::IniFajl ujra = vod::IniFajl::szovegbol(egyszer);
         ment(ujra);
         ELLENORZES(ujra.szoveg() == egyszer);
+    }
+
+    // The settings as read: within their limits; written over the text and read again, every
+    // number and tick comes back (names may lose quotes and blanks around them, as they
+    // always did). A long position list is left to the tests, to keep the runs quick.
+    if (vod::MaxKoordOlvasas(ini) <= 64) {
+        const vod::Beallitasok b = vod::BeallitasokOlvasasa(ini);
+        ELLENORZES(b.NagyTerkepMerete >= 1 && b.NagyTerkepMerete <= 3);
+        ELLENORZES(b.BiztonsagiMentesek >= 0 && b.BiztonsagiMentesek <= vod::MaxMentesSzam);
+        ELLENORZES(b.poziciok.size() <= static_cast<std::size_t>(vod::MaxKoordHatar));
+        for (const auto& p : b.poziciok) ELLENORZES(p.x < vod::Oszlopok && p.y < vod::Sorok);
+        vod::IniFajl irt = ini;
+        vod::BeallitasokIrasa(irt, b);
+        const vod::Beallitasok v = vod::BeallitasokOlvasasa(vod::IniFajl::szovegbol(irt.szoveg()));
+        ELLENORZES(v.Left == b.Left && v.Top == b.Top && v.Width == b.Width && v.Height == b.Height);
+        ELLENORZES(v.Maximize == b.Maximize && v.BiztonsagiMentesek == b.BiztonsagiMentesek);
+        ELLENORZES(v.LeftCol == b.LeftCol && v.TopRow == b.TopRow && v.Col == b.Col && v.Row == b.Row);
+        ELLENORZES(v.NagyTerkepMerete == b.NagyTerkepMerete && v.NagyTerkep == b.NagyTerkep);
+        ELLENORZES(v.KurzorKovetes == b.KurzorKovetes && v.KurzorVillogas == b.KurzorVillogas);
+        ELLENORZES(v.KeresesnelFeketeTerkep == b.KeresesnelFeketeTerkep);
+        ELLENORZES(v.KeresesnelKisterkepNemVillog == b.KeresesnelKisterkepNemVillog);
+        ELLENORZES(v.RegiTipusuMezokepek == b.RegiTipusuMezokepek && v.Classic == b.Classic);
+        ELLENORZES(v.ikonLathato == b.ikonLathato);
+        ELLENORZES(v.poziciok.size() == b.poziciok.size());
+        for (std::size_t i = 0; i < b.poziciok.size(); ++i)
+            ELLENORZES(v.poziciok[i].x == b.poziciok[i].x && v.poziciok[i].y == b.poziciok[i].y);
     }
     return 0;
 }

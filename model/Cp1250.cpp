@@ -70,4 +70,13 @@ std::string utf8ToCp1250(std::string_view be) {
     return ki;
 }
 
+std::string cp1250Javitas(std::string_view be) {
+    std::string ki(be);
+    for (char& c : ki) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && Felso[b - 0x80] == 0) c = '?';
+    }
+    return ki;
+}
+
 } // namespace vod

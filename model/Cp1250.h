@@ -10,5 +10,8 @@ namespace vod {
 std::string cp1250ToUtf8(std::string_view cp1250);
 // UTF-8 to cp1250; characters the code page lacks become '?'.
 std::string utf8ToCp1250(std::string_view utf8);
+// The bytes as they come back from text: each byte the code page leaves undefined becomes '?',
+// as utf8ToCp1250(cp1250ToUtf8(b)) gives it, without the detour.
+std::string cp1250Javitas(std::string_view cp1250);
 
 } // namespace vod

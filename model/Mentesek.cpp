@@ -5,18 +5,11 @@
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
-#include "model/IniFajl.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace vod {
-
-int mentesSzam(const IniFajl& ini) {
-    const long n = ini.olvasEgesz("Main", MentesSzamKulcs, AlapMentesSzam);
-    return static_cast<int>(std::clamp<long>(n, 0, MaxMentesSzam));
-}
 
 std::filesystem::path mentesFajl(const std::filesystem::path& terkepFajl, int k) {
     std::filesystem::path p = terkepFajl;

@@ -15,15 +15,10 @@
 
 namespace vod {
 
-class IniFajl;
-
-// [Main] Biztonsagi_mentesek of vod.ini: how many backups are kept; 0 turns them off.
-inline constexpr const char* MentesSzamKulcs = "Biztonsagi_mentesek";
+// How many backups are kept ([Main] Biztonsagi_mentesek of vod.ini, read with the other
+// settings in model/Beallitasok.h); 0 turns them off.
 inline constexpr int AlapMentesSzam = 5;
 inline constexpr int MaxMentesSzam = 99;
-// The count from vod.ini, the default when the key is missing or no number, kept within
-// 0..MaxMentesSzam.
-int mentesSzam(const IniFajl& ini);
 
 // Backup k of the map file: "<map file>.k".
 std::filesystem::path mentesFajl(const std::filesystem::path& terkepFajl, int k);

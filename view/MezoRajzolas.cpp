@@ -134,6 +134,17 @@ void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam) {
     szamok(v, x0, y, szam);
 }
 
+RajzolasiAllapot RajzolasiBeallitasok(const Beallitasok& b) {
+    RajzolasiAllapot a;
+    a.ikonLathato = b.ikonLathato;
+    const Kepek& k = kepek();
+    const bool regi = b.RegiTipusuMezokepek;
+    a.Mezokep = regi ? &k.MezokepOld : &k.MezokepNew;
+    a.NMezokep = regi ? &k.NMezokepOld : &k.NMezokepNew;
+    a.KMezoKep = regi ? &k.KMezokepOld : &k.KMezokepNew;
+    return a;
+}
+
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
     const KepLista* keszlet = a.Mezokep;

@@ -2,6 +2,7 @@
 // Paints one cell of the grid: tile (hit, marked, fogged or plain set), unknown mark, up to
 // two icons with their numbers, and on the cursor cell the frame, which can blink.
 
+#include "model/Beallitasok.h"
 #include "model/Terkep.h"
 #include "view/Kepek.h"
 
@@ -26,6 +27,12 @@ struct RajzolasiAllapot {
     const KepLista* NMezokep = nullptr;
     const KepLista* KMezoKep = nullptr;
 };
+
+// The drawing state as the settings make it: the icon filter ticks and the old or the new
+// tile sets (RegiTipusuMezokepek). The map, the flag planes, the search and the cursor are
+// the caller's to fill in. The window and vodpng both start from it, so a picture file shows
+// what the window shows.
+RajzolasiAllapot RajzolasiBeallitasok(const Beallitasok& b);
 
 // The tile picture of cell (x, y): from the hit, marked, fogged or plain set; nothing when
 // the set has no picture for its terrain.

@@ -1,9 +1,9 @@
 // Values of vod.ini that the program limits when it reads them: the number of saved
 // positions and the main window's rectangle.
 
+#include "model/Beallitasok.h"
 #include "model/MezoRecord.h"
 #include "view/core/AblakTeglalap.h"
-#include "view/core/MentettPoziciok.h"
 
 #include <gtest/gtest.h>
 

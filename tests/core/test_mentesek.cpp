@@ -1,6 +1,7 @@
 // The rolling backups of the map file: the rotation for each count kept, the count from
 // vod.ini, and a backup that cannot be made (the save still happens, the message names it).
 
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"

@@ -11,6 +11,7 @@
 #include "tests/core/DokumentumTeszt.h"
 #include "tests/core/TempMappa.h"
 #include "view/NagyTerkep.h"
+#include "view/Szoveg.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,24 +40,22 @@ namespace vod::gui {
 // instead (teszt::vezerlok).
 struct TMainTesztHozzaferes {
     explicit TMainTesztHozzaferes(TMain& w)
-        : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), TalalatTerkep(w.TalalatTerkep),
-          TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo), Sender(w.Sender),
-          NagyTerkepMerete(w.NagyTerkepMerete), KoordinataLista(w.KoordinataLista), VanNyomtato(w.VanNyomtato),
+        : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), beallitasok(w.beallitasok),
+          TalalatTerkep(w.TalalatTerkep), TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo),
+          Sender(w.Sender), VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto), kepMentesKerdes(w.kepMentesKerdes) {}
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
     Nevlista& nevlista;
     FlagTerkep& KodTerkep;
+    Beallitasok& beallitasok; // with NagyTerkepMerete and the saved positions
     // TMain_kereses.cpp
     FlagTerkep& TalalatTerkep;
     bool& TalalatVillogas;
     // TMain_menu.cpp
     std::function<void(const QString&)>& kezeloFigyelo;
     QString& Sender;
-    // TMain_nagyterkep.cpp
-    int& NagyTerkepMerete;
-    std::vector<KoordinatakRecord>& KoordinataLista;
     // TMain_nyomtatas.cpp
     bool& VanNyomtato;
     std::uint8_t& NyomtatasiSzorzo;

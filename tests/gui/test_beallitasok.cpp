@@ -19,12 +19,12 @@ TEST(Beallitasok, AHugeMaxKoordGivesAtMostTenThousandPositions) {
     m.ir("vod.ini", "[Koord]\r\nMaxKoord=2147483647\r\nNev2=B\r\nX2=7\r\nY2=3\r\n");
     auto w = ablak(m, std::make_shared<FelvettParbeszed>());
     EXPECT_TRUE(w->fajlBetoltesVolt());
-    ASSERT_EQ(belso(*w).KoordinataLista.size(), 10000u);
-    EXPECT_EQ(belso(*w).KoordinataLista[1].Nev, QStringLiteral("B"));
-    EXPECT_EQ(belso(*w).KoordinataLista[1].X, 7);
-    EXPECT_EQ(belso(*w).KoordinataLista[1].Y, 3);
-    EXPECT_EQ(belso(*w).KoordinataLista[9999].Nev, QString());
-    EXPECT_EQ(belso(*w).KoordinataLista[9999].X, 0);
+    ASSERT_EQ(belso(*w).beallitasok.poziciok.size(), 10000u);
+    EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok[1].nev), QStringLiteral("B"));
+    EXPECT_EQ(belso(*w).beallitasok.poziciok[1].x, 7);
+    EXPECT_EQ(belso(*w).beallitasok.poziciok[1].y, 3);
+    EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok[9999].nev), QString());
+    EXPECT_EQ(belso(*w).beallitasok.poziciok[9999].x, 0);
     w->close();
     const IniFajl ini = IniFajl::szovegbol(m.olvas("vod.ini"));
     EXPECT_EQ(ini.olvasEgesz("Koord", "MaxKoord", 0), 10000);

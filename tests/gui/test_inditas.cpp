@@ -66,14 +66,14 @@ TEST(Inditas, SettingsAreReadAndClamped) {
         ProgramMappa m;
         m.ir("vod.ini", e.ini);
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
-        EXPECT_EQ(belso(*w).NagyTerkepMerete, e.merete) << e.ini;
+        EXPECT_EQ(belso(*w).beallitasok.NagyTerkepMerete, e.merete) << e.ini;
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(w->menuPont(QStringLiteral("Beallit020%1").arg(s))->isChecked(), s == e.merete) << e.ini;
-        ASSERT_EQ(belso(*w).KoordinataLista.size(), e.koord.size()) << e.ini;
+        ASSERT_EQ(belso(*w).beallitasok.poziciok.size(), e.koord.size()) << e.ini;
         for (std::size_t i = 0; i < e.koord.size(); ++i) {
-            EXPECT_EQ(belso(*w).KoordinataLista[i].Nev.toStdString(), std::get<0>(e.koord[i]));
-            EXPECT_EQ(belso(*w).KoordinataLista[i].X, std::get<1>(e.koord[i]));
-            EXPECT_EQ(belso(*w).KoordinataLista[i].Y, std::get<2>(e.koord[i]));
+            EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok[i].nev).toStdString(), std::get<0>(e.koord[i]));
+            EXPECT_EQ(belso(*w).beallitasok.poziciok[i].x, std::get<1>(e.koord[i]));
+            EXPECT_EQ(belso(*w).beallitasok.poziciok[i].y, std::get<2>(e.koord[i]));
         }
     }
 }
@@ -87,11 +87,11 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
         EXPECT_TRUE(vezerlok(*w).Timer->isActive());
         EXPECT_TRUE(w->menuPont("Beallit06")->isChecked());
-        EXPECT_EQ(belso(*w).KoordinataLista.at(0).Nev, QStringLiteral("Ház"));
+        EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok.at(0).nev), QStringLiteral("Ház"));
         EXPECT_EQ(w->racs()->LeftCol(), 5);
         EXPECT_EQ(w->racs()->Col(), 6);
-        w->menuPont("Ikonok03")->setChecked(false);
-        w->menuPont("Ikon17")->setChecked(false);
+        w->menuPont("Ikonok03")->trigger();
+        w->menuPont("Ikon17")->trigger();
         belso(*w).Sender = "Ikonok05";
         w->Ikonok01Click();
         w->close();
@@ -105,7 +105,7 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
     for (int c = 1; c <= 17; ++c)
         EXPECT_EQ(w->menuPont(IkonPontok[c - 1])->isChecked(), c != 3 && c != 5 && c != 17) << c;
     EXPECT_TRUE(vezerlok(*w).Timer->isActive());
-    EXPECT_EQ(belso(*w).KoordinataLista.size(), 1u);
+    EXPECT_EQ(belso(*w).beallitasok.poziciok.size(), 1u);
 }
 
 TEST(Inditas, EmptyPositionListLeavesTheKoordSectionAlone) {

@@ -90,7 +90,7 @@ TEST(TalalatLeptetes, StepsThroughTheHitsOfTheRunningSearchOnly) {
 
 TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
     Lepteto l;
-    belso(*l.w).KoordinataLista.push_back({QStringLiteral("Hosszú nevű hely"), 0, 0});
+    belso(*l.w).beallitasok.poziciok.push_back({nativSzoveg(QStringLiteral("Hosszú nevű hely")), 0, 0});
     l.billentyu("F3"); // a saved position's name in the status line's last label
     l.keresesOltarokra();
     l.billentyu("F8");

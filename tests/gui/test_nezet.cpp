@@ -273,8 +273,8 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
     n.w->Terkep05Click();
     n.p->bevitelValasz.reset();
     n.w->Terkep05Click();
-    ASSERT_EQ(belso(*n.w).KoordinataLista.size(), 3u);
-    EXPECT_EQ(belso(*n.w).KoordinataLista[1].X, 835);
+    ASSERT_EQ(belso(*n.w).beallitasok.poziciok.size(), 3u);
+    EXPECT_EQ(belso(*n.w).beallitasok.poziciok[1].x, 835);
 
     n.nezet(300, 40, 295, 35);
     struct Vart {
@@ -299,7 +299,7 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
 TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
     Nyitott n;
     n.meret(11, 9);
-    belso(*n.w).KoordinataLista.push_back({QStringLiteral("C"), 835, 10});
+    belso(*n.w).beallitasok.poziciok.push_back({nativSzoveg(QStringLiteral("C")), 835, 10});
     n.w->Terkep06Click();
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->Col(), 835);
@@ -309,7 +309,7 @@ TEST(Nezet, ASavedPositionWithoutANameIsStillNamedInTheStatusLine) {
     Nyitott n;
     n.meret(11, 9);
     // As a [Koord] entry without its name line reads.
-    belso(*n.w).KoordinataLista.push_back({QString(), 5, 5});
+    belso(*n.w).beallitasok.poziciok.push_back({std::string(), 5, 5});
     n.w->Terkep06Click();
     EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: "));
     n.w->Terkep06Click(); // back at the view of before the cycle
@@ -423,7 +423,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
 TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
     Nyitott n;
     n.meret(48, 27);
-    n.w->menuPont("Ikonok05")->setChecked(false);
+    n.w->menuPont("Ikonok05")->trigger();
     TerkepAdat& a = belso(*n.w).terkep.adat;
     for (int x = 100; x < 148; ++x)
         for (int y = 50; y < 77; ++y) {

@@ -190,7 +190,7 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     m.slotok[1] = {13, 0, 7};
     d.mezo(11, 5).terep = 3;   // unknown, no object: marked
     d.mezo(12, 6).terep = 22;  // no print tile
-    w.menuPont(QStringLiteral("Ikonok04"))->setChecked(false);
+    w.menuPont(QStringLiteral("Ikonok04"))->trigger();
     w.racs()->setLeftCol(10);
     w.racs()->setTopRow(5);
 
@@ -357,7 +357,7 @@ struct PdfAblak {
         d.mezo(10, 6).slotok[0] = {16, 0, 123}; // a number without an icon
         d.mezo(10, 6).slotok[1] = {1, 0, 0};
         d.mezo(11, 6).terep = 14;
-        w->menuPont(QStringLiteral("Ikonok04"))->setChecked(false);
+        w->menuPont(QStringLiteral("Ikonok04"))->trigger();
         w->racs()->setLeftCol(10);
         w->racs()->setTopRow(5);
         w->gyorsbillentyu(QKeySequence(QStringLiteral("F9")));

@@ -461,7 +461,7 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
          3, 0, 3, 0},
         {"saved position (F3)", 9, 0, 0, 0,
          [](Nyitott& n) {
-             belso(*n.w).KoordinataLista.push_back({QStringLiteral("A"), 2, 0});
+             belso(*n.w).beallitasok.poziciok.push_back({nativSzoveg(QStringLiteral("A")), 2, 0});
              n.kulcs(Qt::Key_F3);
          },
          2, 0, 2, 0},

@@ -176,6 +176,32 @@ TEST(MezoRajzolas, TileSetAndUnknownMark) {
     }
 }
 
+// The settings give the drawing state its icon filters and its tile sets; the rest is the
+// caller's and stays empty.
+TEST(MezoRajzolas, TheSettingsPickTheTileSetsAndTheIconFilters) {
+    const Kepek& k = kepek();
+    struct Eset {
+        bool regi;
+        const KepLista *sima, *jelolt, *kod;
+    } esetek[] = {{false, &k.MezokepNew, &k.NMezokepNew, &k.KMezokepNew},
+                  {true, &k.MezokepOld, &k.NMezokepOld, &k.KMezokepOld}};
+    for (const auto& e : esetek) {
+        Beallitasok b;
+        b.RegiTipusuMezokepek = e.regi;
+        b.ikonLathato[7] = false;
+        b.ikonLathato[17] = false;
+        const RajzolasiAllapot a = RajzolasiBeallitasok(b);
+        EXPECT_EQ(a.Mezokep, e.sima) << e.regi;
+        EXPECT_EQ(a.NMezokep, e.jelolt) << e.regi;
+        EXPECT_EQ(a.KMezoKep, e.kod) << e.regi;
+        for (int c = 1; c <= KategoriakSzama; ++c)
+            EXPECT_EQ(a.ikonLathato[static_cast<std::size_t>(c)], c != 7 && c != 17) << c;
+        EXPECT_EQ(a.adat, nullptr);
+        EXPECT_EQ(a.KodTerkep, nullptr);
+        EXPECT_FALSE(a.keresesFut);
+    }
+}
+
 TEST(MezoRajzolas, CursorFrameColourAndBlinkPhase) {
     Rajz r;
     r.adat.mezo(1, 1).terep = 5;

@@ -2,13 +2,13 @@
 // the map as a PNG file without a window, with the icon filters and the tile set of DIR/vod.ini
 // and the fog of DIR, as the window shows them.
 
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
-#include "model/IkonKulcsok.h"
 #include "model/IniFajl.h"
 #include "model/Kod.h"
 #include "model/Terkep.h"
-#include "view/Kepek.h"
+#include "view/MezoRajzolas.h"
 #include "view/TerkepKep.h"
 
 #include <cstdlib>
@@ -118,17 +118,9 @@ int main(int argc, char** argv) {
         TerkepBetoltese(*adat, dir / (classic ? ClassicTerkepFajl : EloTerkepFajl));
         auto kod = std::make_unique<FlagTerkep>();
         if (fajlLetezik(dir / KodFajl)) KodokBetoltese(*kod, dir / KodFajl);
-        const IniFajl ini = IniFajl::betoltes(dir / "vod.ini");
-        const bool regi = ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false);
-        const Kepek& kp = kepek();
-        RajzolasiAllapot r;
+        RajzolasiAllapot r = RajzolasiBeallitasok(BeallitasokOlvasasa(IniFajl::betoltes(dir / "vod.ini")));
         r.adat = adat.get();
         r.KodTerkep = kod.get();
-        for (int c = 1; c <= KategoriakSzama; ++c)
-            r.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
-        r.Mezokep = regi ? &kp.MezokepOld : &kp.MezokepNew;
-        r.NMezokep = regi ? &kp.NMezokepOld : &kp.NMezokepNew;
-        r.KMezoKep = regi ? &kp.KMezokepOld : &kp.KMezokepNew;
         terkepKepMentes(argumentumUtvonal(fajl), r, k);
     } catch (const std::exception& e) {
         std::cerr << "vodpng: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 
 #include "edit/core/ProgramMappa.h"
 
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
