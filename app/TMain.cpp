@@ -1,6 +1,7 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
+#include "edit/core/ProgramMappa.h"
 #include "search/TKereses.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
@@ -118,17 +119,26 @@ bool TMain::parancs(const std::function<void()>& f) {
     return false;
 }
 
-bool TMain::mappaFoglalas() {
-    // A lock file that cannot be made has its own message from the file layer.
-    if (parancs([this] { mappaZar_ = MappaZar::megszerzes(ProgramKonyvtar); }) && !mappaZar_)
+bool TMain::mappaMegnyitas(bool& rendben) {
+    NyitottMappa m;
+    // A lock file that cannot be made has its own message from the file layer; an error of a
+    // later step skips the steps after it.
+    rendben = parancs([&] {
+        ProgramMappaMegnyitasa(m, ProgramKonyvtar, {.iras = true, .terkep = true, .kod = true}, terkep, &KodTerkep,
+                               {.beallitasokUtan = [this](const NyitottMappa& n) { BeallitasokBetoltese(n.beallitasok); }, // 9
+                                .terkepValasztasUtan =
+                                    [this](const NyitottMappa& n) {
+                                        if (n.classicHianyzik) classicHianyUzenet();
+                                        felirat(); // 10
+                                    }});
+    });
+    mappaZar_ = std::move(m.zar);
+    mappaFoglalt_ = !mappaZar_;
+    if (m.foglalt)
         parbeszed_->uzenet(this, QString::fromStdString(mappaFoglaltUzenet(ProgramKonyvtar)) +
                                      QStringLiteral(".\nEz az ablak most bezárul."),
                            Parbeszed::Fajta::Hiba);
-    mappaFoglalt_ = !mappaZar_;
-    if (mappaFoglalt_) return false;
-    // Ours now: what a killed save of an earlier run left behind can go.
-    ideiglenesekTorlese(ProgramKonyvtar);
-    return true;
+    return !mappaFoglalt_;
 }
 
 void TMain::FormCreate() {
@@ -151,20 +161,18 @@ void TMain::FormCreate() {
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
     // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
-    // One holder per program folder: a second window on it reads and writes no file.
-    if (!mappaFoglalas()) return;
-    // An error skips every later step; the window still opens with what was set up.
-    parancs([this] {
-        BeallitasokBetoltese();                                   // 9
-        felirat();                                                // 10
-        terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); // 11
-        if (fajlLetezik(ProgramKonyvtar / KodFajl))               // 12
-            KodokBetoltese(KodTerkep, ProgramKonyvtar / KodFajl);
-        VonalzoFrissites();                                       // 13
-        NevlistaBetoltese(nevlista, ProgramKonyvtar / "vod.lst"); // 14
-        NagyTerkepRajzolas();                                     // 15
-        inditasKesz_ = true;
-    });
+    // One holder per program folder: a second window on it reads and writes no file. The
+    // settings, the caption, the map and the fog (9-12) come with the folder; an error skips
+    // every later step, and the window still opens with what was set up.
+    bool rendben = false;
+    if (!mappaMegnyitas(rendben)) return;
+    if (rendben)
+        parancs([this] {
+            VonalzoFrissites();                                       // 13
+            NevlistaBetoltese(nevlista, ProgramKonyvtar / "vod.lst"); // 14
+            NagyTerkepRajzolas();                                     // 15
+            inditasKesz_ = true;
+        });
     TeljesRacsUjrarajzolas();
 }
 
@@ -172,9 +180,8 @@ void TMain::felirat() {
     setWindowTitle(terkep.ClassicTerkep ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
 }
 
-void TMain::BeallitasokBetoltese() {
-    beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(ProgramKonyvtar / "vod.ini"));
-    const Beallitasok& b = beallitasok;
+void TMain::BeallitasokBetoltese(const Beallitasok& b) {
+    beallitasok = b;
     // [Main]
     const Teglalap ablak = kepernyohozIgazitas(*this, {b.Left, b.Top, b.Width, b.Height});
     resize(ablak.w, ablak.h);
@@ -190,7 +197,6 @@ void TMain::BeallitasokBetoltese() {
     Koordinata->setVisible(b.NagyTerkep);
     if (b.KurzorVillogas) Timer->start();
     else Timer->stop();
-    terkepValasztas(b.Classic);
     AktualisKoord = 0; // the saved positions were read with the rest: none is current yet
     jelolesekFrissitese();
 }
@@ -296,14 +302,10 @@ void TMain::Terkep07Click() {
 }
 
 void TMain::terkepValasztas(bool classic) {
-    terkep.ClassicTerkep = classic;
-    terkep.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
-    if (classic && !fajlLetezik(ProgramKonyvtar / ClassicTerkepFajl)) {
-        parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!"));
-        terkep.ClassicTerkep = false;
-        terkep.TerkepFajlNev = EloTerkepFajl;
-    }
+    if (TerkepValasztas(ProgramKonyvtar, terkep, classic, true)) classicHianyUzenet();
 }
+
+void TMain::classicHianyUzenet() { parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!")); }
 
 // Each setting item flips its value in the settings; its check mark then shows the value.
 

@@ -90,17 +90,20 @@ private:
     void FormCreate();
     void FormActivate();
     bool FormClose(); // false: the window stays open
-    void BeallitasokBetoltese();
+    void BeallitasokBetoltese(const Beallitasok& b); // what the window shows of the settings read
     void BeallitasokMentese();
     // Every check mark of a setting (the Beallitasok and Ikonok items) as the settings hold it.
     void jelolesekFrissitese();
     void felirat(); // the window caption
     bool kapcsolo(const std::string& nev) const;
     std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
-    bool mappaFoglalas(); // takes the program folder's lock at start; false when it is not ours
+    // Opens the program folder (start-up steps 9-12: lock, settings, caption, map, fog); false
+    // when the folder is not ours. rendben: every step ran.
+    bool mappaMegnyitas(bool& rendben);
     // The live or the Classic map file; Classic falls back to the live one, with a message,
     // when there is no Classic file.
     void terkepValasztas(bool classic);
+    void classicHianyUzenet(); // "Nem találtam vod_classic.dat file-t!"
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
     bool terkepMentes();

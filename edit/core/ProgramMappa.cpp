@@ -22,9 +22,9 @@ void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa,
         // Ours now: what a killed save of an earlier run left behind can go.
         if (mod.iras) ideiglenesekTorlese(mappa);
     }
-    m.ini = IniFajl::betoltes(mappa / "vod.ini");
+    if (mod.beallitasok) m.beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(mappa / "vod.ini"));
     if (lepesek.beallitasokUtan) lepesek.beallitasokUtan(m);
-    const bool classic = mod.classic ? *mod.classic : m.ini.olvasLogikai("Vod", "Classic", false);
+    const bool classic = mod.classic ? *mod.classic : m.beallitasok.Classic;
     m.classicHianyzik = TerkepValasztas(mappa, dok, classic, !mod.classic);
     if (lepesek.terkepValasztasUtan) lepesek.terkepValasztasUtan(m);
     if (mod.terkep) dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev); });

@@ -5,7 +5,7 @@
 
 #include "edit/core/TerkepDokumentum.h"
 #include "model/Fajl.h"
-#include "model/IniFajl.h"
+#include "model/Beallitasok.h"
 #include "model/Terkep.h"
 
 #include <filesystem>
@@ -22,10 +22,11 @@ struct MappaMegnyitas {
     // A caller that only reads still waits its turn behind a writer, through a lock file that
     // is there already (vodtool's trial runs and its backup list); vodpng takes no lock at all.
     bool zarOlvasashoz = false;
-    bool terkep = true; // loads the map into the document
+    bool beallitasok = true; // reads vod.ini (vodtool reads it only when it writes the map)
+    bool terkep = true;      // loads the map into the document
     bool kod = false;   // loads the fog of the Plane of Life, when its file is there
     // The Classic map or the live one; nothing: the Classic setting of vod.ini, falling back to
-    // the live map when there is no Classic file (the window's rule).
+    // the live map when there is no Classic file (the window's rule; needs beallitasok).
     std::optional<bool> classic;
 };
 
@@ -35,7 +36,7 @@ struct NyitottMappa {
     std::filesystem::path mappa;
     std::optional<MappaZar> zar; // held by the caller for its run
     bool foglalt = false;        // another window or vodtool holds the folder: nothing else was done
-    IniFajl ini;                 // vod.ini as read
+    Beallitasok beallitasok;     // vod.ini as read (defaults when not read)
     bool classicHianyzik = false; // vod.ini asked for the Classic map and there is no Classic file
 };
 

@@ -2,11 +2,10 @@
 // the map as a PNG file without a window, with the icon filters and the tile set of DIR/vod.ini
 // and the fog of DIR, as the window shows them.
 
+#include "edit/core/ProgramMappa.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
-#include "model/IniFajl.h"
-#include "model/Kod.h"
 #include "model/Terkep.h"
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKep.h"
@@ -114,12 +113,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        auto adat = std::make_unique<TerkepAdat>();
-        TerkepBetoltese(*adat, dir / (classic ? ClassicTerkepFajl : EloTerkepFajl));
+        // It only reads: no lock, nothing created or removed in the folder.
+        auto dok = std::make_unique<TerkepDokumentum>(VisszavonasKorlat{0, 0});
         auto kod = std::make_unique<FlagTerkep>();
-        if (fajlLetezik(dir / KodFajl)) KodokBetoltese(*kod, dir / KodFajl);
-        RajzolasiAllapot r = RajzolasiBeallitasok(BeallitasokOlvasasa(IniFajl::betoltes(dir / "vod.ini")));
-        r.adat = adat.get();
+        NyitottMappa mappa;
+        ProgramMappaMegnyitasa(mappa, dir, {.terkep = true, .kod = true, .classic = classic}, *dok, kod.get());
+        RajzolasiAllapot r = RajzolasiBeallitasok(mappa.beallitasok);
+        r.adat = &dok->adat;
         r.KodTerkep = kod.get();
         terkepKepMentes(argumentumUtvonal(fajl), r, k);
     } catch (const std::exception& e) {

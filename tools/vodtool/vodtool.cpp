@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
         k.probaFutas = proba;
         NyitottMappa mappa;
         ProgramMappaMegnyitasa(mappa, konyvtar,
-                               {.iras = !proba && !it->csakOlvas, .zarOlvasashoz = true, .terkep = it->terkepetBetolt,
-                                .classic = classic},
+                               {.iras = !proba && !it->csakOlvas, .zarOlvasashoz = true, .beallitasok = false,
+                                .terkep = it->terkepetBetolt, .classic = classic},
                                k.terkep);
         if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;

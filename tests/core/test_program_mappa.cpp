@@ -1,0 +1,138 @@
+// The one way into a program folder: what a writer and a reader each do to the folder, the
+// live/Classic choice, and an error that skips the later steps.
+
+#include "edit/core/ProgramMappa.h"
+#include "model/Hiba.h"
+#include "tests/core/TempMappa.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vod;
+namespace fs = std::filesystem;
+using vodteszt::TempMappa;
+
+namespace {
+
+void irFajl(const fs::path& p, const std::string& s) {
+    std::ofstream f(p, std::ios::binary);
+    f << s;
+}
+
+std::vector<std::string> tartalom(const fs::path& mappa) {
+    std::vector<std::string> t;
+    for (const auto& e : fs::directory_iterator(mappa)) t.push_back(e.path().filename().string());
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+void terkepIras(const fs::path& p, std::uint8_t terep) {
+    TerkepAdat a;
+    a.mezo(0, 0).terep = terep;
+    TerkepMentese(a, p);
+}
+
+struct ZarEset {
+    const char* nev;
+    MappaMegnyitas mod;
+    bool zarVolt;           // vod.lock was there before
+    bool zarUtana;          // vod.lock is there after
+    bool ideiglenesMarad;   // a killed save's temporary survives
+    bool zarTartva;         // the opening holds a lock
+};
+
+class MappaZarolas : public ::testing::TestWithParam<ZarEset> {};
+
+TEST_P(MappaZarolas, OnlyAWriterCreatesAndRemoves) {
+    const ZarEset& e = GetParam();
+    TempMappa m;
+    terkepIras(m / "vod.dat", 3);
+    irFajl(m / ".vod.dat.Ab12Cd.tmp", "felbehagyott");
+    if (e.zarVolt) irFajl(m / "vod.lock", "");
+    auto dok = std::make_unique<TerkepDokumentum>();
+    NyitottMappa n;
+    ProgramMappaMegnyitasa(n, m.utvonal(), e.mod, *dok);
+    EXPECT_FALSE(n.foglalt);
+    EXPECT_EQ(fs::exists(m / "vod.lock"), e.zarUtana);
+    EXPECT_EQ(fs::exists(m / ".vod.dat.Ab12Cd.tmp"), e.ideiglenesMarad);
+    EXPECT_EQ(n.zar.has_value(), e.zarTartva);
+    EXPECT_EQ(dok->adat.mezo(0, 0).terep, 3);
+
+    // While it holds the folder, a writer that comes second is refused and does nothing more.
+    if (e.zarTartva && fs::exists(m / "vod.lock")) {
+        auto masik = std::make_unique<TerkepDokumentum>();
+        NyitottMappa n2;
+        ProgramMappaMegnyitasa(n2, m.utvonal(), {.iras = true}, *masik);
+        EXPECT_TRUE(n2.foglalt);
+        EXPECT_EQ(masik->adat.mezo(0, 0).terep, 0); // the map was not read
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramMappa, MappaZarolas,
+    ::testing::Values(ZarEset{"writer", {.iras = true}, false, true, false, true},
+                      ZarEset{"reader_waiting_its_turn", {.zarOlvasashoz = true}, false, false, true, true},
+                      ZarEset{"reader_through_the_lock_file", {.zarOlvasashoz = true}, true, true, true, true},
+                      ZarEset{"reader_without_a_lock", {}, false, false, true, false}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+TEST(ProgramMappa, TheClassicSettingFallsBackToTheLiveMapOnlyForTheWindowsRule) {
+    TempMappa m;
+    terkepIras(m / "vod.dat", 1);
+    irFajl(m / "vod.ini", "[Vod]\r\nClassic=1\r\n");
+    {
+        auto dok = std::make_unique<TerkepDokumentum>();
+        NyitottMappa n;
+        ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok);
+        EXPECT_TRUE(n.classicHianyzik);
+        EXPECT_FALSE(dok->ClassicTerkep);
+        EXPECT_EQ(dok->TerkepFajlNev, "vod.dat");
+        EXPECT_EQ(dok->adat.mezo(0, 0).terep, 1);
+    }
+    {
+        // --classic: the Classic map, an empty one while its file is missing.
+        auto dok = std::make_unique<TerkepDokumentum>();
+        NyitottMappa n;
+        ProgramMappaMegnyitasa(n, m.utvonal(), {.classic = true}, *dok);
+        EXPECT_FALSE(n.classicHianyzik);
+        EXPECT_TRUE(dok->ClassicTerkep);
+        EXPECT_EQ(dok->adat.mezo(0, 0).terep, 0);
+    }
+    terkepIras(m / "vod_classic.dat", 2);
+    auto dok = std::make_unique<TerkepDokumentum>();
+    NyitottMappa n;
+    std::vector<std::string> lepesek;
+    ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok, nullptr,
+                           {.beallitasokUtan = [&](const NyitottMappa&) { lepesek.push_back("beallitasok"); },
+                            .terkepValasztasUtan =
+                                [&](const NyitottMappa&) {
+                                    // The caption is set before the map is read.
+                                    lepesek.push_back(dok->adat.mezo(0, 0).terep == 0 ? "felirat" : "kesve");
+                                }});
+    EXPECT_EQ(lepesek, (std::vector<std::string>{"beallitasok", "felirat"}));
+    EXPECT_TRUE(dok->ClassicTerkep);
+    EXPECT_EQ(dok->adat.mezo(0, 0).terep, 2);
+}
+
+TEST(ProgramMappa, AnErrorSkipsTheLaterStepsAndKeepsTheLock) {
+    TempMappa m;
+    irFajl(m / "vod.dat", std::string(100, '\x05')); // a map file cut short
+    irFajl(m / "vod_eletsik_kod.dat", std::string(1600, '\xFF'));
+    auto dok = std::make_unique<TerkepDokumentum>();
+    auto kod = std::make_unique<FlagTerkep>();
+    NyitottMappa n;
+    EXPECT_THROW(ProgramMappaMegnyitasa(n, m.utvonal(), {.iras = true, .kod = true}, *dok, kod.get()), VodHiba);
+    EXPECT_TRUE(n.zar.has_value());
+    EXPECT_EQ(dok->adat.mezo(0, 0).terep, 5); // what the short file had is in the store
+    EXPECT_FALSE(dok->TerkepValtozott());
+    for (std::uint8_t f : kod->flagek) ASSERT_EQ(f, 0); // the fog was not read
+    EXPECT_EQ(tartalom(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock", "vod_eletsik_kod.dat"}));
+}
+
+} // namespace
