@@ -249,6 +249,10 @@ private:
     OverviewCella NagyTerkepEgerCella{0, 0};
     // The saved positions are beallitasok.poziciok; 0: none is current, n: entry n.
     int AktualisKoord = 0;
+    // The names typed in this run that cp1250 cannot hold (by their index among the saved
+    // positions): shown as typed, written to vod.ini as cp1250 gives them.
+    std::map<std::size_t, QString> BeirtPozicioNevek;
+    QString pozicioNev(std::size_t i) const; // the saved position's name as the status line shows it
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse

@@ -113,6 +113,13 @@ void TMain::Terkep05Click() {
     if (!nev || nev->isEmpty()) return;
     beallitasok.poziciok.push_back({nativSzoveg(*nev), static_cast<std::uint16_t>(Vod_->LeftCol()),
                                     static_cast<std::uint16_t>(Vod_->TopRow())});
+    // vod.ini holds the name in cp1250; for this run the status line shows it as typed.
+    if (qtSzoveg(beallitasok.poziciok.back().nev) != *nev) BeirtPozicioNevek[beallitasok.poziciok.size() - 1] = *nev;
+}
+
+QString TMain::pozicioNev(std::size_t i) const {
+    const auto beirt = BeirtPozicioNevek.find(i);
+    return beirt != BeirtPozicioNevek.end() ? beirt->second : qtSzoveg(beallitasok.poziciok[i].nev);
 }
 
 void TMain::Terkep06Click() {

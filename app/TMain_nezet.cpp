@@ -129,7 +129,7 @@ void TMain::AllapotFrissites() {
     const std::vector<MentettPozicio>& poziciok = beallitasok.poziciok;
     const bool pozicio = AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(poziciok.size());
     Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), *RajzolasiBeallitasok(beallitasok).Mezokep,
-                              pozicio ? std::optional(qtSzoveg(poziciok[static_cast<std::size_t>(AktualisKoord - 1)].nev))
+                              pozicio ? std::optional(pozicioNev(static_cast<std::size_t>(AktualisKoord - 1)))
                                       : std::nullopt);
 }
 

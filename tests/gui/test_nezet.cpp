@@ -296,6 +296,19 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
     EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: A"));
 }
 
+// A name with a letter cp1250 has not: the status line shows it as typed; vod.ini gets what
+// cp1250 makes of it.
+TEST(Nezet, ASavedNameOutsideCp1250ShowsAsTyped) {
+    Nyitott n;
+    n.meret(11, 9);
+    const QString nev = QStringLiteral("Vár \u03A9");
+    n.p->bevitelValasz = nev;
+    n.w->Terkep05Click();
+    n.w->Terkep06Click();
+    EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: ") + nev);
+    EXPECT_EQ(belso(*n.w).beallitasok.poziciok[0].nev, std::string("V\xE1r ?"));
+}
+
 TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
     Nyitott n;
     n.meret(11, 9);
