@@ -5,7 +5,6 @@
 // cases of its own.
 #ifndef _WIN32
 
-#include "tests/core/TesztTerkep.h"
 #include "io/JoinmapUnit.h"
 #include "io/VhImport.h"
 #include "model/Fajl.h"
@@ -15,6 +14,7 @@
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

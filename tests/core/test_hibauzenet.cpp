@@ -1,13 +1,13 @@
 // A token read from a text file is quoted in the error message, a long one cut to 40
 // characters and "…", so a huge line without blanks never gives a message of its own size.
 
-#include "tests/core/TesztTerkep.h"
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
 #include "model/Hiba.h"
 #include "model/Nevlista.h"
 
 #include "SzovegTesztSeged.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

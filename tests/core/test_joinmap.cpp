@@ -1,8 +1,8 @@
-#include "tests/core/TesztTerkep.h"
 #include "io/JoinmapUnit.h"
 
 #include "model/Hiba.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gtest/gtest.h>
 

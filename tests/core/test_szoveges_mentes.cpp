@@ -1,11 +1,11 @@
 // The text dump: what the writer puts on each line, and what the reader makes of lines.
 
-#include "tests/core/TesztTerkep.h"
 #include "io/KimenetPuffer.h"
 #include "io/SzovegesMentes.h"
 #include "model/Hiba.h"
 
 #include "SzovegTesztSeged.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

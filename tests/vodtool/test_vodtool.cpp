@@ -3,7 +3,6 @@
 // the outputs go, and that every error exits 1 with a message naming the file and the cause
 // while every file stays exactly as it was.
 
-#include "tests/core/TesztTerkep.h"
 #include "Futtatas.h"
 #include "tests/core/FajlMeretKorlat.h"
 
@@ -17,6 +16,7 @@
 #include "model/Nevlista.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
