@@ -6,8 +6,11 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <memory>
 
 namespace vod {
 
@@ -46,13 +49,45 @@ std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n) {
     return {};
 }
 
-std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n) {
+bool terkepFajlEgyezik(const TerkepAdat& adat, const std::filesystem::path& terkepFajl) {
+    const auto allapot = fajlAllapot(terkepFajl);
+    if (!allapot || allapot->meret != TerkepBajtok) return false;
+    try {
+        // In pieces, so that the comparison needs no second store and stops at the first
+        // difference.
+        constexpr std::size_t Darab = std::size_t{1} << 20;
+        std::unique_ptr<unsigned char[]> puffer(new unsigned char[Darab]);
+        OlvasoFajl fajl(terkepFajl);
+        for (std::size_t hol = 0; hol < TerkepBajtok; hol += Darab) {
+            const std::size_t n = std::min(Darab, TerkepBajtok - hol);
+            if (fajl.olvasas(hol, puffer.get(), n) != n) return false;
+            if (std::memcmp(puffer.get(), adat.bajtok() + hol, n) != 0) return false;
+        }
+        unsigned char tobb = 0;
+        return fajl.olvasas(TerkepBajtok, &tobb, 1) == 0;
+    } catch (const VodHiba&) {
+        // The comparison only spares a write: a file it cannot read is replaced as before, and
+        // the save itself says what goes wrong with it.
+        return false;
+    }
+}
+
+std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n,
+                                   const std::function<void()>& csereElott) {
+    if (terkepFajlEgyezik(adat, terkepFajl)) return {};
     // The new map is written out first: a save that fails there (a full disk) leaves the
     // backups as they were. Only the rename is left after the backup.
     AtomikusIras iras(terkepFajl, adat.bajtok(), TerkepBajtok);
+    if (csereElott) csereElott();
     std::string uzenet = biztonsagiMentes(terkepFajl, n);
     iras.veglegesites();
     return uzenet;
+}
+
+int visszatoltesiMentesSzam(const std::filesystem::path& terkepFajl) {
+    const auto lista = mentesekListaja(terkepFajl);
+    const int legnagyobb = lista.empty() ? 0 : lista.back().szam;
+    return std::min(legnagyobb + 1, MaxMentesSzam);
 }
 
 std::string helyiIdoSzoveg(std::int64_t masodperc) {

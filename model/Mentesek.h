@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +33,25 @@ std::vector<std::pair<int, int>> forgatasiLepesek(int n);
 // well); backups beyond the first failure are left as they were.
 std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n);
 
+// Whether the map file already holds the store: a regular file (a link followed) of exactly
+// 9,461,760 bytes, byte for byte the store. A file that cannot be read counts as different.
+bool terkepFajlEgyezik(const TerkepAdat& adat, const std::filesystem::path& terkepFajl);
+
 // The atomic save of the store (TerkepMentese) with the backup made between the write of the
-// new file and its rename, so a save that fails leaves the backups untouched. Throws VodHiba
-// when the save fails; returns the backup's message (empty when it was made or none was due).
-std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n);
+// new file and its rename, so a save that fails leaves the backups untouched. A store equal to
+// the file (terkepFajlEgyezik) is not written at all and moves no backup: saving the same map
+// again must not push real, earlier maps out of the backups. csereElott, when given, is called
+// once the new file stands written out, before any backup moves, and only when the file is to
+// be replaced: an exception from it leaves the map and its backups as they were and goes on.
+// Throws VodHiba when the save fails; returns the backup's message (empty when it was made or
+// none was due).
+std::string TerkepMenteseMentessel(const TerkepAdat& adat, const std::filesystem::path& terkepFajl, int n,
+                                   const std::function<void()>& csereElott = {});
+
+// The count of backups a restore rotates with: room for every backup there is, so that the
+// replaced map becomes backup 1 and none is lost, whatever the setting; only with backup 99
+// there the one before it takes its place.
+int visszatoltesiMentesSzam(const std::filesystem::path& terkepFajl);
 
 struct MentesAdat {
     int szam = 0;           // k of "<map file>.k"

@@ -1,5 +1,6 @@
 // The rolling backups of the map file: the rotation for each count kept, the count from
-// vod.ini, and a backup that cannot be made (the save still happens, the message names it).
+// vod.ini, a backup that cannot be made (the save still happens, the message names it), a
+// save of the bytes already in the file, and the count a restore rotates with.
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,72 @@ TEST(Mentesek, AFolderInTheChainStopsTheMovesAndOverwritesNothing) {
     EXPECT_EQ(olvasFajl(terkep), "v3");
     EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "v2");
     EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "v1");
+}
+
+// A save that would put back the bytes the file holds writes nothing and moves no backup;
+// any other file (a byte apart, a byte more or less, none at all) is replaced as always.
+TEST(Mentesek, TheSameBytesAreNotWrittenAgainAndMoveNoBackup) {
+    TerkepAdat adat;
+    adat.mezo(839, 127).terep = 7;
+    const std::string sajat(reinterpret_cast<const char*>(adat.bajtok()), TerkepBajtok);
+    std::string utolsoMas = sajat;
+    utolsoMas.back() = 1;
+    const struct {
+        const char* nev;
+        std::optional<std::string> fajl; // vod.dat before the save
+        bool csere;                      // the file is replaced
+    } esetek[] = {
+        {"the same bytes", sajat, false},
+        {"the last byte apart", utolsoMas, true},
+        {"a byte more", sajat + "x", true},
+        {"a byte less", sajat.substr(0, TerkepBajtok - 1), true},
+        {"no map file", std::nullopt, true},
+    };
+    for (const auto& e : esetek) {
+        TempMappa m;
+        const fs::path terkep = m / "vod.dat";
+        if (e.fajl) irFajl(terkep, *e.fajl);
+        irFajl(m / "vod.dat.1", "b1");
+        bool csereElott = false;
+        EXPECT_EQ(TerkepMenteseMentessel(adat, terkep, 3, [&] { csereElott = true; }), "") << e.nev;
+        EXPECT_EQ(csereElott, e.csere) << e.nev;
+        EXPECT_TRUE(olvasFajl(terkep) == sajat) << e.nev;
+        if (e.csere && e.fajl) {
+            EXPECT_TRUE(olvasFajl(m / "vod.dat.1") == *e.fajl) << e.nev;
+            EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "b1") << e.nev;
+        } else {
+            EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "b1") << e.nev;
+            EXPECT_FALSE(fs::exists(m / "vod.dat.2")) << e.nev;
+        }
+    }
+}
+
+// What stops the save once the new map is written out (vodtool's change line that cannot be
+// printed) leaves the map, its backups and no temporary behind.
+TEST(Mentesek, AnErrorBeforeTheReplaceLeavesTheMapAndItsBackupsAsTheyWere) {
+    TempMappa m;
+    const fs::path terkep = m / "vod.dat";
+    irFajl(terkep, "regi");
+    irFajl(m / "vod.dat.1", "b1");
+    TerkepAdat adat;
+    EXPECT_THROW(TerkepMenteseMentessel(adat, terkep, 3, [] { throw VodHiba("a kimenet megtelt"); }), VodHiba);
+    EXPECT_EQ(mappaTartalma(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.dat.1"}));
+    EXPECT_EQ(olvasFajl(terkep), "regi");
+    EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "b1");
+}
+
+// A restore makes room for every backup there is, gaps and all; only with backup 99 there
+// does the count stop at 99.
+TEST(Mentesek, ARestoreRotatesPastTheHighestBackup) {
+    const struct {
+        std::vector<int> mentesek;
+        int n;
+    } esetek[] = {{{}, 1}, {{1, 2, 3}, 4}, {{1, 2, 5}, 6}, {{98}, 99}, {{1, 99}, 99}};
+    for (const auto& e : esetek) {
+        TempMappa m;
+        for (int k : e.mentesek) irFajl(mentesFajl(m / "vod.dat", k), "b");
+        EXPECT_EQ(visszatoltesiMentesSzam(m / "vod.dat"), e.n);
+    }
 }
 
 TEST(Mentesek, ListByNumberWithSizeAndTime) {

@@ -1,5 +1,5 @@
-// The window's backups of the map file: a save keeps the file it replaces, and a backup that
-// cannot be made is said without losing the save.
+// The window's backups of the map file: a save keeps the file it replaces, a save of the bytes
+// on disk moves none, and a backup that cannot be made is said without losing the save.
 
 #include "Kornyezet.h"
 
@@ -38,6 +38,24 @@ TEST(AblakMentesek, ASaveAtCloseKeepsTheReplacedFile) {
     EXPECT_TRUE(p->uzenetek.empty()) << p->uzenetek[0].toStdString();
     EXPECT_EQ(f.m.olvas("vod.dat.1"), bajtok(f.regi));
     EXPECT_EQ(static_cast<unsigned char>(f.m.olvas("vod.dat")[(2 * Sorok + 2) * sizeof(MezoRecord)]), 9);
+    EXPECT_FALSE(f.m.van("vod.dat.2"));
+}
+
+// "Igen" at close over a map whose bytes are those of the file (changed and changed back):
+// the file is not written again, the backups keep the earlier maps, the map counts as saved.
+TEST(AblakMentesek, ASaveOfTheBytesOnDiskAtCloseMovesNoBackup) {
+    MentettMappa f(2);
+    f.m.ir("vod.dat.1", "b1");
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasz = true;
+    auto w = ablak(f.m, p);
+    belso(*w).terkep.TerkepValtozott = true;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(p->kerdesek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek.empty()) << p->uzenetek[0].toStdString();
+    EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
+    EXPECT_EQ(f.m.olvas("vod.dat"), bajtok(f.regi));
+    EXPECT_EQ(f.m.olvas("vod.dat.1"), "b1");
     EXPECT_FALSE(f.m.van("vod.dat.2"));
 }
 
