@@ -54,7 +54,8 @@ TEST(Vodtool, WriteBeyondTheFileSizeLimitFailsWithAMessageAndLeavesNoTemporary) 
     TempMappa mappa, munka;
     const std::string regi = terkepBajtok(7);
     irFajl(mappa / "vod.dat", regi);
-    irFajl(mappa / "vod.txt", "");
+    // A change, so that the map is written at all (the same bytes are not written again).
+    irFajl(mappa / "vod.txt", "  1   1 TEREP 2\r\n");
     // 4 MB may be written, the map needs 9: the write fails half-way.
     const Futas e = vodtool({"-d", mappa.utvonal().string(), "undump"}, munka.utvonal(), rlim_t{4} << 20);
     EXPECT_EQ(e.kilepesiKod, 1);

@@ -1,8 +1,11 @@
 // vodtool's backups: every write of the map keeps the replaced file, "backups" lists them and
-// "restore K" puts backup K back, itself keeping the map it replaces.
+// "restore K" puts backup K back, itself keeping the map it replaces and every backup. A
+// command that changes no byte moves no backup, and one that fails (a full standard output)
+// leaves the map and its backups as they were.
 
 #include "Futtatas.h"
 
+#include "model/Mentesek.h"
 #include "model/MezoRecord.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,9 +39,10 @@ std::string jeloltTerkep(int i) {
 
 struct Hely {
     TempMappa program, munka;
-    Futas fut(std::vector<std::string> args) const {
+    // kimenet: the file standard output goes into (/dev/full), the pipe when empty.
+    Futas fut(std::vector<std::string> args, const std::string& kimenet = {}) const {
         args.insert(args.begin(), {"-d", program.utvonal().string()});
-        return vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, args, munka.utvonal());
+        return vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, args, munka.utvonal(), kimenet);
     }
     // vod.dat is the map of 0; each run i = 1..db takes over the marks of the map of i.
     void mentesek(int db) const {
@@ -50,6 +55,31 @@ struct Hely {
         }
     }
 };
+
+// Every file of the program folder by name, with its bytes.
+std::map<std::string, std::string> fajlok(const Hely& h) {
+    std::map<std::string, std::string> ki;
+    for (const auto& nev : mappaTartalma(h.program.utvonal())) ki[nev] = olvasFajl(h.program / nev);
+    return ki;
+}
+
+// The names added, removed or changed between two such views (a view of megabytes is no
+// message).
+std::vector<std::string> elteresek(const std::map<std::string, std::string>& elotte,
+                                   const std::map<std::string, std::string>& utana) {
+    std::vector<std::string> ki;
+    for (const auto& [nev, bajtok] : elotte)
+        if (!utana.count(nev) || utana.at(nev) != bajtok) ki.push_back(nev);
+    for (const auto& [nev, bajtok] : utana)
+        if (!elotte.count(nev)) ki.push_back(nev);
+    return ki;
+}
+
+// A name list and a game export for the import: one object in cell (3, 4).
+void importFajlok(const Hely& h) {
+    irFajl(h.program / "vod.lst", "1 40 Rozsa\r\n");
+    irFajl(h.program / "vh.txt", "3 4 T 40\r\n5 6 T 5\r\n");
+}
 
 // The numbers and sizes of the "backups" lines; each line is "K  YYYY.MM.DD. HH:MM:SS  SIZE".
 std::vector<std::string> szamokEsMeretek(const std::string& lista) {
@@ -149,6 +179,109 @@ TEST(VodtoolMentesek, RestoreOfABackupThatIsNotThereChangesNothing) {
     Hely h;
     h.mentesek(1);
     EXPECT_THAT(h.fut({"restore", "4"}).hibaKimenet, HasSubstr("vod.dat.4"));
+}
+
+// Running a merge or an import again "to be sure" keeps the real, earlier maps: a command
+// whose map comes out byte for byte as the file is prints its line, exits 0 and writes nothing
+// over the map or its backups.
+TEST(VodtoolMentesek, ACommandThatChangesNoByteMovesNoBackup) {
+    Hely h;
+    h.mentesek(5);
+    importFajlok(h);
+    ASSERT_EQ(h.fut({"import"}).kilepesiKod, 0);
+    irFajl(h.munka / "masolat.dat", olvasFajl(h.program / "vod.dat"));
+    const std::vector<std::vector<std::string>> parancsok{{"merge", "840", (h.munka / "masolat.dat").string()},
+                                                          {"merge-marked", (h.munka / "masolat.dat").string()},
+                                                          {"import"}};
+    for (const auto& parancs : parancsok) {
+        const auto elotte = fajlok(h);
+        const Futas f = h.fut(parancs);
+        EXPECT_EQ(f.kilepesiKod, 0) << parancs[0] << ": " << f.hibaKimenet;
+        EXPECT_EQ(f.hibaKimenet, "") << parancs[0];
+        EXPECT_THAT(f.kimenet, ::testing::StartsWith("Megváltozott mezők: 0 (")) << parancs[0];
+        EXPECT_THAT(elteresek(elotte, fajlok(h)), ::testing::IsEmpty()) << parancs[0];
+    }
+}
+
+// With backups turned off, or fewer kept than there are, a restore still loses none: the
+// replaced map becomes backup 1 and every backup moves on by one.
+TEST(VodtoolMentesek, RestoreRemovesNoBackupWhateverTheSetting) {
+    for (const char* n : {"0", "2"}) {
+        Hely h;
+        h.mentesek(4);
+        irFajl(h.program / "vod.ini", std::string("[Main]\r\nBiztonsagi_mentesek=") + n + "\r\n");
+        std::vector<std::string> elotte{olvasFajl(h.program / "vod.dat")};
+        for (int k = 1; k <= 4; ++k) elotte.push_back(olvasFajl(mentesFajl(h.program / "vod.dat", k)));
+        const Futas f = h.fut({"restore", "3"});
+        ASSERT_EQ(f.kilepesiKod, 0) << n << ": " << f.hibaKimenet;
+        EXPECT_EQ(mappaTartalma(h.program.utvonal()),
+                  (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.3", "vod.dat.4", "vod.dat.5",
+                                            "vod.ini", "vod.lock"}))
+            << n;
+        EXPECT_TRUE(olvasFajl(h.program / "vod.dat") == elotte[3]) << n;
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_TRUE(olvasFajl(mentesFajl(h.program / "vod.dat", k)) == elotte[static_cast<std::size_t>(k - 1)])
+                << n << ", backup " << k;
+    }
+}
+
+// Only where all 99 backups stand does one go: the 99th.
+TEST(VodtoolMentesek, RestoreWithNinetyNineBackupsLetsOnlyTheLastGo) {
+    Hely h;
+    const fs::path terkep = h.program / "vod.dat";
+    irFajl(terkep, jeloltTerkep(0));
+    irFajl(mentesFajl(terkep, 1), jeloltTerkep(1));
+    for (int k = 2; k <= 99; ++k) irFajl(mentesFajl(terkep, k), "b" + std::to_string(k));
+    const Futas f = h.fut({"restore", "1"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_TRUE(olvasFajl(terkep) == jeloltTerkep(1));
+    EXPECT_TRUE(olvasFajl(mentesFajl(terkep, 1)) == jeloltTerkep(0));
+    EXPECT_TRUE(olvasFajl(mentesFajl(terkep, 2)) == jeloltTerkep(1));
+    for (int k = 3; k <= 99; ++k) EXPECT_EQ(olvasFajl(mentesFajl(terkep, k)), "b" + std::to_string(k - 1)) << k;
+    EXPECT_FALSE(fs::exists(mentesFajl(terkep, 100)));
+}
+
+TEST(VodtoolMentesek, RestoreOfABackupEqualToTheMapSaysSoAndChangesNothing) {
+    Hely h;
+    h.mentesek(2);
+    irFajl(h.program / "vod.dat.2", olvasFajl(h.program / "vod.dat"));
+    const auto elotte = fajlok(h);
+    const Futas f = h.fut({"restore", "2"});
+    EXPECT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(f.hibaKimenet, "");
+    EXPECT_EQ(f.kimenet, "A(z) 2. mentés megegyezik a térképpel, nincs mit visszatölteni.\n");
+    EXPECT_THAT(elteresek(elotte, fajlok(h)), ::testing::IsEmpty());
+}
+
+// Exit status 1 means the map and its backups are as they were: a change line that cannot be
+// printed stops the command before the new map replaces the file (for the import, the old
+// error list stays too). The same command with a working standard output changes the map.
+TEST(VodtoolMentesek, AFullStandardOutputLeavesTheMapAndItsBackupsAsTheyWere) {
+    const std::vector<std::vector<std::string>> parancsok{
+        {"merge", "840", "forras.dat"}, {"merge-marked", "forras.dat"}, {"undump"}, {"import"}};
+    for (const auto& parancs : parancsok) {
+        Hely h;
+        h.mentesek(2);
+        // A source that brings a mark and a newer, known terrain.
+        TerkepAdat forras;
+        forras.mezo(7, 0).jelolt = 1;
+        forras.mezo(9, 9).terep = 5;
+        forras.mezo(9, 9).datum = 100;
+        forras.mezo(9, 9).ismert = 1;
+        irFajl(h.munka / "forras.dat", std::string(reinterpret_cast<const char*>(forras.bajtok()), TerkepBajtok));
+        irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+        importFajlok(h);
+        irFajl(h.program / "vh_hiba.txt", "regi lista\r\n");
+        const auto elotte = fajlok(h);
+        const Futas f = h.fut(parancs, "/dev/full");
+        EXPECT_EQ(f.kilepesiKod, 1) << parancs[0];
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("a változások összegzése nem írható a szabványos kimenetre")) << parancs[0];
+        EXPECT_THAT(elteresek(elotte, fajlok(h)), ::testing::IsEmpty()) << parancs[0];
+
+        const Futas jo = h.fut(parancs);
+        EXPECT_EQ(jo.kilepesiKod, 0) << parancs[0] << ": " << jo.hibaKimenet;
+        EXPECT_FALSE(olvasFajl(h.program / "vod.dat") == elotte.at("vod.dat")) << parancs[0];
+    }
 }
 
 TEST(VodtoolMentesek, ABackupThatCannotBeMadeIsALineOnStderrAndTheMapIsWritten) {

@@ -24,12 +24,18 @@ std::vector<Parancs>& parancsok() {
     return lista;
 }
 
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat) { terkepIras(k, adat, 0); }
+void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v) {
+    if (k.sorKiirva) return;
+    std::cout << ValtozasSor(v) << "\n";
+    std::cout.flush();
+    if (!std::cout) throw VodHiba("a változások összegzése nem írható a szabványos kimenetre");
+    k.sorKiirva = true;
+}
 
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes) {
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes, const std::function<void()>& csereElott) {
     if (k.probaFutas) return;
     const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
-    const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n);
+    const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n, csereElott);
     if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
 
@@ -71,8 +77,8 @@ void sugo(std::ostream& ki) {
            << "  " << std::string(szel + 2, ' ') << "writes: " << p.ir << "\n";
     }
     ki << "\nExit status 0 on success; on any error a message on standard error, exit status 1,\n"
-          "and the map file untouched. While a command runs it holds the folder's lock (DIR/vod.lock);\n"
-          "a second vodtool or a window on the same folder is refused meanwhile.\n";
+          "and the map file and its backups untouched. While a command runs it holds the folder's\n"
+          "lock (DIR/vod.lock); a second vodtool or a window on the same folder is refused meanwhile.\n";
 }
 
 int hasznalatiHiba(const std::string& uzenet) {
@@ -149,14 +155,14 @@ int main(int argc, char** argv) {
         if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
         it->futtat(k, parancsArg);
-        if (it->terkepetIr) terkepIras(k, k.terkep.adat);
-        if (it->valtozasokat) {
-            std::cout << ValtozasSor(k.valtozasok.value_or(TerkepValtozasok{})) << "\n";
-            std::cout.flush();
-            if (!std::cout)
-                throw VodHiba(proba ? "a változások összegzése nem írható a szabványos kimenetre"
-                                    : "a térkép elkészült, de a változások összegzése nem írható a szabványos kimenetre");
-        }
+        // The change line goes out before the new map replaces the file: exit status 1 then
+        // always means the map and its backups are as they were. A map not written (a trial
+        // run, or the same bytes as the file) gets its line afterwards.
+        const auto sorKiirasa = [&] {
+            if (it->valtozasokat) valtozasSorKiirasa(k, k.valtozasok.value_or(TerkepValtozasok{}));
+        };
+        if (it->terkepetIr) terkepIras(k, k.terkep.adat, 0, sorKiirasa);
+        sorKiirasa();
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

@@ -22,18 +22,28 @@ struct Kornyezet {
     // What the command's change of the map changed, for its line on standard output.
     std::optional<TerkepValtozasok> valtozasok;
 
+    // The change line is out on standard output (see valtozasSorKiirasa).
+    bool sorKiirva = false;
+
     // Runs a change of the whole map through the document and keeps what it changed.
     void valtoztatas(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
         valtozasok = terkep.teljesValtoztatas(munka, {.szabaly = szabaly});
     }
 };
 
+// Prints the command's change line (ValtozasSor) on standard output and flushes it, once per
+// run. Throws VodHiba when standard output fails. A command that writes the map prints it
+// after the new map is written out and before it replaces the file, so that a failing standard
+// output stops the command with the map and its backups as they were.
+void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v);
+
 // Writes the map file, keeping the file it replaces as a backup (as many as [Main]
-// Biztonsagi_mentesek of DIR/vod.ini says). A backup that could not be made is a line on
-// standard error; the map is written all the same. Writes nothing with --dry-run.
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat);
-// The same with at least minMentes backups, whatever vod.ini says.
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes);
+// Biztonsagi_mentesek of DIR/vod.ini says, at least minMentes). A map equal to the file is not
+// written again and moves no backup. A backup that could not be made is a line on standard
+// error; the map is written all the same. csereElott: see TerkepMenteseMentessel. Writes
+// nothing with --dry-run.
+void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes = 0,
+                const std::function<void()>& csereElott = {});
 
 // Written with designated initializers, one field a line; a field left out keeps the value
 // given here (no arguments, the map not written back).

@@ -41,8 +41,9 @@ const VodtoolRegisztracio backupsParancs(Parancs{
         if (!std::cout) throw VodHiba("backups: a lista nem írható a szabványos kimenetre");
     }});
 
-// Not terkepetIr: the backup is loaded instead of the map, and written with at least one
-// backup, so the map it replaces is never lost (the numbers move on by one).
+// Not terkepetIr: the backup is loaded instead of the map, and written with room for every
+// backup there is, so the map it replaces becomes backup 1 and no backup is lost, whatever
+// the setting (the numbers move on by one).
 const VodtoolRegisztracio restoreParancs(Parancs{
     .sorrend = 110,
     .nev = "restore",
@@ -53,11 +54,18 @@ const VodtoolRegisztracio restoreParancs(Parancs{
     .maxArg = 1,
     .terkepetBetolt = false,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
-        const auto fajl = mentesFajl(k.terkepFajl, mentesSorszam(a[0]));
+        const int K = mentesSorszam(a[0]);
+        const auto fajl = mentesFajl(k.terkepFajl, K);
         if (!fajlAllapot(fajl)) fajlHiba(fajl, "nincs ilyen biztonsági mentés");
         TerkepAdat adat;
         TerkepBetoltese(adat, fajl);
-        terkepIras(k, adat, 1);
+        if (terkepFajlEgyezik(adat, k.terkepFajl)) {
+            std::cout << "A(z) " << K << ". mentés megegyezik a térképpel, nincs mit visszatölteni.\n";
+            std::cout.flush();
+            if (!std::cout) throw VodHiba("restore: az üzenet nem írható a szabványos kimenetre");
+            return;
+        }
+        terkepIras(k, adat, visszatoltesiMentesSzam(k.terkepFajl));
     }});
 
 } // namespace
