@@ -50,8 +50,14 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view a
     : AtomikusIras(fajl, adat.data(), adat.size()) {}
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : AtomikusIras(fajl) {
+    : AtomikusIras(fajl, JogokMintaja{}) {
     iras(adat, n);
+    szinkron();
+}
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat, const std::filesystem::path& minta)
+    : AtomikusIras(fajl, JogokMintaja{minta}) {
+    iras(adat.data(), adat.size());
     szinkron();
 }
 
@@ -71,7 +77,7 @@ void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
 }
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab)
-    : AtomikusIras(fajl) {
+    : AtomikusIras(fajl, JogokMintaja{}) {
     // An exception from darab() leaves through the destructor, which removes the temporary.
     for (std::string_view d = darab(); !d.empty(); d = darab()) iras(d.data(), d.size());
     szinkron();

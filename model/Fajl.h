@@ -63,6 +63,10 @@ class AtomikusIras {
 public:
     AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n);
     AtomikusIras(const std::filesystem::path& fajl, std::string_view adat);
+    // The same with the permission bits (on Windows the attributes) of the file minta, a link
+    // followed, in place of the target's, from the moment the temporary is made: a copy that
+    // stands for that file (a backup of the map) is no less private than it.
+    AtomikusIras(const std::filesystem::path& fajl, std::string_view adat, const std::filesystem::path& minta);
     // The bytes in pieces: darab() is called for the next one until it gives an empty one. A
     // big file is so written from a small buffer used again and again. An exception from
     // darab() removes the temporary and passes on.
@@ -82,7 +86,11 @@ public:
     void elvetes();
 
 private:
-    explicit AtomikusIras(const std::filesystem::path& fajl);
+    // The file whose bits the new file gets; empty: the target's.
+    struct JogokMintaja {
+        std::filesystem::path fajl;
+    };
+    AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta);
     void iras(const void* adat, std::size_t n);
     void szinkron();
     std::filesystem::path fajl_;        // the name the caller gave, for messages
@@ -140,7 +148,10 @@ std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 // name). The name cel must be free. Throws VodHiba naming cel.
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel);
 // Renames a file; a file standing at the new name is replaced. Throws VodHiba naming hova.
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova);
+// With minta (the map whose backup is moved), the file first gets minta's permission bits
+// where it has others (POSIX), so that no backup is more open than the map it keeps.
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path& minta = {});
 // Removes a file, never a folder; a missing name is no error. Throws VodHiba naming it.
 void fajlTorles(const std::filesystem::path& fajl);
 

@@ -179,7 +179,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta)
+    : fajl_(fajl), cel_(celFajl(fajl)) {
     meretJelzesKikapcsolasa();
     mode_t jogok = ujFajlJogai();
     struct stat st {};
@@ -188,6 +189,7 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel
         if (!S_ISREG(st.st_mode)) nemSzabalyos(fajl_);
         jogok = st.st_mode & 07777;
     }
+    if (struct stat m {}; !minta.fajl.empty() && ::stat(minta.fajl.c_str(), &m) == 0) jogok = m.st_mode & 07777;
     const std::filesystem::path mappa = mappaja(cel_);
     const std::string alap = "." + cel_.filename().string() + ".";
     for (int proba = 0; fd_ < 0; ++proba) {
@@ -314,10 +316,18 @@ void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::
     if (e != EXDEV && e != EPERM && e != EMLINK && e != ENOTSUP && e != EOPNOTSUPP) ioHiba(cel, "nem hozható létre", e);
     struct stat st {};
     if (::lstat(cel.c_str(), &st) == 0) ioHiba(cel, "nem hozható létre", EEXIST);
-    fajlIrasAtomikus(cel, fajlBeolvasas(forras));
+    // The copy is made with the bits of the file it copies: a private map keeps a private backup.
+    AtomikusIras(cel, fajlBeolvasas(forras), forras).veglegesites();
 }
 
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path& minta) {
+    struct stat m {}, st {};
+    // Before the rename, so that the file never stands at its new name with other bits.
+    if (!minta.empty() && ::stat(minta.c_str(), &m) == 0 && ::lstat(honnan.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && (st.st_mode & 07777) != (m.st_mode & 07777) &&
+        ::chmod(honnan.c_str(), m.st_mode & 07777) != 0)
+        ioHiba(honnan, "a jogai nem állíthatók be", errno);
     if (::rename(honnan.c_str(), hova.c_str()) != 0) ioHiba(hova, "nem hozható létre", errno);
 }
 

@@ -213,7 +213,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta)
+    : fajl_(fajl), cel_(celFajl(fajl)) {
     DWORD atvett = 0;
     if (const DWORD a = attributumok(cel_); a != INVALID_FILE_ATTRIBUTES) {
         if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl_, "nem írható felül", EISDIR);
@@ -223,6 +224,8 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel
         if (a & FILE_ATTRIBUTE_READONLY) ioHiba(fajl_, "nem írható felül", EACCES);
         atvett = a & AtvettAttributumok;
     }
+    if (!minta.fajl.empty())
+        if (const DWORD a = attributumok(celFajl(minta.fajl)); a != INVALID_FILE_ATTRIBUTES) atvett = a & AtvettAttributumok;
     const std::filesystem::path mappa = mappaja(cel_);
     const std::wstring alap = L"." + cel_.filename().wstring() + L".";
     for (int proba = 0; fd_ == -1; ++proba) {
@@ -354,7 +357,9 @@ void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::
     if (!::CopyFileW(valodi.c_str(), cel.c_str(), TRUE)) rendszerHiba(cel, "nem hozható létre");
 }
 
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+// The backups have no permission bits to follow the map's here (minta is for POSIX).
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path&) {
     if (!::MoveFileExW(honnan.c_str(), hova.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         rendszerHiba(hova, "nem hozható létre");
 }
