@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <cerrno>
 #include <system_error>
@@ -227,10 +228,8 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja
     if (!minta.fajl.empty())
         if (const DWORD a = attributumok(celFajl(minta.fajl)); a != INVALID_FILE_ATTRIBUTES) atvett = a & AtvettAttributumok;
     const std::filesystem::path mappa = mappaja(cel_);
-    const std::wstring alap = L"." + cel_.filename().wstring() + L".";
     for (int proba = 0; fd_ == -1; ++proba) {
-        const std::string v = veletlenResz();
-        std::filesystem::path nev = mappa / (alap + std::wstring(v.begin(), v.end()) + L".tmp");
+        std::filesystem::path nev = mappa / ideiglenesFajlNev(cel_, veletlenResz());
         // Exclusive: a name that exists (a planted file or link) is never opened. Shared only
         // for the rename, so no cleanup can open the file while it is being written.
         HANDLE h = ::CreateFileW(nev.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -292,7 +291,10 @@ void AtomikusIras::veglegesites() {
     fd_ = -1;
 }
 
-void ideiglenesekTorlese(const std::filesystem::path& mappa) {
+std::filesystem::path detail::irasCelja(const std::filesystem::path& fajl) { return celFajl(fajl); }
+
+void detail::ideiglenesekTorleseMappaban(const std::filesystem::path& mappa,
+                                         const std::function<bool(std::string_view)>& torolheto) {
     WIN32_FIND_DATAW b{};
     HANDLE keres = ::FindFirstFileW((mappa / L"*").c_str(), &b);
     // A folder that cannot be listed has nothing we could remove.
@@ -301,7 +303,7 @@ void ideiglenesekTorlese(const std::filesystem::path& mappa) {
     do {
         if (b.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
         const std::filesystem::path nev(b.cFileName);
-        if (ideiglenesNev(utvonalSzoveg(nev))) jeloltek.push_back(mappa / nev);
+        if (torolheto(utvonalSzoveg(nev))) jeloltek.push_back(mappa / nev);
     } while (::FindNextFileW(keres, &b));
     ::FindClose(keres);
     for (const auto& ut : jeloltek) {
