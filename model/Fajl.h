@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vod {
@@ -201,6 +202,11 @@ std::filesystem::path argumentumUtvonal(const std::string& argumentum);
 
 // The local calendar time of a moment (the system's time zone), on every system.
 std::tm helyiIdo(std::time_t t);
+
+// The Hungarian text of an error code of the standard library's file routines: an errno value
+// (rendszerHibaSzoveg), or on Windows one of the system's error codes, mapped the way the
+// file layer maps them.
+std::string hibaKodSzoveg(const std::error_code& hiba);
 
 namespace detail {
 // The random part of a temporary name, from a generator seeded once per process: six of the

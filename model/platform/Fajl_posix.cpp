@@ -314,6 +314,8 @@ std::tm helyiIdo(std::time_t t) {
     return helyi;
 }
 
+std::string hibaKodSzoveg(const std::error_code& hiba) { return rendszerHibaSzoveg(hiba.value()); }
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {
