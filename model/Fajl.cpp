@@ -1,12 +1,16 @@
-// The part of the file layer both systems share: the temporary names, the one-step replace,
-// the message of a folder in use. The system calls are in model/platform/.
+// The part of the file layer both systems share: the temporary names and the clean-up's rule,
+// the one-step replace, the message of a folder in use. The system calls are in model/platform/.
 
 #include "model/Fajl.h"
 
 #include "model/Hiba.h"
+#include "model/Kod.h"
+#include "model/Mentesek.h"
+#include "model/Terkep.h"
 
 #include <chrono>
 #include <random>
+#include <type_traits>
 
 namespace vod {
 
@@ -32,26 +36,120 @@ std::string detail::ideiglenesVeletlenResz(std::uint64_t folyamat) {
     return s;
 }
 
-bool ideiglenesNev(std::string_view nev) {
-    // ".<name>.XXXXXX.tmp" with a name of at least one character
-    constexpr std::string_view Vege = ".tmp";
+namespace {
+
+// Whether a unit of a name continues a character, so that no cut may fall before it: a UTF-8
+// continuation byte (POSIX), the low half of a surrogate pair (Windows).
+template <typename Egyseg> bool karakterBelseje(Egyseg e) {
+    const auto c = static_cast<std::make_unsigned_t<Egyseg>>(e);
+    if constexpr (sizeof(Egyseg) == 1) return (c & 0xC0) == 0x80;
+    else return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+} // namespace
+
+std::filesystem::path ideiglenesFajlNev(const std::filesystem::path& cel, std::string_view veletlen,
+                                        std::size_t hatar) {
+    // In the system's own units: bytes on POSIX, UTF-16 units on Windows, as its limit counts.
+    using Szoveg = std::filesystem::path::string_type;
+    using Egyseg = Szoveg::value_type;
+    auto szovegbol = [](std::string_view s) { return Szoveg(s.begin(), s.end()); };
+    const Szoveg vege = szovegbol(".") + szovegbol(veletlen) + szovegbol(IdeiglenesJel) + szovegbol(IdeiglenesVege);
+    Szoveg nev = cel.filename().native();
+    // Room for at least one unit of the name, so that the result keeps the form.
+    const std::size_t hely = hatar > vege.size() + 2 ? hatar - vege.size() - 1 : 1;
+    if (nev.size() > hely) {
+        std::size_t vag = hely;
+        while (vag > 1 && karakterBelseje(nev[vag])) --vag;
+        nev.resize(vag);
+    }
+    return Szoveg(1, Egyseg('.')) + nev + vege;
+}
+
+bool programFajlNev(std::string_view nev) {
+    // Who writes them: the window and vodtool (the maps, vod.ini, vod.txt), vodtool's demo
+    // (vod.lst, the fog), missing (vod.lst.err), import (vh_hiba.txt), the backups.
+    constexpr std::string_view Nevek[] = {EloTerkepFajl, ClassicTerkepFajl, "vod.ini",     "vod.txt",
+                                          "vod.lst",     KodFajl,           "vod.lst.err", "vh_hiba.txt"};
+    for (std::string_view n : Nevek)
+        if (nev == n) return true;
+    for (std::string_view terkep : {std::string_view(EloTerkepFajl), std::string_view(ClassicTerkepFajl)}) {
+        if (nev.size() <= terkep.size() + 1 || nev.substr(0, terkep.size()) != terkep || nev[terkep.size()] != '.')
+            continue;
+        const std::string_view szam = nev.substr(terkep.size() + 1);
+        int k = 0;
+        bool jo = szam.size() <= 2 && szam[0] != '0';
+        for (char c : szam) {
+            if (c < '0' || c > '9') jo = false;
+            else k = k * 10 + (c - '0');
+        }
+        if (jo && k >= 1 && k <= MaxMentesSzam) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// "<name>.XXXXXX" with a random part the generator could have made: the name, or nothing.
+std::optional<std::string_view> nevEsVeletlen(std::string_view s) {
     constexpr std::size_t VeletlenHossz = detail::IdeiglenesVeletlenHossz;
-    if (nev.size() < 1 + 1 + 1 + VeletlenHossz + Vege.size()) return false;
-    if (nev.front() != '.' || nev.substr(nev.size() - Vege.size()) != Vege) return false;
-    const std::string_view elotte = nev.substr(0, nev.size() - Vege.size());
-    const std::string_view veletlen = elotte.substr(elotte.size() - VeletlenHossz);
-    if (elotte[elotte.size() - VeletlenHossz - 1] != '.') return false;
-    for (char c : veletlen)
-        if (IdeiglenesBetuk.find(c) == std::string_view::npos) return false;
-    return true;
+    if (s.size() < 1 + 1 + VeletlenHossz || s[s.size() - VeletlenHossz - 1] != '.') return std::nullopt;
+    for (char c : s.substr(s.size() - VeletlenHossz))
+        if (IdeiglenesBetuk.find(c) == std::string_view::npos) return std::nullopt;
+    return s.substr(0, s.size() - VeletlenHossz - 1);
+}
+
+} // namespace
+
+bool ideiglenesNev(std::string_view nev, const std::function<bool(std::string_view)>& sajatFajl) {
+    // ".<name>.XXXXXX" + (mark) + ".tmp", with a name of at least one character
+    if (nev.size() < 1 + IdeiglenesVege.size() || nev.front() != '.' ||
+        nev.substr(nev.size() - IdeiglenesVege.size()) != IdeiglenesVege)
+        return false;
+    std::string_view elotte = nev.substr(1, nev.size() - 1 - IdeiglenesVege.size());
+    const bool jeles = elotte.size() >= IdeiglenesJel.size() &&
+                       elotte.substr(elotte.size() - IdeiglenesJel.size()) == IdeiglenesJel;
+    if (jeles) elotte.remove_suffix(IdeiglenesJel.size());
+    const auto sajat = nevEsVeletlen(elotte);
+    return sajat && (jeles || (sajatFajl && sajatFajl(*sajat)));
+}
+
+bool ideiglenesNev(std::string_view nev) { return ideiglenesNev(nev, programFajlNev); }
+
+void ideiglenesekTorlese(const std::filesystem::path& mappa) {
+    detail::ideiglenesekTorleseMappaban(mappa, [](std::string_view nev) { return ideiglenesNev(nev); });
+    // A map file that is a link has its temporaries beside the file the link names; a killed
+    // save leaves them there.
+    for (const char* terkep : {EloTerkepFajl, ClassicTerkepFajl}) {
+        const std::filesystem::path fajl = mappa / terkep;
+        std::filesystem::path cel;
+        try {
+            cel = detail::irasCelja(fajl);
+        } catch (const VodHiba&) {
+            continue; // a link that leads nowhere has no temporaries either; its save says why
+        }
+        if (cel == fajl) continue;
+        const std::string celNev = utvonalSzoveg(cel.filename());
+        std::filesystem::path celMappa = cel.parent_path();
+        if (celMappa.empty()) celMappa = ".";
+        detail::ideiglenesekTorleseMappaban(celMappa, [&](std::string_view nev) {
+            return ideiglenesNev(nev, [&](std::string_view sajat) { return sajat == celNev; });
+        });
+    }
 }
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat)
     : AtomikusIras(fajl, adat.data(), adat.size()) {}
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n)
-    : AtomikusIras(fajl) {
+    : AtomikusIras(fajl, JogokMintaja{}) {
     iras(adat, n);
+    szinkron();
+}
+
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, std::string_view adat, const std::filesystem::path& minta)
+    : AtomikusIras(fajl, JogokMintaja{minta}) {
+    iras(adat.data(), adat.size());
     szinkron();
 }
 
@@ -71,7 +169,7 @@ void AtomikusIras::hozzaIras(const void* adat, std::size_t n) {
 }
 
 AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const std::function<std::string_view()>& darab)
-    : AtomikusIras(fajl) {
+    : AtomikusIras(fajl, JogokMintaja{}) {
     // An exception from darab() leaves through the destructor, which removes the temporary.
     for (std::string_view d = darab(); !d.empty(); d = darab()) iras(d.data(), d.size());
     szinkron();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vod {
@@ -55,14 +56,19 @@ private:
 
 // A replacement of a file in two steps. The constructor writes the bytes into a temporary
 // file of its own (created exclusively, with a fresh name, beside the file that is to be
-// replaced; when the target is a symbolic link, beside the file the link names) and flushes it
-// to disk; veglegesites() renames it over the target and syncs the folder; elvetes() or the
-// destructor removes it again. Until veglegesites() succeeds the target stays byte for byte as
-// it was. The new file keeps the target's permission bits. Throws VodHiba naming the target.
+// replaced; when the target is a symbolic link, beside the file the link names; the name is
+// ideiglenesFajlNev's) and flushes it to disk; veglegesites() renames it over the target and
+// syncs the folder; elvetes() or the destructor removes it again. Until veglegesites()
+// succeeds the target stays byte for byte as it was. The new file keeps the target's
+// permission bits. Throws VodHiba naming the target.
 class AtomikusIras {
 public:
     AtomikusIras(const std::filesystem::path& fajl, const void* adat, std::size_t n);
     AtomikusIras(const std::filesystem::path& fajl, std::string_view adat);
+    // The same with the permission bits (on Windows the attributes) of the file minta, a link
+    // followed, in place of the target's, from the moment the temporary is made: a copy that
+    // stands for that file (a backup of the map) is no less private than it.
+    AtomikusIras(const std::filesystem::path& fajl, std::string_view adat, const std::filesystem::path& minta);
     // The bytes in pieces: darab() is called for the next one until it gives an empty one. A
     // big file is so written from a small buffer used again and again. An exception from
     // darab() removes the temporary and passes on.
@@ -82,7 +88,11 @@ public:
     void elvetes();
 
 private:
-    explicit AtomikusIras(const std::filesystem::path& fajl);
+    // The file whose bits the new file gets; empty: the target's.
+    struct JogokMintaja {
+        std::filesystem::path fajl;
+    };
+    AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta);
     void iras(const void* adat, std::size_t n);
     void szinkron();
     std::filesystem::path fajl_;        // the name the caller gave, for messages
@@ -96,13 +106,42 @@ private:
 void fajlIrasAtomikus(const std::filesystem::path& fajl, std::string_view adat);
 void fajlIrasAtomikus(const std::filesystem::path& fajl, const void* adat, std::size_t n);
 
-// Whether a file name is one of the temporary names AtomikusIras gives:
-// ".<name>.<six letters or digits>.tmp".
+// ---- the temporaries ----
+
+// A temporary of AtomikusIras is named ".<name>.<six letters or digits>.vod-ideiglenes.tmp",
+// <name> being the file name of the file it is to replace. The part before ".tmp" is the
+// program's mark, which no other program's file carries by chance; the clean-up removes what
+// has it. Earlier versions gave ".<name>.<six letters or digits>.tmp", which other programs'
+// files may have too: such a leftover is the program's only when <name> is one of the
+// folder's own files.
+inline constexpr std::string_view IdeiglenesJel = ".vod-ideiglenes";
+inline constexpr std::string_view IdeiglenesVege = ".tmp";
+// The longest file name the file systems take (bytes on POSIX, UTF-16 units on Windows).
+inline constexpr std::size_t NevHossza = 255;
+
+// The name of a temporary for the file named cel, with the random part veletlen. A <name>
+// that would make the whole longer than hatar (the folder's name limit) is cut at the end, at
+// a whole character, so that a file whose name is at the limit can still be replaced.
+std::filesystem::path ideiglenesFajlNev(const std::filesystem::path& cel, std::string_view veletlen,
+                                        std::size_t hatar = NevHossza);
+
+// The files the program itself writes into its folder, by name: the maps and their backups
+// ("<map>.1" ... "<map>.99"), vod.ini, the demo's name list and fog, and what the commands
+// write (vod.txt, vod.lst.err, vh_hiba.txt).
+bool programFajlNev(std::string_view nev);
+
+// The clean-up's one rule: whether a file name is a temporary of this program, that is one
+// with the mark, or one in the form of earlier versions whose <name> is one of the folder's
+// own files (sajatFajl).
+bool ideiglenesNev(std::string_view nev, const std::function<bool(std::string_view)>& sajatFajl);
+// The same in a program folder, whose own files are the program's (programFajlNev).
 bool ideiglenesNev(std::string_view nev);
 
-// Removes the temporary files of AtomikusIras in the folder that no running write holds any
-// more (left behind by a killed process). Touches nothing else: no other name, no link, no
-// folder, no temporary file another process is still writing.
+// Removes the temporaries (ideiglenesNev) that no running write holds any more (left behind
+// by a killed process) in the program folder, and in the folder where the temporaries of a map
+// file are made when it is a symbolic link into another folder (there the own file is the
+// one the link names). Touches nothing else: no other name, no link, no folder, no temporary
+// file another process is still writing.
 void ideiglenesekTorlese(const std::filesystem::path& mappa);
 
 // The lock of one program folder: one holder at a time writes its maps and vod.ini. It is a
@@ -140,7 +179,10 @@ std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 // name). The name cel must be free. Throws VodHiba naming cel.
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel);
 // Renames a file; a file standing at the new name is replaced. Throws VodHiba naming hova.
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova);
+// With minta (the map whose backup is moved), the file first gets minta's permission bits
+// where it has others (POSIX), so that no backup is more open than the map it keeps.
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path& minta = {});
 // Removes a file, never a folder; a missing name is no error. Throws VodHiba naming it.
 void fajlTorles(const std::filesystem::path& fajl);
 
@@ -161,10 +203,22 @@ std::filesystem::path argumentumUtvonal(const std::string& argumentum);
 // The local calendar time of a moment (the system's time zone), on every system.
 std::tm helyiIdo(std::time_t t);
 
+// The Hungarian text of an error code of the standard library's file routines: an errno value
+// (rendszerHibaSzoveg), or on Windows one of the system's error codes, mapped the way the
+// file layer maps them.
+std::string hibaKodSzoveg(const std::error_code& hiba);
+
 namespace detail {
-// The random part of a temporary name, from a generator seeded once per process.
+// The random part of a temporary name, from a generator seeded once per process: six of the
+// letters A-Z, a-z and the digits, each drawn alike.
 std::string ideiglenesVeletlenResz(std::uint64_t folyamat);
 inline constexpr std::size_t IdeiglenesVeletlenHossz = 6;
+// The system's part of the clean-up: removes from one folder the names the rule lets go (a
+// regular file, not a link) whose lock no write holds.
+void ideiglenesekTorleseMappaban(const std::filesystem::path& mappa,
+                                 const std::function<bool(std::string_view)>& torolheto);
+// The file a write of fajl replaces, as AtomikusIras finds it (links followed).
+std::filesystem::path irasCelja(const std::filesystem::path& fajl);
 // For the tests of the exclusive create only: while set, the given function makes the random
 // parts of the temporary names in place of the generator, so that a test can plant a file or
 // a link at the very name a write is about to take. An empty function restores the generator.

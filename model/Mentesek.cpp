@@ -40,7 +40,8 @@ std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n) {
         if (n == 1) fajlTorles(mentesFajl(terkepFajl, 1));
         for (auto [honnan, hova] : forgatasiLepesek(n)) {
             const auto f = mentesFajl(terkepFajl, honnan);
-            if (fajlLetezik(f)) fajlAtnevezes(f, mentesFajl(terkepFajl, hova));
+            // Moved with the map's permission bits: no backup stays more open than the map.
+            if (fajlLetezik(f)) fajlAtnevezes(f, mentesFajl(terkepFajl, hova), terkepFajl);
         }
         fajlMasodikNev(terkepFajl, mentesFajl(terkepFajl, 1));
     } catch (const VodHiba& h) {

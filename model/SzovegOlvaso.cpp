@@ -69,8 +69,11 @@ std::int32_t SzovegOlvaso::egesz(std::size_t legfeljebb) {
     if (csakSzamjegy && pos_ > eleje && pos_ - eleje <= 9) return static_cast<std::int32_t>(ertek);
     std::string_view token(adat_.data() + eleje, pos_ - eleje);
     std::int32_t teljes;
-    if (!egeszSzovegbol(token, teljes))
-        sorHiba(fajl_, sor_, idezet(token) + " nem érvényes egész szám");
+    if (!egeszSzovegbol(token, teljes)) {
+        // Cut by legfeljebb: the quote shows that the token goes on in the file.
+        const bool tovabb = pos_ < adat_.size() && !vezerloVagyUres(static_cast<unsigned char>(d[pos_]));
+        sorHiba(fajl_, sor_, idezet(token, tovabb) + " nem érvényes egész szám");
+    }
     return teljes;
 }
 

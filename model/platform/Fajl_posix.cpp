@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -119,6 +120,12 @@ mode_t ujFajlJogai() {
     return 0644 & ~maszk;
 }
 
+// The longest name the folder's file system takes; the usual 255 where it does not say.
+std::size_t nevHatar(const std::filesystem::path& mappa) {
+    const long n = ::pathconf(mappa.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : NevHossza;
+}
+
 } // namespace
 
 bool fajlLetezik(const std::filesystem::path& fajl) {
@@ -179,7 +186,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta)
+    : fajl_(fajl), cel_(celFajl(fajl)) {
     meretJelzesKikapcsolasa();
     mode_t jogok = ujFajlJogai();
     struct stat st {};
@@ -188,10 +196,11 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel
         if (!S_ISREG(st.st_mode)) nemSzabalyos(fajl_);
         jogok = st.st_mode & 07777;
     }
+    if (struct stat m {}; !minta.fajl.empty() && ::stat(minta.fajl.c_str(), &m) == 0) jogok = m.st_mode & 07777;
     const std::filesystem::path mappa = mappaja(cel_);
-    const std::string alap = "." + cel_.filename().string() + ".";
+    const std::size_t hatar = nevHatar(mappa);
     for (int proba = 0; fd_ < 0; ++proba) {
-        std::filesystem::path nev = mappa / (alap + veletlenResz() + ".tmp");
+        std::filesystem::path nev = mappa / ideiglenesFajlNev(cel_, veletlenResz(), hatar);
         // Exclusive and without following links: a planted name can neither redirect the
         // write nor be overwritten.
         int fd = ::open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -266,13 +275,16 @@ void AtomikusIras::veglegesites() {
     if (int e = mappaSzinkron(mappaja(cel_)); e != 0) ioHiba(fajl_, "a mappa nem szinkronizálható", e);
 }
 
-void ideiglenesekTorlese(const std::filesystem::path& mappa) {
+std::filesystem::path detail::irasCelja(const std::filesystem::path& fajl) { return celFajl(fajl); }
+
+void detail::ideiglenesekTorleseMappaban(const std::filesystem::path& mappa,
+                                         const std::function<bool(std::string_view)>& torolheto) {
     DIR* d = ::opendir(mappa.c_str());
     // A folder that cannot be listed has nothing we could remove.
     if (!d) return;
     while (const dirent* b = ::readdir(d)) {
         const std::string nev = b->d_name;
-        if (!ideiglenesNev(nev)) continue;
+        if (!torolheto(nev)) continue;
         const std::filesystem::path ut = mappa / nev;
         Fd f;
         f.fd = ::open(ut.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -302,6 +314,8 @@ std::tm helyiIdo(std::time_t t) {
     return helyi;
 }
 
+std::string hibaKodSzoveg(const std::error_code& hiba) { return rendszerHibaSzoveg(hiba.value()); }
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {
@@ -314,10 +328,18 @@ void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::
     if (e != EXDEV && e != EPERM && e != EMLINK && e != ENOTSUP && e != EOPNOTSUPP) ioHiba(cel, "nem hozható létre", e);
     struct stat st {};
     if (::lstat(cel.c_str(), &st) == 0) ioHiba(cel, "nem hozható létre", EEXIST);
-    fajlIrasAtomikus(cel, fajlBeolvasas(forras));
+    // The copy is made with the bits of the file it copies: a private map keeps a private backup.
+    AtomikusIras(cel, fajlBeolvasas(forras), forras).veglegesites();
 }
 
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path& minta) {
+    struct stat m {}, st {};
+    // Before the rename, so that the file never stands at its new name with other bits.
+    if (!minta.empty() && ::stat(minta.c_str(), &m) == 0 && ::lstat(honnan.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && (st.st_mode & 07777) != (m.st_mode & 07777) &&
+        ::chmod(honnan.c_str(), m.st_mode & 07777) != 0)
+        ioHiba(honnan, "a jogai nem állíthatók be", errno);
     if (::rename(honnan.c_str(), hova.c_str()) != 0) ioHiba(hova, "nem hozható létre", errno);
 }
 

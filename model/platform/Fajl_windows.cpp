@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -28,45 +30,86 @@
 
 #include <shellapi.h>
 
+// Codes of the system that not every set of headers names (mingw-w64 lacks these).
+#ifndef ERROR_DIRECTORY_NOT_SUPPORTED
+#define ERROR_DIRECTORY_NOT_SUPPORTED 336L
+#endif
+#ifndef ERROR_STOPPED_ON_SYMLINK
+#define ERROR_STOPPED_ON_SYMLINK 681L
+#endif
+#ifndef ERROR_DISK_QUOTA_EXCEEDED
+#define ERROR_DISK_QUOTA_EXCEEDED 1295L
+#endif
+
 namespace vod {
 
 namespace {
 
 // The Hungarian messages are keyed by errno values; the system's codes are mapped onto them,
-// so both systems say the same for the same cause.
-int errnoErtek(DWORD kod) {
+// so both systems say the same for the same cause. A code without a counterpart is shown with
+// its number.
+std::optional<int> errnoErtek(DWORD kod) {
     switch (kod) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME: return ENOENT;
-    case ERROR_ACCESS_DENIED:
+    case ERROR_ACCESS_DENIED: return EACCES;
+    case ERROR_PRIVILEGE_NOT_HELD: return EPERM;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_PRIVILEGE_NOT_HELD: return EACCES;
+    case ERROR_BUSY:
+    case ERROR_BUSY_DRIVE:
+    case ERROR_PATH_BUSY: return EBUSY;
+    case ERROR_USER_MAPPED_FILE: return ETXTBSY;
     case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_DIRECTORY_NOT_SUPPORTED: return EISDIR;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_DISK_QUOTA_EXCEEDED: return KvotaHiba;
     case ERROR_WRITE_PROTECT: return EROFS;
     case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case ERROR_SHARING_BUFFER_EXCEEDED: return ENFILE;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return EEXIST;
     case ERROR_FILE_TOO_LARGE: return EFBIG;
-    case ERROR_CANT_RESOLVE_FILENAME: return ELOOP;
+    case ERROR_CANT_RESOLVE_FILENAME:
+    case ERROR_STOPPED_ON_SYMLINK: return ELOOP;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BUFFER_OVERFLOW: return ENAMETOOLONG;
+    case ERROR_NOT_SAME_DEVICE: return EXDEV;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_NO_SYSTEM_RESOURCES: return ENOMEM;
+    case ERROR_CRC:
+    case ERROR_SEEK:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE: return EIO;
     case ERROR_INVALID_NAME: return EINVAL;
-    default: return EIO;
+    default: return std::nullopt;
     }
+}
+
+std::string kodSzoveg(DWORD kod) {
+    const auto e = errnoErtek(kod);
+    return e ? rendszerHibaSzoveg(*e) : ismeretlenRendszerHiba(kod);
 }
 
 [[noreturn]] void ioHiba(const std::filesystem::path& fajl, const std::string& mit, int e) {
     fajlHiba(fajl, mit + ": " + rendszerHibaSzoveg(e));
 }
 
+// The same for a code of the system.
+[[noreturn]] void kodHiba(const std::filesystem::path& fajl, const std::string& mit, DWORD kod) {
+    fajlHiba(fajl, mit + ": " + kodSzoveg(kod));
+}
+
 [[noreturn]] void rendszerHiba(const std::filesystem::path& fajl, const std::string& mit) {
-    ioHiba(fajl, mit, errnoErtek(::GetLastError()));
+    kodHiba(fajl, mit, ::GetLastError());
 }
 
 [[noreturn]] void nemSzabalyos(const std::filesystem::path& fajl) {
@@ -124,7 +167,7 @@ std::filesystem::path celFajl(const std::filesystem::path& fajl) {
         std::error_code ec;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(cel, ec))) return cel;
         std::filesystem::path hova = std::filesystem::read_symlink(cel, ec);
-        if (ec) ioHiba(fajl, "a hivatkozás nem olvasható", ec.value());
+        if (ec) fajlHiba(fajl, "a hivatkozás nem olvasható: " + hibaKodSzoveg(ec));
         cel = hova.is_absolute() ? hova : cel.parent_path() / hova;
     }
     ioHiba(fajl, "nem írható", ELOOP);
@@ -213,7 +256,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
 
 // ---- atomic replace ----
 
-AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel_(celFajl(fajl)) {
+AtomikusIras::AtomikusIras(const std::filesystem::path& fajl, const JogokMintaja& minta)
+    : fajl_(fajl), cel_(celFajl(fajl)) {
     DWORD atvett = 0;
     if (const DWORD a = attributumok(cel_); a != INVALID_FILE_ATTRIBUTES) {
         if (a & FILE_ATTRIBUTE_DIRECTORY) ioHiba(fajl_, "nem írható felül", EISDIR);
@@ -223,11 +267,11 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel
         if (a & FILE_ATTRIBUTE_READONLY) ioHiba(fajl_, "nem írható felül", EACCES);
         atvett = a & AtvettAttributumok;
     }
+    if (!minta.fajl.empty())
+        if (const DWORD a = attributumok(celFajl(minta.fajl)); a != INVALID_FILE_ATTRIBUTES) atvett = a & AtvettAttributumok;
     const std::filesystem::path mappa = mappaja(cel_);
-    const std::wstring alap = L"." + cel_.filename().wstring() + L".";
     for (int proba = 0; fd_ == -1; ++proba) {
-        const std::string v = veletlenResz();
-        std::filesystem::path nev = mappa / (alap + std::wstring(v.begin(), v.end()) + L".tmp");
+        std::filesystem::path nev = mappa / ideiglenesFajlNev(cel_, veletlenResz());
         // Exclusive: a name that exists (a planted file or link) is never opened. Shared only
         // for the rename, so no cleanup can open the file while it is being written.
         HANDLE h = ::CreateFileW(nev.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -235,7 +279,7 @@ AtomikusIras::AtomikusIras(const std::filesystem::path& fajl) : fajl_(fajl), cel
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = ::GetLastError();
             if ((e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) && proba < 100) continue;
-            ioHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", errnoErtek(e));
+            kodHiba(fajl_, "nem írható (az ideiglenes fájl nem hozható létre)", e);
         }
         fd_ = szam(h);
         ideiglenes_ = nev;
@@ -249,9 +293,9 @@ void AtomikusIras::iras(const void* adat, std::size_t n) {
         const DWORD kert = static_cast<DWORD>(std::min<std::size_t>(n - kesz, 1u << 30));
         DWORD w = 0;
         if (!::WriteFile(handle(fd_), p + kesz, kert, &w, nullptr)) {
-            const int e = errnoErtek(::GetLastError());
+            const DWORD e = ::GetLastError();
             elvetes();
-            ioHiba(fajl_, "írási hiba", e);
+            kodHiba(fajl_, "írási hiba", e);
         }
         kesz += w;
     }
@@ -259,9 +303,9 @@ void AtomikusIras::iras(const void* adat, std::size_t n) {
 
 void AtomikusIras::szinkron() {
     if (!::FlushFileBuffers(handle(fd_))) {
-        const int e = errnoErtek(::GetLastError());
+        const DWORD e = ::GetLastError();
         elvetes();
-        ioHiba(fajl_, "írási hiba", e);
+        kodHiba(fajl_, "írási hiba", e);
     }
 }
 
@@ -280,16 +324,19 @@ void AtomikusIras::veglegesites() {
     // The data was flushed before; write-through makes the rename itself durable before the
     // call returns.
     if (!::MoveFileExW(ideiglenes_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const int e = errnoErtek(::GetLastError());
+        const DWORD e = ::GetLastError();
         elvetes();
-        ioHiba(fajl_, "nem írható felül", e);
+        kodHiba(fajl_, "nem írható felül", e);
     }
     ideiglenes_.clear();
     ::CloseHandle(handle(fd_));
     fd_ = -1;
 }
 
-void ideiglenesekTorlese(const std::filesystem::path& mappa) {
+std::filesystem::path detail::irasCelja(const std::filesystem::path& fajl) { return celFajl(fajl); }
+
+void detail::ideiglenesekTorleseMappaban(const std::filesystem::path& mappa,
+                                         const std::function<bool(std::string_view)>& torolheto) {
     WIN32_FIND_DATAW b{};
     HANDLE keres = ::FindFirstFileW((mappa / L"*").c_str(), &b);
     // A folder that cannot be listed has nothing we could remove.
@@ -298,7 +345,7 @@ void ideiglenesekTorlese(const std::filesystem::path& mappa) {
     do {
         if (b.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
         const std::filesystem::path nev(b.cFileName);
-        if (ideiglenesNev(utvonalSzoveg(nev))) jeloltek.push_back(mappa / nev);
+        if (torolheto(utvonalSzoveg(nev))) jeloltek.push_back(mappa / nev);
     } while (::FindNextFileW(keres, &b));
     ::FindClose(keres);
     for (const auto& ut : jeloltek) {
@@ -344,6 +391,13 @@ std::tm helyiIdo(std::time_t t) {
     return helyi;
 }
 
+std::string hibaKodSzoveg(const std::error_code& hiba) {
+    // The standard library gives the system's codes in its system category, errno values in
+    // the generic one.
+    if (hiba.category() == std::system_category()) return kodSzoveg(static_cast<DWORD>(hiba.value()));
+    return rendszerHibaSzoveg(hiba.value());
+}
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {
@@ -354,7 +408,9 @@ void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::
     if (!::CopyFileW(valodi.c_str(), cel.c_str(), TRUE)) rendszerHiba(cel, "nem hozható létre");
 }
 
-void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova) {
+// The backups have no permission bits to follow the map's here (minta is for POSIX).
+void fajlAtnevezes(const std::filesystem::path& honnan, const std::filesystem::path& hova,
+                   const std::filesystem::path&) {
     if (!::MoveFileExW(honnan.c_str(), hova.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         rendszerHiba(hova, "nem hozható létre");
 }
@@ -407,10 +463,10 @@ std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa,
             if (h == INVALID_HANDLE_VALUE) {
                 const DWORD e2 = ::GetLastError();
                 if (e2 == ERROR_FILE_NOT_FOUND) return MappaZar(-1);
-                ioHiba(fajl, "a mappa zárolófájlja nem hozható létre", errnoErtek(e2));
+                kodHiba(fajl, "a mappa zárolófájlja nem hozható létre", e2);
             }
         } else {
-            ioHiba(fajl, "a mappa zárolófájlja nem hozható létre", errnoErtek(e));
+            kodHiba(fajl, "a mappa zárolófájlja nem hozható létre", e);
         }
     }
     if (::GetFileType(h) != FILE_TYPE_DISK) {
@@ -423,7 +479,7 @@ std::optional<MappaZar> MappaZar::megszerzes(const std::filesystem::path& mappa,
     const DWORD e = ::GetLastError();
     ::CloseHandle(h);
     if (e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING) return std::nullopt;
-    ioHiba(fajl, "a mappa nem zárolható", errnoErtek(e));
+    kodHiba(fajl, "a mappa nem zárolható", e);
 }
 
 MappaZar::MappaZar(MappaZar&& masik) noexcept : fd_(masik.fd_) { masik.fd_ = -1; }

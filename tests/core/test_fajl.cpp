@@ -183,6 +183,23 @@ TEST(Fajl, SaveKeepsTheTargetsPermissionBits) {
     }
 }
 
+// A copy that stands for another file takes that file's bits, whatever the target had.
+TEST(Fajl, AWriteWithAModelTakesTheModelsPermissionBits) {
+    TempMappa mappa;
+    irFajl(mappa / "minta", "x");
+    ASSERT_EQ(::chmod((mappa / "minta").c_str(), 0600), 0);
+    fs::create_symlink(mappa / "minta", mappa / "hivatkozas");
+    const mode_t regi = ::umask(022);
+    AtomikusIras(mappa / "uj", "masolat", mappa / "hivatkozas").veglegesites();
+    irFajl(mappa / "meglevo", "regi");
+    ASSERT_EQ(::chmod((mappa / "meglevo").c_str(), 0666), 0);
+    AtomikusIras(mappa / "meglevo", "masolat", mappa / "minta").veglegesites();
+    ::umask(regi);
+    EXPECT_EQ(jogok(mappa / "uj"), mode_t{0600});
+    EXPECT_EQ(jogok(mappa / "meglevo"), mode_t{0600});
+    EXPECT_EQ(olvasFajl(mappa / "meglevo"), "masolat");
+}
+
 TEST(Fajl, NewFileGetsTheUsualPermissionBits) {
     TempMappa mappa;
     const mode_t regi = ::umask(022);

@@ -57,7 +57,7 @@ TEST(FajlUtvonal, HungarianFolderNamesWorkForEveryFileRoutine) {
         ASSERT_TRUE(zar.has_value());
         EXPECT_FALSE(MappaZar::megszerzes(mappa).has_value());
     }
-    irFajl(mappa / u8".térkép.dat.AbCd12.tmp", "egy megolt mentes maradeka");
+    irFajl(mappa / u8".térkép.dat.AbCd12.vod-ideiglenes.tmp", "egy megolt mentes maradeka");
     ideiglenesekTorlese(mappa);
     EXPECT_EQ(mappaTartalma(mappa), (std::vector<std::string>{utf8(u8"jegyzet ő.txt"), "vod.dat", "vod.lock"}));
 

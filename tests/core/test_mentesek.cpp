@@ -1,6 +1,7 @@
 // The rolling backups of the map file: the rotation for each count kept, the count from
 // vod.ini, a backup that cannot be made (the save still happens, the message names it), a
-// save of the bytes already in the file, and the count a restore rotates with.
+// save of the bytes already in the file, and the count a restore rotates with; on POSIX every
+// backup has the map's permission bits.
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -17,6 +18,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace vod;
 using vodteszt::irFajl;
@@ -232,6 +238,72 @@ TEST(Mentesek, ListByNumberWithSizeAndTime) {
 
 #ifndef _WIN32
 namespace {
+
+mode_t jogok(const fs::path& f) {
+    struct stat st {};
+    EXPECT_EQ(::stat(f.c_str(), &st), 0) << f;
+    return st.st_mode & 07777;
+}
+
+// A folder on another file system than the test's own temp folder (where a hard link cannot
+// reach), or nothing.
+std::optional<fs::path> masikFajlrendszer(const fs::path& innen) {
+    struct stat itt {};
+    if (::stat(innen.c_str(), &itt) != 0) return std::nullopt;
+    for (const char* jelolt : {"/dev/shm", "/run/shm", "/run/user"}) {
+        struct stat ott {};
+        if (::stat(jelolt, &ott) == 0 && S_ISDIR(ott.st_mode) && ott.st_dev != itt.st_dev &&
+            ::access(jelolt, W_OK) == 0)
+            return fs::path(jelolt);
+    }
+    return std::nullopt;
+}
+
+// A map linked into another file system is backed up by a copy: the copy has the map's bits,
+// not those of a new file.
+TEST(Mentesek, ACopiedBackupHasTheMapsPermissionBits) {
+    TempMappa m;
+    const auto masik = masikFajlrendszer(m.utvonal());
+    if (!masik) GTEST_SKIP() << "no other file system to link the map into";
+    const fs::path ott = *masik / ("vod_teszt_" + std::to_string(::getpid()) + "_mentes");
+    fs::remove_all(ott);
+    fs::create_directories(ott);
+    struct Takaritas {
+        fs::path p;
+        ~Takaritas() { std::error_code ec; fs::remove_all(p, ec); }
+    } takaritas{ott};
+    irFajl(ott / "valodi.dat", "v0");
+    ASSERT_EQ(::chmod((ott / "valodi.dat").c_str(), 0600), 0);
+    fs::create_symlink(ott / "valodi.dat", m / "vod.dat");
+    const mode_t regi = ::umask(022);
+    TerkepAdat adat;
+    for (int i = 1; i <= 2; ++i) {
+        adat.mezo(1, 1).terep = static_cast<std::uint8_t>(i);
+        EXPECT_EQ(TerkepMenteseMentessel(adat, m / "vod.dat", 3), "") << i;
+    }
+    ::umask(regi);
+    EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "v0");
+    for (const char* n : {"vod.dat", "vod.dat.1", "vod.dat.2"}) EXPECT_EQ(jogok(m / n), mode_t{0600}) << n;
+    EXPECT_EQ(mappaTartalma(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2"}));
+    EXPECT_EQ(mappaTartalma(ott), std::vector<std::string>{"valodi.dat"});
+}
+
+// A backup made while the map had other bits takes the map's when it moves on.
+TEST(Mentesek, AnOldBackupTakesTheMapsPermissionBitsWhenItMoves) {
+    TempMappa m;
+    const fs::path terkep = m / "vod.dat";
+    irFajl(terkep, "v3");
+    irFajl(m / "vod.dat.1", "v2");
+    irFajl(m / "vod.dat.2", "v1");
+    ASSERT_EQ(::chmod(terkep.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((m / "vod.dat.1").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod((m / "vod.dat.2").c_str(), 0666), 0);
+    TerkepAdat adat;
+    EXPECT_EQ(TerkepMenteseMentessel(adat, terkep, 5), "");
+    EXPECT_EQ(olvasFajl(m / "vod.dat.3"), "v1");
+    for (const char* n : {"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.3"}) EXPECT_EQ(jogok(m / n), mode_t{0600}) << n;
+}
+
 // A map that is a link: the backup holds the old bytes of the file it names, the link stays.
 TEST(Mentesek, ALinkedMapIsBackedUpByItsContent) {
     TempMappa m;
