@@ -124,8 +124,18 @@ bool TMain::mappaMegnyitas(bool& rendben) {
     // A lock file that cannot be made has its own message from the file layer; an error of a
     // later step skips the steps after it.
     rendben = parancs([&] {
-        ProgramMappaMegnyitasa(m, ProgramKonyvtar, {.iras = true, .terkep = true, .kod = true}, terkep, &KodTerkep,
-                               {.beallitasokUtan = [this](const NyitottMappa& n) { BeallitasokBetoltese(n.beallitasok); }, // 9
+        ProgramMappaMegnyitasa(m, ProgramKonyvtar,
+                               {.iras = true, .tulNagyBeallitasAlapertekkel = true, .terkep = true, .kod = true},
+                               terkep, &KodTerkep,
+                               {.beallitasokUtan =
+                                    [this](const NyitottMappa& n) {
+                                        if (n.beallitasokKihagyva) {
+                                            beallitasokIrhatok_ = false;
+                                            parbeszed_->uzenet(this, QString::fromStdString(*n.beallitasokKihagyva),
+                                                               Parbeszed::Fajta::Hiba);
+                                        }
+                                        BeallitasokBetoltese(n.beallitasok); // 9
+                                    },
                                 .terkepValasztasUtan =
                                     [this](const NyitottMappa& n) {
                                         if (n.classicHianyzik) classicHianyUzenet();
@@ -233,18 +243,36 @@ void TMain::jelolesekFrissitese() {
 }
 
 bool TMain::FormClose() {
-    if (!parancs([this] { BeallitasokMentese(); })) return false;
+    // A settings file that cannot be written is said, and the map's turn comes all the same;
+    // one refused at start for its size is left as it is.
+    if (beallitasokIrhatok_) parancs([this] { BeallitasokMentese(); });
     bool igen = false;
     if (terkep.TerkepValtozott())
         igen = parbeszed_->kerdes(this, MentesKerdes());
-    if (fajlLetezik(terkepUtvonal()) && !igen) return true;
+    // A folder or a FIFO at the map's name stands there like a file: no save without a change,
+    // and the save after Yes fails with its message.
+    switch (terkep.bezarasiMentes(nevFoglalt(terkepUtvonal()), igen)) {
+    case BezarasiMentes::Nincs: return true;
+    case BezarasiMentes::Tiltott:
+        parbeszed_->uzenet(this,
+                           QString::fromStdString(utvonalSzoveg(terkepUtvonal())) +
+                               QStringLiteral(": a térképet nem mentettem, mert induláskor be sem töltődött (az "
+                                              "indulás még előtte megállt); a fájl változatlan maradt."),
+                           Parbeszed::Fajta::Hiba);
+        return true;
+    case BezarasiMentes::Mentes: break;
+    }
     return terkepMentes();
 }
 
 bool TMain::terkepMentes() {
     std::string mentesUzenet;
     const int mentesek = beallitasok.BiztonsagiMentesek;
-    if (!parancs([&] { mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek); }))
+    if (!parancs([&] {
+            // A folder or a FIFO at the map's name gets the map's own message, as at the load.
+            TerkepFajlEllenorzes(terkepUtvonal());
+            mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek);
+        }))
         return false;
     terkep.mentve();
     if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
@@ -290,7 +318,7 @@ void TMain::Terkep07Click() {
         parbeszed_->kerdes(this, MentesKerdes())) {
         if (!terkepMentes()) return;
     }
-    terkepValasztas(!terkep.ClassicTerkep);
+    if (!terkepValasztas(!terkep.ClassicTerkep)) return;
     // The other map's changes, history and last changes are not this map's: the load starts
     // them anew, whatever its outcome.
     const bool betoltve =
@@ -301,8 +329,11 @@ void TMain::Terkep07Click() {
     TeljesRacsUjrarajzolas();
 }
 
-void TMain::terkepValasztas(bool classic) {
-    if (TerkepValasztas(ProgramKonyvtar, terkep, classic, true)) classicHianyUzenet();
+bool TMain::terkepValasztas(bool classic) {
+    bool hianyzik = false;
+    if (!parancs([&] { hianyzik = TerkepValasztas(ProgramKonyvtar, terkep, classic, true); })) return false;
+    if (hianyzik) classicHianyUzenet();
+    return true;
 }
 
 void TMain::classicHianyUzenet() { parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!")); }

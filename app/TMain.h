@@ -101,8 +101,9 @@ private:
     // when the folder is not ours. rendben: every step ran.
     bool mappaMegnyitas(bool& rendben);
     // The live or the Classic map file; Classic falls back to the live one, with a message,
-    // when there is no Classic file.
-    void terkepValasztas(bool classic);
+    // when there is no Classic file. False, with the message, when the Classic file is not a
+    // regular file: nothing was switched.
+    bool terkepValasztas(bool classic);
     void classicHianyUzenet(); // "Nem találtam vod_classic.dat file-t!"
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
@@ -121,6 +122,9 @@ private:
     Beallitasok beallitasok;
     bool ElsoAktivalas = true;
     bool inditasKesz_ = false;
+    // False when vod.ini was refused at start for its size: the window runs on the defaults
+    // and leaves that file as it is.
+    bool beallitasokIrhatok_ = true;
     bool bezarasEngedve_ = false;
     std::optional<MappaZar> mappaZar_; // held from start to close
     bool mappaFoglalt_ = false;

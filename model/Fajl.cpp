@@ -1,5 +1,6 @@
 // The part of the file layer both systems share: the temporary names and the clean-up's rule,
-// the one-step replace, the message of a folder in use. The system calls are in model/platform/.
+// the one-step replace, what stands at a name, the bounded read, the message of a folder in use.
+// The system calls are in model/platform/.
 
 #include "model/Fajl.h"
 
@@ -8,6 +9,7 @@
 #include "model/Mentesek.h"
 #include "model/Terkep.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <type_traits>
@@ -181,6 +183,49 @@ void fajlIrasAtomikus(const std::filesystem::path& fajl, std::string_view adat) 
 
 void fajlIrasAtomikus(const std::filesystem::path& fajl, const void* adat, std::size_t n) {
     AtomikusIras(fajl, adat, n).veglegesites();
+}
+
+bool nevFoglalt(const std::filesystem::path& fajl) {
+    std::error_code ec;
+    const auto t = std::filesystem::status(fajl, ec).type();
+    return t != std::filesystem::file_type::not_found && t != std::filesystem::file_type::none;
+}
+
+void mappaEllenorzes(const std::filesystem::path& mappa) {
+    std::error_code ec;
+    const auto t = std::filesystem::status(mappa, ec).type();
+    if (t == std::filesystem::file_type::not_found) fajlHiba(mappa, "nincs ilyen mappa");
+    if (ec) fajlHiba(mappa, "a mappa nem vizsgálható: " + rendszerHibaSzoveg(ec.value()));
+    if (t != std::filesystem::file_type::directory) fajlHiba(mappa, "nem mappa");
+}
+
+namespace {
+[[noreturn]] void tulNagy(const std::filesystem::path& fajl, const std::string& meret, std::uint64_t legfeljebb) {
+    throw TulNagyFajl(utvonalSzoveg(fajl) + ": a fájl " + meret + " bájtos, ilyen fájl legfeljebb " +
+                      std::to_string(legfeljebb) + " bájtos lehet, ezért nem olvasom be");
+}
+} // namespace
+
+std::string fajlBeolvasas(const std::filesystem::path& fajl, std::uint64_t legfeljebb) {
+    // Opened first, so that a missing or non-regular file gets the file layer's own message.
+    const OlvasoFajl be(fajl);
+    const std::optional<FajlAllapot> allapot = fajlAllapot(fajl);
+    const std::uint64_t meret = allapot ? allapot->meret : 0;
+    if (meret > legfeljebb) tulNagy(fajl, std::to_string(meret), legfeljebb);
+    // By the size found, one byte more to see the end; a file that grows meanwhile is read on
+    // in larger steps, but never beyond the bound.
+    const std::uint64_t plafon = legfeljebb + 1;
+    std::string adat(static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(meret + 1, 65536), plafon)),
+                     '\0');
+    std::size_t kesz = 0;
+    for (;;) {
+        kesz += be.olvasas(kesz, adat.data() + kesz, adat.size() - kesz);
+        if (kesz < adat.size()) break;
+        if (kesz > legfeljebb) tulNagy(fajl, "több mint " + std::to_string(legfeljebb), legfeljebb);
+        adat.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * static_cast<std::uint64_t>(adat.size()), plafon)));
+    }
+    adat.resize(kesz);
+    return adat;
 }
 
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa) {

@@ -24,9 +24,23 @@ namespace vod {
 // a missing file (and, for the map, replaced at close).
 bool fajlLetezik(const std::filesystem::path& fajl);
 
+// True when anything stands at that name, a folder too (a symbolic link is followed, so a
+// link to nothing counts as free). The map's name is judged so: only a free name is "no map",
+// a folder there is refused like a FIFO.
+bool nevFoglalt(const std::filesystem::path& fajl);
+
+// Throws VodHiba when the folder a program works on is not there ("<folder>: nincs ilyen
+// mappa"), is something else ("<folder>: nem mappa") or cannot be looked at (with the cause).
+void mappaEllenorzes(const std::filesystem::path& mappa);
+
 // The whole file as bytes. Throws VodHiba when it cannot be opened or read, or when it is
 // not a regular file (a FIFO is refused without waiting for a writer).
 std::string fajlBeolvasas(const std::filesystem::path& fajl);
+
+// The same for a file that can be no longer than legfeljebb bytes: a larger one is refused
+// before anything is read, with TulNagyFajl naming it and its size, and a file that grows
+// while it is read is never read past the bound. So no input costs more memory than its bound.
+std::string fajlBeolvasas(const std::filesystem::path& fajl, std::uint64_t legfeljebb);
 
 // Reads up to n bytes from the start of the file into buf and returns how many were read.
 // Throws VodHiba when the file cannot be opened or read, or is not a regular file.

@@ -15,6 +15,13 @@ public:
     explicit VodHiba(const std::string& uzenet) : std::runtime_error(uzenet) {}
 };
 
+// A file larger than any real one of its kind could be, refused before it was read. The
+// window goes on with the defaults for a settings file so refused (and never writes it back).
+class TulNagyFajl : public VodHiba {
+public:
+    using VodHiba::VodHiba;
+};
+
 // A path as UTF-8 text, as every message is written (on Windows path::string() would go
 // through the ANSI code page and lose or refuse Hungarian letters).
 std::string utvonalSzoveg(const std::filesystem::path& utvonal);

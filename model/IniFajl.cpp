@@ -50,7 +50,7 @@ std::optional<std::string_view> kulcsNev(std::string_view sor) {
 
 IniFajl IniFajl::betoltes(const std::filesystem::path& fajl) {
     if (!fajlLetezik(fajl)) return {};
-    return szovegbol(fajlBeolvasas(fajl));
+    return szovegbol(fajlBeolvasas(fajl, IniFajlKorlat));
 }
 
 IniFajl::IniFajl(const IniFajl& m) : sorok_(m.sorok_), sorveg_(m.sorveg_) { indexEpites(); }

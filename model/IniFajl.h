@@ -5,6 +5,7 @@
 // Every key is found through an index, so a file with many thousands of keys (the saved
 // positions) is read and written in time proportional to its size.
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <optional>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace vod {
+
+// vod.ini holds a few hundred lines, or some ten thousand saved positions at most; a larger
+// file is refused before it is read.
+inline constexpr std::uint64_t IniFajlKorlat = std::uint64_t{16} << 20;
 
 class IniFajl {
 public:
@@ -23,7 +28,7 @@ public:
     IniFajl& operator=(const IniFajl& m);
     IniFajl& operator=(IniFajl&& m);
     // Reads the file; a missing file gives an empty one. Throws VodHiba when it exists but
-    // cannot be read.
+    // cannot be read, TulNagyFajl when it is larger than IniFajlKorlat.
     static IniFajl betoltes(const std::filesystem::path& fajl);
     static IniFajl szovegbol(std::string tartalom);
 

@@ -8,7 +8,7 @@
 namespace vod {
 
 SzovegOlvaso::SzovegOlvaso(const std::filesystem::path& fajl)
-    : fajl_(fajl), adat_(fajlBeolvasas(fajl)) {}
+    : fajl_(fajl), adat_(fajlBeolvasas(fajl, SzovegFajlKorlat)) {}
 
 SzovegOlvaso::SzovegOlvaso(std::filesystem::path fajl, std::string tartalom)
     : fajl_(std::move(fajl)), adat_(std::move(tartalom)) {}

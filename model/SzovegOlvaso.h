@@ -15,9 +15,15 @@ namespace vod {
 // Blanks and the control characters (0..31 and DEL) end a number and are cut from names.
 inline bool vezerloVagyUres(unsigned char c) { return c <= ' ' || c == 0x7F; }
 
+// No text file of the program comes near this size (even a dump of a full map, every slot of
+// every cell taken, stays well under a hundred megabytes); a larger one is refused before it
+// is read, so that it never takes its size in memory.
+inline constexpr std::uint64_t SzovegFajlKorlat = std::uint64_t{512} << 20;
+
 class SzovegOlvaso {
 public:
-    // Reads the whole file; throws VodHiba when it cannot be opened.
+    // Reads the whole file; throws VodHiba when it cannot be opened, TulNagyFajl when it is
+    // larger than SzovegFajlKorlat.
     explicit SzovegOlvaso(const std::filesystem::path& fajl);
     // Over bytes already in memory; fajl only names them in messages.
     SzovegOlvaso(std::filesystem::path fajl, std::string tartalom);

@@ -23,8 +23,16 @@ TerkepAdat& TerkepAdat::operator=(const TerkepAdat& masik) {
 
 void TerkepAdat::nullazas() { std::memset(bajtok(), 0, TerkepBajtok); }
 
+void TerkepFajlEllenorzes(const std::filesystem::path& fajl) {
+    if (nevFoglalt(fajl) && !fajlAllapot(fajl))
+        fajlHiba(fajl, "nem közönséges fájl (hanem mappa, FIFO vagy eszköz), ezért térkép nem olvasható belőle "
+                       "és nem menthető a helyére");
+}
+
 void TerkepBetoltese(TerkepAdat& adat, const std::filesystem::path& fajl) {
-    if (!fajlLetezik(fajl)) return;
+    // Only a free name is the empty map: a folder there is no more "no map" than a FIFO.
+    if (!nevFoglalt(fajl)) return;
+    TerkepFajlEllenorzes(fajl);
     // A whole map file goes straight into the store: one read, no second copy.
     if (fajlElejeOlvasasHaTeljes(fajl, adat.bajtok(), TerkepBajtok) == TerkepBajtok) return;
     // A short one (or one that shrank meanwhile) through a buffer, so that a failed open or

@@ -53,8 +53,13 @@ struct FlagTerkep {
 inline constexpr const char* EloTerkepFajl = "vod.dat";
 inline constexpr const char* ClassicTerkepFajl = "vod_classic.dat";
 
+// Throws VodHiba when something other than a regular file stands at the map's name (a
+// folder, a FIFO, a device): no map is read from it and none is saved in its place.
+void TerkepFajlEllenorzes(const std::filesystem::path& fajl);
+
 // Reads the first 9,461,760 bytes of the file into the store when the file exists;
-// a missing file leaves the store as it is. A shorter file puts the bytes it has at the
+// a free name (nothing at all there) leaves the store as it is, anything else that is not a
+// regular file is refused (TerkepFajlEllenorzes). A shorter file puts the bytes it has at the
 // start of the store (the rest keeps its content) and throws VodHiba.
 void TerkepBetoltese(TerkepAdat& adat, const std::filesystem::path& fajl);
 // Writes the whole store atomically (see fajlIrasAtomikus).

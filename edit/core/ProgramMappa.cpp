@@ -1,11 +1,13 @@
 #include "edit/core/ProgramMappa.h"
 
+#include "model/Hiba.h"
 #include "model/Kod.h"
 
 namespace vod {
 
 bool TerkepValasztas(const std::filesystem::path& mappa, TerkepDokumentum& dok, bool classic, bool atallas) {
-    const bool hianyzik = classic && atallas && !fajlLetezik(mappa / ClassicTerkepFajl);
+    const bool hianyzik = classic && atallas && !nevFoglalt(mappa / ClassicTerkepFajl);
+    if (classic && atallas) TerkepFajlEllenorzes(mappa / ClassicTerkepFajl);
     if (hianyzik) classic = false;
     dok.ClassicTerkep = classic;
     dok.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
@@ -15,6 +17,7 @@ bool TerkepValasztas(const std::filesystem::path& mappa, TerkepDokumentum& dok, 
 void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa, const MappaMegnyitas& mod,
                             TerkepDokumentum& dok, FlagTerkep* kod, const MappaLepesek& lepesek) {
     m.mappa = mappa;
+    mappaEllenorzes(mappa);
     if (mod.iras || mod.zarOlvasashoz) {
         m.zar = MappaZar::megszerzes(mappa, mod.iras);
         m.foglalt = !m.zar;
@@ -22,7 +25,14 @@ void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa,
         // Ours now: what a killed save of an earlier run left behind can go.
         if (mod.iras) ideiglenesekTorlese(mappa);
     }
-    if (mod.beallitasok) m.beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(mappa / "vod.ini"));
+    if (mod.beallitasok) {
+        try {
+            m.beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(mappa / "vod.ini"));
+        } catch (const TulNagyFajl& h) {
+            if (!mod.tulNagyBeallitasAlapertekkel) throw;
+            m.beallitasokKihagyva = h.what();
+        }
+    }
     if (lepesek.beallitasokUtan) lepesek.beallitasokUtan(m);
     const bool classic = mod.classic ? *mod.classic : m.beallitasok.Classic;
     m.classicHianyzik = TerkepValasztas(mappa, dok, classic, !mod.classic);

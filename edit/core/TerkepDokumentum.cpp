@@ -58,6 +58,7 @@ TerkepValtozasok TerkepDokumentum::teljesValtoztatas(const TeljesMunka& munka, T
 }
 
 void TerkepDokumentum::betoltes(const std::function<void(TerkepAdat&)>& beolvasas) {
+    betoltve_ = true;
     valtozott_ = false;
     utolsoValtozasok_.reset();
     try {
@@ -67,6 +68,12 @@ void TerkepDokumentum::betoltes(const std::function<void(TerkepAdat&)>& beolvasa
         throw;
     }
     tortenet_.ujrakezdes(adat_);
+}
+
+BezarasiMentes TerkepDokumentum::bezarasiMentes(bool fajlAll, bool igen) const {
+    if (!fajlAll) return BezarasiMentes::Mentes;
+    if (!igen) return BezarasiMentes::Nincs;
+    return betoltve_ ? BezarasiMentes::Mentes : BezarasiMentes::Tiltott;
 }
 
 void TerkepDokumentum::mentve() {

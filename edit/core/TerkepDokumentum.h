@@ -46,6 +46,14 @@ struct TeljesValtozas {
     bool utolsoValtozas = false;
 };
 
+// What the window's close does with the map file, after the save question.
+enum class BezarasiMentes {
+    Nincs,   // nothing is written: the file stands there and the answer was not Yes
+    Mentes,  // the store is written to the file (a missing file always is)
+    Tiltott, // the answer was Yes, but the store was never loaded from the file that stands there
+             // (the start-up stopped before the map): the file stays as it is, and the player is told
+};
+
 class TerkepDokumentum {
     TerkepAdat adat_; // first, so that it is made before adat below refers to it
 
@@ -81,6 +89,12 @@ public:
     // last changes forgotten, and whatever beolvasas put into the store, even when it threw,
     // becomes the state as loaded, with the history started anew. Errors go on to the caller.
     void betoltes(const std::function<void(TerkepAdat&)>& beolvasas);
+    // A load was made (whatever its outcome): until then the store holds nothing of any file.
+    bool betoltve() const { return betoltve_; }
+    // The close's rule: fajlAll, anything stands at the map file's name (a folder too); igen,
+    // the save question was answered Yes (false when it was not asked). A store never loaded
+    // is never written over a file that stands there: it would put an empty map in its place.
+    BezarasiMentes bezarasiMentes(bool fajlAll, bool igen) const;
     // The store was written to the map file: it becomes the saved state; the flag is cleared.
     void mentve();
 
@@ -109,6 +123,7 @@ private:
 
     Visszavonas tortenet_;
     bool valtozott_ = false;
+    bool betoltve_ = false;
     std::optional<std::vector<std::uint32_t>> utolsoValtozasok_;
     std::unique_ptr<TerkepAdat> elotte_; // the copy of a whole-map change, made at the first and reused
 };

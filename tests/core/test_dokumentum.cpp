@@ -158,6 +158,30 @@ TEST(Dokumentum, LoadAndSaveSetTheStateTheFlagIsMeasuredAgainst) {
     EXPECT_EQ(d->adat.mezo(5, 5).terep, 2);
 }
 
+TEST(Dokumentum, TheCloseNeverWritesAStoreThatWasNeverLoadedOverAFile) {
+    struct Eset {
+        bool betoltve, fajlAll, igen;
+        BezarasiMentes vart;
+    } esetek[] = {
+        {true, false, false, BezarasiMentes::Mentes}, // a missing file is always written
+        {true, true, false, BezarasiMentes::Nincs},
+        {true, true, true, BezarasiMentes::Mentes},
+        {false, false, false, BezarasiMentes::Mentes}, // nothing there to lose
+        {false, false, true, BezarasiMentes::Mentes},
+        {false, true, false, BezarasiMentes::Nincs},
+        {false, true, true, BezarasiMentes::Tiltott},
+    };
+    for (const auto& e : esetek) {
+        auto d = std::make_unique<TerkepDokumentum>();
+        d->cellaValtoztatas(0, 0, [](MezoRecord& m) { m.terep = 4; });
+        // A load that failed still counts: the file was looked at and is judged by the save.
+        if (e.betoltve) EXPECT_THROW(d->betoltes([](TerkepAdat&) { throw VodHiba("nem olvasható"); }), VodHiba);
+        EXPECT_EQ(d->betoltve(), e.betoltve);
+        EXPECT_EQ(d->bezarasiMentes(e.fajlAll, e.igen), e.vart)
+            << "betoltve " << e.betoltve << ", fajlAll " << e.fajlAll << ", igen " << e.igen;
+    }
+}
+
 TEST(Dokumentum, WithoutAHistoryTheChangeIsStillMeasured) {
     auto d = std::make_unique<TerkepDokumentum>(VisszavonasKorlat{0, 0});
     const auto v = d->teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(7, 7).taj = 3; });

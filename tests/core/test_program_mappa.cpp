@@ -3,8 +3,10 @@
 
 #include "edit/core/ProgramMappa.h"
 #include "model/Hiba.h"
+#include "model/IniFajl.h"
 #include "tests/core/TempMappa.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +135,97 @@ TEST(ProgramMappa, AnErrorSkipsTheLaterStepsAndKeepsTheLock) {
     EXPECT_FALSE(dok->TerkepValtozott());
     for (std::uint8_t f : kod->flagek) ASSERT_EQ(f, 0); // the fog was not read
     EXPECT_EQ(tartalom(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.lock", "vod_eletsik_kod.dat"}));
+}
+
+TEST(ProgramMappa, AFolderThatIsNotThereOrIsAFileIsRefusedBeforeAnythingElse) {
+    TempMappa m;
+    irFajl(m / "fajl", "nem mappa");
+    struct Eset {
+        fs::path mappa;
+        std::string uzenet;
+    } esetek[] = {
+        {m / "nincs", (m / "nincs").string() + ": nincs ilyen mappa"},
+        {m / "fajl", (m / "fajl").string() + ": nem mappa"},
+    };
+    for (const auto& e : esetek) {
+        for (const MappaMegnyitas& mod : {MappaMegnyitas{.iras = true}, MappaMegnyitas{}}) {
+            auto dok = std::make_unique<TerkepDokumentum>();
+            NyitottMappa n;
+            try {
+                ProgramMappaMegnyitasa(n, e.mappa, mod, *dok);
+                ADD_FAILURE() << e.uzenet << ": opened";
+            } catch (const VodHiba& h) {
+                EXPECT_EQ(std::string(h.what()), e.uzenet);
+            }
+            EXPECT_FALSE(n.zar.has_value());
+            EXPECT_FALSE(dok->betoltve());
+        }
+    }
+    EXPECT_EQ(tartalom(m.utvonal()), std::vector<std::string>{"fajl"});
+    // A folder without a map opens to the empty map.
+    auto dok = std::make_unique<TerkepDokumentum>();
+    NyitottMappa n;
+    fs::create_directory(m / "ures");
+    ProgramMappaMegnyitasa(n, m / "ures", {}, *dok);
+    EXPECT_TRUE(dok->betoltve());
+    EXPECT_TRUE(tartalom(m / "ures").empty());
+}
+
+TEST(ProgramMappa, AFolderAtTheMapsNameIsRefusedAndNotTakenForNoMap) {
+    {
+        TempMappa m;
+        fs::create_directory(m / "vod.dat");
+        auto dok = std::make_unique<TerkepDokumentum>();
+        NyitottMappa n;
+        try {
+            ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok);
+            ADD_FAILURE() << "a folder was read as the map";
+        } catch (const VodHiba& h) {
+            EXPECT_THAT(h.what(), ::testing::HasSubstr((m / "vod.dat").string() + ": nem közönséges fájl"));
+        }
+        EXPECT_TRUE(dok->betoltve()); // the load was made; the save judges the name again
+    }
+    // The window's Classic rule: a missing Classic file falls back, a folder is refused with
+    // the same message and nothing is switched.
+    TempMappa m;
+    terkepIras(m / "vod.dat", 4);
+    irFajl(m / "vod.ini", "[Vod]\r\nClassic=1\r\n");
+    fs::create_directory(m / ClassicTerkepFajl);
+    auto dok = std::make_unique<TerkepDokumentum>();
+    NyitottMappa n;
+    try {
+        ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok);
+        ADD_FAILURE() << "a folder was taken as the Classic map";
+    } catch (const VodHiba& h) {
+        EXPECT_THAT(h.what(), ::testing::HasSubstr((m / ClassicTerkepFajl).string() + ": nem közönséges fájl"));
+    }
+    EXPECT_FALSE(dok->ClassicTerkep);
+    EXPECT_EQ(dok->TerkepFajlNev, "vod.dat");
+    EXPECT_FALSE(dok->betoltve());
+    EXPECT_THROW(TerkepValasztas(m.utvonal(), *dok, true, true), VodHiba);
+    EXPECT_FALSE(dok->ClassicTerkep);
+}
+
+TEST(ProgramMappa, ASettingsFileTooLargeToBeRealIsRefusedOrForTheWindowGivesTheDefaults) {
+    TempMappa m;
+    terkepIras(m / "vod.dat", 4);
+    irFajl(m / "vod.ini", "[Vod]\r\nKurzorVillogas=1\r\n");
+    fs::resize_file(m / "vod.ini", IniFajlKorlat + 1); // sparse: no disk taken
+    const std::string meret = std::to_string(IniFajlKorlat + 1);
+    {
+        auto dok = std::make_unique<TerkepDokumentum>();
+        NyitottMappa n;
+        EXPECT_THROW(ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok), TulNagyFajl);
+        EXPECT_FALSE(dok->betoltve());
+    }
+    auto dok = std::make_unique<TerkepDokumentum>();
+    NyitottMappa n;
+    ProgramMappaMegnyitasa(n, m.utvonal(), {.tulNagyBeallitasAlapertekkel = true}, *dok);
+    ASSERT_TRUE(n.beallitasokKihagyva.has_value());
+    EXPECT_THAT(*n.beallitasokKihagyva, ::testing::HasSubstr((m / "vod.ini").string() + ": a fájl " + meret + " bájtos"));
+    EXPECT_FALSE(n.beallitasok.KurzorVillogas); // the default, not the file's
+    EXPECT_EQ(dok->adat.mezo(0, 0).terep, 4);
+    EXPECT_EQ(fs::file_size(m / "vod.ini"), IniFajlKorlat + 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Kornyezet.h"
 #include "tests/core/FajlMeretKorlat.h"
 
+#include "model/IniFajl.h"
 #include "model/Terkep.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
@@ -12,6 +13,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 using namespace vod;
 using namespace vod::gui;
@@ -178,6 +182,51 @@ TEST(Inditas, SwitchingAsksAndSavesBeforeLeavingAChangedMap) {
     EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
 }
 
+TEST(Inditas, SwitchingToAClassicMapThatIsAFolderIsRefused) {
+    ProgramMappa m;
+    m.ir("vod.dat", terkepFajl(7));
+    std::filesystem::create_directory(m.ut / "vod_classic.dat");
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->Terkep07Click();
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains(QString::fromStdString((m.ut / "vod_classic.dat").string()) +
+                                        QStringLiteral(": nem közönséges fájl")))
+        << p->uzenetek[0].toStdString();
+    EXPECT_FALSE(belso(*w).terkep.ClassicTerkep);
+    EXPECT_EQ(belso(*w).terkep.TerkepFajlNev, "vod.dat");
+    EXPECT_EQ(w->windowTitle(), TMain::ProgramCim());
+    EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 7);
+}
+
+TEST(Inditas, ASettingsFileTooLargeToBeRealGivesTheDefaultsAndIsLeftAsItIs) {
+    ProgramMappa m;
+    m.ir("vod.dat", terkepFajl(7));
+    m.ir("vod.ini", "[Vod]\r\nKurzorVillogas=1\r\n");
+    std::filesystem::resize_file(m.ut / "vod.ini", IniFajlKorlat + 1); // sparse: no disk taken
+    struct stat elotte {};
+    ASSERT_EQ(::stat((m.ut / "vod.ini").c_str(), &elotte), 0);
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains(QString::fromStdString((m.ut / "vod.ini").string()) +
+                                        QStringLiteral(": a fájl %1 bájtos").arg(IniFajlKorlat + 1)))
+        << p->uzenetek[0].toStdString();
+    EXPECT_FALSE(vezerlok(*w).Timer->isActive()); // the default, not the file's
+    EXPECT_TRUE(w->fajlBetoltesVolt());           // the start-up went on
+    EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 7);
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
+    p->valasz = true;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(p->uzenetek.size(), 1u);
+    struct stat utana {};
+    ASSERT_EQ(::stat((m.ut / "vod.ini").c_str(), &utana), 0);
+    EXPECT_EQ(utana.st_ino, elotte.st_ino); // not replaced
+    EXPECT_EQ(utana.st_size, elotte.st_size);
+    EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
+}
+
 TEST(Bezaras, SaveRules) {
     struct Eset {
         const char* nev;
@@ -235,4 +284,63 @@ TEST(Bezaras, FailedWriteKeepsTheWindowOpenAndTheFileIntact) {
     // Once the limit is gone the same close succeeds.
     EXPECT_TRUE(w->close());
     EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
+}
+
+TEST(Bezaras, ASettingsFileThatCannotBeWrittenDoesNotStopTheMapsSave) {
+    // A folder where vod.ini should be reads as no settings; the close's write of it fails.
+    ProgramMappa m;
+    m.ir("vod.dat", terkepFajl(7));
+    std::filesystem::create_directory(m.ut / "vod.ini");
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasz = true;
+    auto w = ablak(m, p);
+    EXPECT_TRUE(p->uzenetek.empty());
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
+    EXPECT_TRUE(w->close());
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("vod.ini"))) << p->uzenetek[0].toStdString();
+    EXPECT_EQ(p->kerdesek.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), 9);
+    EXPECT_TRUE(std::filesystem::is_directory(m.ut / "vod.ini"));
+}
+
+TEST(Bezaras, AStartUpStoppedAtTheSettingsNeverWritesItsEmptyMapOverTheFile) {
+    struct Eset {
+        const char* nev;
+        bool vanFajl, valasz;
+        int vartTerep; // terrain of cell (3,4) in vod.dat after close
+        std::size_t uzenetek; // at start (the settings), at close (the settings, the map not saved)
+    } esetek[] = {
+        {"Yes: the file stays, and the player is told", true, true, 7, 3},
+        {"No: the file stays", true, false, 7, 2},
+        {"no file: the map is written as on every close", false, false, 9, 2},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ProgramMappa m;
+        if (e.vanFajl) m.ir("vod.dat", terkepFajl(7));
+        ASSERT_EQ(::mkfifo((m.ut / "vod.ini").c_str(), 0644), 0);
+        auto p = std::make_shared<FelvettParbeszed>();
+        p->valasz = e.valasz;
+        auto w = ablak(m, p);
+        EXPECT_FALSE(w->fajlBetoltesVolt());
+        ASSERT_EQ(p->uzenetek.size(), 1u);
+        EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("vod.ini"))) << p->uzenetek[0].toStdString();
+        EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 0); // the map was not read
+        belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+        belso(*w).terkep.TerkepValtozott = true;
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(p->kerdesek.size(), 1u);
+        ASSERT_EQ(p->uzenetek.size(), e.uzenetek);
+        if (e.uzenetek == 3)
+            EXPECT_TRUE(p->uzenetek[2].contains(QString::fromStdString((m.ut / "vod.dat").string()) +
+                                                QStringLiteral(": a térképet nem mentettem")))
+                << p->uzenetek[2].toStdString();
+        ASSERT_TRUE(m.van("vod.dat"));
+        EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), e.vartTerep);
+        struct stat st {};
+        ASSERT_EQ(::lstat((m.ut / "vod.ini").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
 }

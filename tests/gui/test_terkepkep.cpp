@@ -15,7 +15,10 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vod;
 using namespace vod::gui;
@@ -223,5 +226,47 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
         VODPNG_PROGRAM, {"-d", m.ut.string(), "x.png", "--from", "900", "0", "--size", "5", "5"}, m.ut);
     EXPECT_EQ(h.kilepesiKod, 1);
     EXPECT_FALSE(fajlLetezik(m.ut / "x.png"));
+}
+
+TEST(TerkepKep, VodpngRefusesAFolderItCannotUseAndWritesNothing) {
+    ProgramMappa m;
+    const std::filesystem::path p = m.ut / "program";
+    struct Eset {
+        const char* nev;
+        std::function<void()> elokeszites;
+        std::string uzenet; // empty: the picture is made
+    } esetek[] = {
+        {"no such folder", [] {}, "vodpng: " + p.string() + ": nincs ilyen mappa\n"},
+        {"a file named as the folder", [&] { m.ir("program", "nem mappa"); }, "vodpng: " + p.string() + ": nem mappa\n"},
+        {"a folder where the map should be",
+         [&] { std::filesystem::create_directories(p / "vod.dat"); },
+         "vodpng: " + (p / "vod.dat").string() + ": nem közönséges fájl"},
+        {"a settings file too large to be real",
+         [&] {
+             std::filesystem::create_directories(p);
+             m.ir("program/vod.ini", "");
+             std::filesystem::resize_file(p / "vod.ini", IniFajlKorlat + 1);
+         },
+         "vodpng: " + (p / "vod.ini").string() + ": a fájl " + std::to_string(IniFajlKorlat + 1) + " bájtos"},
+        {"a folder without a map: the empty map", [&] { std::filesystem::create_directories(p); }, ""},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        std::filesystem::remove_all(p);
+        e.elokeszites();
+        const auto elotte = std::filesystem::is_directory(p) ? vodteszt::mappaTartalma(p) : std::vector<std::string>{};
+        const auto f = vodtoolteszt::programFuttatas(VODPNG_PROGRAM, {"-d", p.string(), "y.png", "--scale", "1"}, m.ut);
+        if (e.uzenet.empty()) {
+            ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+            EXPECT_EQ(QImage(QString::fromStdString((m.ut / "y.png").string())).size(), QSize(840, 128));
+            std::filesystem::remove(m.ut / "y.png");
+        } else {
+            EXPECT_EQ(f.kilepesiKod, 1);
+            EXPECT_THAT(f.hibaKimenet, ::testing::StartsWith(e.uzenet));
+        }
+        EXPECT_FALSE(fajlLetezik(m.ut / "y.png"));
+        // It only reads: nothing made in the folder, not even a lock file.
+        if (std::filesystem::is_directory(p)) EXPECT_EQ(vodteszt::mappaTartalma(p), elotte);
+    }
 }
 #endif

@@ -109,3 +109,31 @@ TEST(Zarolas, FifoNamedAsTheMapIsRefusedAndNotReplacedAtClose) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_TRUE(m.van("vod.ini"));
 }
+
+TEST(Zarolas, FolderNamedAsTheMapIsRefusedAndNeverSavedOver) {
+    ProgramMappa m;
+    std::filesystem::create_directories(m.ut / "vod.dat" / "benne");
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->show();
+    EXPECT_FALSE(w->fajlBetoltesVolt());
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains(QString::fromStdString((m.ut / "vod.dat").string()) +
+                                        QStringLiteral(": nem közönséges fájl")))
+        << p->uzenetek[0].toStdString();
+    // It stands there like a file: a changed map is saved only after Yes, and that save fails
+    // with the same message and keeps the window open.
+    belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+    belso(*w).terkep.TerkepValtozott = true;
+    p->valasz = true;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p->kerdesek.size(), 1u);
+    ASSERT_EQ(p->uzenetek.size(), 2u);
+    EXPECT_EQ(p->uzenetek[1], p->uzenetek[0]);
+    // After No the window closes without writing.
+    p->valasz = false;
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(std::filesystem::is_directory(m.ut / "vod.dat" / "benne"));
+    EXPECT_EQ(mappaTartalma(m.ut), (std::vector<std::string>{"vod.dat", "vod.ini", "vod.lock"}));
+}

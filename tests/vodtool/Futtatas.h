@@ -12,6 +12,7 @@
 #include <ostream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <poll.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ struct Futas {
     std::string hibaKimenet; // standard error
     std::string inditasiHiba; // why the child could not be started, empty when it ran
     bool idoTullepes = false;  // killed after the time limit
+    long legtobbMemoria = 0;   // the child's peak resident memory, in kilobytes
 };
 
 // What a failed expectation prints about a run.
@@ -131,7 +133,8 @@ inline Futas programFuttatas(const std::string& program, const std::vector<std::
         if (p.fd >= 0) ::close(p.fd);
 
     int allapot = 0;
-    while (::waitpid(pid, &allapot, 0) < 0) {
+    rusage hasznalat {};
+    while (::wait4(pid, &allapot, 0, &hasznalat) < 0) {
         if (errno != EINTR) {
             f.inditasiHiba = std::strerror(errno);
             return f;
@@ -139,6 +142,7 @@ inline Futas programFuttatas(const std::string& program, const std::vector<std::
     }
     if (WIFEXITED(allapot)) f.kilepesiKod = WEXITSTATUS(allapot);
     if (WIFSIGNALED(allapot)) f.jelzes = WTERMSIG(allapot);
+    f.legtobbMemoria = hasznalat.ru_maxrss;
     return f;
 }
 

@@ -155,21 +155,59 @@ TEST(Vodtool, ImportWhoseMapCannotBeWrittenKeepsTheOldErrorList) {
     irFajl(mappa / "vod.lst", "1 40 Rozsa\r\n");
     irFajl(mappa / "vh.txt", "3 4 T 40\r\n5 6 T 5\r\n");
     irFajl(mappa / "vh_hiba.txt", "regi lista\r\n");
-    // A folder in the place of the map: it reads as no map, and the map's rename fails.
-    fs::create_directories(mappa / "vod.dat" / "benne");
-    Futas e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
+    // No map yet, and files may not grow past a megabyte: the error list's temporary is
+    // written, the map's write fails.
+    Futas e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal(), rlim_t{1} << 20);
     EXPECT_EQ(e.kilepesiKod, 1);
     EXPECT_THAT(e.hibaKimenet, HasSubstr((mappa / "vod.dat").string()));
     EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "regi lista\r\n");
     EXPECT_EQ(mappaTartalma(mappa.utvonal()),
-              (std::vector<std::string>{"vh.txt", "vh_hiba.txt", "vod.dat", "vod.lock", "vod.lst"}));
+              (std::vector<std::string>{"vh.txt", "vh_hiba.txt", "vod.lock", "vod.lst"}));
 
     // Without the obstacle both files are new.
-    fs::remove_all(mappa / "vod.dat");
     e = vodtool({"-d", mappa.utvonal().string(), "import"}, munka.utvonal());
     EXPECT_EQ(e.kilepesiKod, 0) << e.hibaKimenet;
     EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "  5   6 T 5 \r\n");
     EXPECT_EQ(static_cast<int>(olvasFajl(mappa / "vod.dat")[3 * 11264 + 4 * 88 + 6]), 1);
+}
+
+TEST(Vodtool, AnInputLargerThanAnyRealOneIsRefusedWithoutTakingItsSizeInMemory) {
+    struct Eset {
+        const char* fajl;
+        std::vector<std::string> parancs;
+    } esetek[] = {
+        {"vod.lst", {"missing"}}, {"vh.txt", {"import"}}, {"_qor.csv", {"import"}},
+        {"vod.txt", {"undump"}},  {"vod.ini", {"undump"}}, // read for the backups when the map is written
+    };
+    constexpr std::uintmax_t Gigabajt = std::uintmax_t{1} << 30; // sparse: no disk taken
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.fajl);
+        TempMappa mappa, munka;
+        const std::string regi = terkepBajtok(7);
+        irFajl(mappa / "vod.dat", regi);
+        irFajl(mappa / "vod.lst", "1 40 Rozsa\r\n");
+        irFajl(mappa / "vh.txt", "3 4 T 40\r\n");
+        irFajl(mappa / "vh_hiba.txt", "regi lista\r\n");
+        irFajl(mappa / "vod.txt", "  3   4 TEREP 9\r\n");
+        irFajl(mappa / e.fajl, "");
+        fs::resize_file(mappa / e.fajl, Gigabajt);
+        std::vector<std::string> args{"-d", mappa.utvonal().string()};
+        args.insert(args.end(), e.parancs.begin(), e.parancs.end());
+        const auto elotte = mappaTartalma(mappa.utvonal());
+
+        const Futas f = vodtool(args, munka.utvonal());
+        EXPECT_EQ(f.kilepesiKod, 1) << f.hibaKimenet;
+        EXPECT_THAT(f.hibaKimenet, HasSubstr((mappa / e.fajl).string() + ": a fájl 1073741824 bájtos"));
+        // Refused before it was read: the run stayed far below the file's size.
+        EXPECT_LT(f.legtobbMemoria, 256 * 1024) << "kilobytes";
+        EXPECT_TRUE(olvasFajl(mappa / "vod.dat") == regi);
+        EXPECT_EQ(olvasFajl(mappa / "vh_hiba.txt"), "regi lista\r\n");
+        EXPECT_EQ(fs::file_size(mappa / e.fajl), Gigabajt);
+        auto utana = mappaTartalma(mappa.utvonal());
+        std::erase(utana, "vod.lock");
+        EXPECT_EQ(utana, elotte);
+        EXPECT_TRUE(mappaTartalma(munka.utvonal()).empty());
+    }
 }
 
 TEST(Vodtool, FifoAsMergeSourceIsRefusedWithoutWaiting) {

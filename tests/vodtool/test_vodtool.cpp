@@ -431,7 +431,8 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
               "\n  --classic ", "\n  --dry-run ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
               "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ",
               "\n  demo ", "\n  backups ", "\n  restore K ", "writes: vod.txt in the current folder",
-              "writes: vod.lst.err in the current folder", "exit status 1"})
+              "writes: vod.lst.err in the current folder", "exit status 1",
+              "A run that only reads (--dry-run, backups) creates, changes and removes nothing"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));
         EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),
                     (Pillanatkep{{"munka", "<folder>"}, {"program", "<folder>"}}));
@@ -653,7 +654,27 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
          [](const Helyszin& h) {
              return std::vector<std::string>{"-d", (h.program / "nincs").string(), "dump"};
          },
-         {"no such folder: ", "program/nincs"}},
+         {"program/nincs: nincs ilyen mappa"}},
+        {"a file named as the program folder",
+         [](const Helyszin& h) {
+             return std::vector<std::string>{"-d", (h.program / "vod.dat").string(), "dump"};
+         },
+         {"program/vod.dat: nem mappa"}},
+        {"a folder where the map should be",
+         [](const Helyszin& h) {
+             fs::remove(h.program / "vod.dat");
+             fs::create_directories(h.program / "vod.dat" / "benne");
+             irFajl(h.program / "vod.txt", "a regi kiiras\r\n");
+             return dArg(h, {"dump"});
+         },
+         {"program/vod.dat: nem közönséges fájl"}},
+        {"a folder where the Classic map should be",
+         [](const Helyszin& h) {
+             fs::create_directories(h.program / ClassicTerkepFajl);
+             irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+             return dArg(h, {"--classic", "undump"});
+         },
+         {"program/vod_classic.dat: nem közönséges fájl"}},
         {"program folder that cannot be looked at (a link to itself)",
          [](const Helyszin& h) {
              fs::create_symlink("hurok", h.munka / "hurok");

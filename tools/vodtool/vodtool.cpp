@@ -78,7 +78,9 @@ void sugo(std::ostream& ki) {
     }
     ki << "\nExit status 0 on success; on any error a message on standard error, exit status 1,\n"
           "and the map file and its backups untouched. While a command runs it holds the folder's\n"
-          "lock (DIR/vod.lock); a second vodtool or a window on the same folder is refused meanwhile.\n";
+          "lock (DIR/vod.lock); a second vodtool or a window on the same folder is refused meanwhile.\n"
+          "A run that only reads (--dry-run, backups) creates, changes and removes nothing in DIR:\n"
+          "it waits behind a writer only through a DIR/vod.lock that is already there.\n";
 }
 
 int hasznalatiHiba(const std::string& uzenet) {
@@ -131,14 +133,13 @@ int main(int argc, char** argv) {
         return hasznalatiHiba("usage: vodtool " + nev +
                               (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
     // The form with an error code: a folder that cannot even be looked at (a link to itself,
-    // a name too long) is a usage error with its cause, not an uncaught exception.
+    // a name too long) is a usage error with its cause, not an uncaught exception. A missing
+    // folder, or a file named as one, is refused by the folder's opening below.
     std::error_code mappaHiba;
-    if (!std::filesystem::is_directory(konyvtar, mappaHiba)) {
-        if (mappaHiba && mappaHiba != std::errc::no_such_file_or_directory)
-            return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
-                                  rendszerHibaSzoveg(mappaHiba.value()));
-        return hasznalatiHiba("no such folder: " + utvonalSzoveg(konyvtar));
-    }
+    if (!std::filesystem::is_directory(konyvtar, mappaHiba) && mappaHiba &&
+        mappaHiba != std::errc::no_such_file_or_directory)
+        return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
+                              rendszerHibaSzoveg(mappaHiba.value()));
 
     try {
         // A command that writes holds the folder for its run: a second writer (a window or
