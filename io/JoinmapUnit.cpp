@@ -234,47 +234,49 @@ bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kat
     return valtozott;
 }
 
+bool CellaBeolvasztas(MezoRecord& d, const MezoRecord& s, int oszlop, int sor, int W) {
+    // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
+    const bool ures15 = W == Oszlopok;
+    // Written as selections rather than branches: on a dense map which way a cell goes is
+    // close to random.
+    const bool terepUj = s.terep != 0 && ((s.terep != d.terep && d.datum < s.datum) ||
+                                          d.terep == 0 || (ures15 && d.terep == 15));
+    d.terep = terepUj ? s.terep : d.terep;
+    // Known flags and region ids fill gaps; they do not make the cell newer.
+    d.ismert = d.ismert != 0 ? d.ismert : static_cast<std::uint8_t>(s.ismert != 0);
+    d.taj = d.taj != 0 ? d.taj : s.taj;
+
+    bool valtozott = terepUj;
+    // Source objects that stand in the same slot here already, in a category without rules,
+    // cannot change anything: no rule clears that slot and no write lands on it (writes go to
+    // empty slots, or to slot 20 of a full cell, which is never passed over). Two copies of
+    // one world share most objects, so most of the work goes.
+    std::uint32_t teendo = teendoSlotok(s, d);
+    if (teendo) {
+        std::uint32_t szavak[SlotokSzama];
+        std::memcpy(szavak, s.slotok, sizeof szavak);
+        CellaSlotjai slotok(d);
+        bool slotValtozott = false;
+        for (; teendo; teendo &= teendo - 1)
+            slotValtozott |= slotok.beolvasztas(d, oszlop, sor, szavak[std::countr_zero(teendo)], s.datum);
+        if (slotValtozott) slotok.visszairas(d);
+        valtozott |= slotValtozott;
+    }
+
+    d.datum = valtozott && d.datum < s.datum ? s.datum : d.datum;
+    return valtozott;
+}
+
 namespace {
 
-// Columns c0..c1-1 of the source (column-major, as read) into the same columns of the map.
-// Returns whether some cell's terrain or objects changed.
-bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, bool ures15) {
+// Columns c0..c1-1 of a source W columns wide (column-major, as read) into the same columns
+// of the map. Returns whether some cell's terrain or objects changed.
+bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, int W) {
     bool osszesValtozott = false;
-    for (int c = c0; c < c1; ++c) {
-        for (int r = 0; r < Sorok; ++r) {
-            const MezoRecord& s = forras[static_cast<std::size_t>(c) * Sorok + r];
-            MezoRecord& d = adat.mezo(c, r);
-
-            // Written as selections rather than branches: on a dense map which way a cell
-            // goes is close to random.
-            const bool terepUj = s.terep != 0 && ((s.terep != d.terep && d.datum < s.datum) ||
-                                                  d.terep == 0 || (ures15 && d.terep == 15));
-            d.terep = terepUj ? s.terep : d.terep;
-            // Known flags and region ids fill gaps; they do not make the cell newer.
-            d.ismert = d.ismert != 0 ? d.ismert : static_cast<std::uint8_t>(s.ismert != 0);
-            d.taj = d.taj != 0 ? d.taj : s.taj;
-
-            bool valtozott = terepUj;
-            // Source objects that stand in the same slot here already, in a category without
-            // rules, cannot change anything: no rule clears that slot and no write lands on it
-            // (writes go to empty slots, or to slot 20 of a full cell, which is never passed
-            // over). Two copies of one world share most objects, so most of the work goes.
-            std::uint32_t teendo = teendoSlotok(s, d);
-            if (teendo) {
-                std::uint32_t szavak[SlotokSzama];
-                std::memcpy(szavak, s.slotok, sizeof szavak);
-                CellaSlotjai slotok(d);
-                bool slotValtozott = false;
-                for (; teendo; teendo &= teendo - 1)
-                    slotValtozott |= slotok.beolvasztas(d, c, r, szavak[std::countr_zero(teendo)], s.datum);
-                if (slotValtozott) slotok.visszairas(d);
-                valtozott |= slotValtozott;
-            }
-
-            d.datum = valtozott && d.datum < s.datum ? s.datum : d.datum;
-            osszesValtozott |= valtozott;
-        }
-    }
+    for (int c = c0; c < c1; ++c)
+        for (int r = 0; r < Sorok; ++r)
+            osszesValtozott |=
+                CellaBeolvasztas(adat.mezo(c, r), forras[static_cast<std::size_t>(c) * Sorok + r], c, r, W);
     return osszesValtozott;
 }
 
@@ -289,8 +291,6 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     if (!BeolvasztasSzelesseg(W))
         fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
                            " (840, 628, 500 vagy 428 oszlop lehet)");
-    // Destination terrain that any source terrain overwrites: 0 always, 15 too at full width.
-    const bool ures15 = W == Oszlopok;
     const std::size_t kell = static_cast<std::size_t>(W) * OszlopBajtok;
     const OlvasoFajl f(fajl);
     std::unique_ptr<MezoRecord[]> forras(new MezoRecord[static_cast<std::size_t>(W) * Sorok]);
@@ -328,7 +328,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     };
     const auto beolvaszt = [&](int i) {
         valtozott[static_cast<std::size_t>(i)] =
-            oszlopokBeolvasztasa(adat, forras.get(), eleje(i), eleje(i + 1), ures15);
+            oszlopokBeolvasztasa(adat, forras.get(), eleje(i), eleje(i + 1), W);
     };
     std::array<bool, MaxReszek> itt{}; // the shares done on this thread
     itt[0] = true;

@@ -27,6 +27,13 @@ bool TemplomHely(int oszlop, int sor);
 bool ObjektumBeolvasztas(TerkepAdat& adat, int oszlop, int sor, std::uint8_t kategoria,
                          std::uint16_t szam, std::uint16_t forrasDatum);
 
+// Merges the source cell s, standing at (oszlop, sor) of a map file W columns wide, into the
+// map's cell d at the same place: its terrain, known flag, region id, objects and date. True
+// when the cell's terrain or objects changed. This is the whole rule of one cell: the merge
+// of a file below calls it for each of its cells, and nothing else is read (of W only
+// whether it is the full width).
+bool CellaBeolvasztas(MezoRecord& d, const MezoRecord& s, int oszlop, int sor, int W);
+
 // Merges the first W columns (W x 128 cells, column-major) of the map file into columns
 // 0..W-1 of the map. The whole file is read before any cell changes: a missing,
 // unreadable or shorter file, or a W not among the widths above, throws VodHiba and

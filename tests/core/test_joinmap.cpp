@@ -192,6 +192,13 @@ TEST_F(Beolvasztas, EgyCellaEsetei) {
         EXPECT_EQ(m.taj, e.vart.taj);
         EXPECT_EQ(objektumok(m), e.vart.obj);
         EXPECT_EQ(t.TerkepValtozott, e.valtozott);
+
+        // The rule of the one cell, called alone, makes the same cell and reports the same.
+        MezoRecord d{}, s{};
+        beallit(d, e.jelenlegi);
+        beallit(s, e.forras);
+        EXPECT_EQ(CellaBeolvasztas(d, s, e.x, e.y, e.W), e.valtozott);
+        EXPECT_EQ(std::memcmp(&d, &m, sizeof d), 0);
     }
 }
 
