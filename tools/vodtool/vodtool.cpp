@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(konyvtar, mappaHiba) && mappaHiba &&
         mappaHiba != std::errc::no_such_file_or_directory)
         return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
-                              rendszerHibaSzoveg(mappaHiba.value()));
+                              hibaKodSzoveg(mappaHiba));
 
     try {
         // A command that writes holds the folder for its run: a second writer (a window or
