@@ -6,7 +6,9 @@
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "print/NyomtatasiKepek.h"
+#include "print/TKepMentes.h"
 #include "search/TKereses.h"
+#include "search/TUgras.h"
 #include "view/Vod.h"
 #include "tests/core/DokumentumTeszt.h"
 #include "tests/core/TempMappa.h"
@@ -14,8 +16,11 @@
 #include "view/Szoveg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -65,6 +70,15 @@ struct TMainTesztHozzaferes {
     std::function<void()>& cellaSzerkeszto;
     // TMain_kep.cpp
     std::function<std::optional<KepMentesValasztas>()>& kepMentesKerdes;
+};
+
+// The cell edit dialog's chosen terrain and the tick of its blink (TModositas names this
+// struct its friend).
+struct TModositasTesztHozzaferes {
+    explicit TModositasTesztHozzaferes(TModositas& d) : d(d), ValasztottTerep(d.ValasztottTerep) {}
+    TModositas& d;
+    std::uint8_t& ValasztottTerep;
+    void TimerTimer() { d.TimerTimer(); }
 };
 
 } // namespace vod::gui
@@ -137,6 +151,72 @@ struct Vezerlok {
 };
 
 inline Vezerlok vezerlok(const TMain& w) { return Vezerlok(w); }
+
+// The cell edit dialog's inner state, read and written in place.
+inline TModositasTesztHozzaferes belso(TModositas& d) { return TModositasTesztHozzaferes(d); }
+
+// The dialogs' widgets, found by their object names.
+struct KeresesVezerlok {
+    explicit KeresesVezerlok(const TKereses& d)
+        : KerTipus(nevSzerint<QComboBox>(d, "KerTipus")), KerSzam(nevSzerint<QComboBox>(d, "KerSzam")),
+          Keres(nevSzerint<QPushButton>(d, "Keres")), Megsem(nevSzerint<QPushButton>(d, "Megsem")),
+          Plusz(nevSzerint<QCheckBox>(d, "Plusz")) {}
+    QComboBox* KerTipus;
+    QComboBox* KerSzam;
+    QPushButton* Keres;
+    QPushButton* Megsem;
+    QCheckBox* Plusz;
+    // Item i of the category list chosen as the user chooses it, which fills the number list.
+    void tipusValasztas(int i) const {
+        KerTipus->setCurrentIndex(i);
+        emit KerTipus->activated(i);
+    }
+};
+
+struct UgrasVezerlok {
+    explicit UgrasVezerlok(const TUgras& d)
+        : UgrasOszlop(nevSzerint<QLineEdit>(d, "UgrasOszlop")), UgrasSor(nevSzerint<QLineEdit>(d, "UgrasSor")),
+          UgrasGomb(nevSzerint<QPushButton>(d, "UgrasGomb")), Megsem(nevSzerint<QPushButton>(d, "Megsem")) {}
+    QLineEdit* UgrasOszlop;
+    QLineEdit* UgrasSor;
+    QPushButton* UgrasGomb;
+    QPushButton* Megsem;
+};
+
+struct ModositasVezerlok {
+    explicit ModositasVezerlok(const TModositas& d)
+        : Val1(nevSzerint<QLabel>(d, "Val1")), Val3(nevSzerint<QLabel>(d, "Val3")),
+          Label1(nevSzerint<QLabel>(d, "Label1")), KT(nevSzerint<QComboBox>(d, "KT")),
+          VIsmert(nevSzerint<QCheckBox>(d, "VIsmert")), VB1(nevSzerint<QPushButton>(d, "VB1")),
+          VB2(nevSzerint<QPushButton>(d, "VB2")), Timer(nevSzerint<QTimer>(d, "Timer", Qt::FindDirectChildrenOnly)) {
+        for (int j = 0; j < 25; ++j) MT[j] = nevSzerint<QLabel>(d, QStringLiteral("MT%1").arg(j));
+        for (int i = 1; i <= 20; ++i) {
+            K[i] = nevSzerint<QComboBox>(d, QStringLiteral("K%1").arg(i));
+            KS[i] = nevSzerint<QComboBox>(d, QStringLiteral("KS%1").arg(i));
+        }
+    }
+    QLabel* Val1;
+    QLabel* Val3;
+    QLabel* Label1;
+    QLabel* MT[25] = {}; // MT[j]: the tile of terrain j
+    QComboBox* KT;
+    QCheckBox* VIsmert;
+    QPushButton* VB1;
+    QPushButton* VB2;
+    // Slot i (1..20) is K[i] with KS[i]; index 0 is unused.
+    QComboBox* K[21] = {};
+    QComboBox* KS[21] = {};
+    QTimer* Timer; // the blink of the chosen tile
+};
+
+struct KepMentesVezerlok {
+    explicit KepMentesVezerlok(const TKepMentes& d)
+        : Teljes(nevSzerint<QRadioButton>(d, "Teljes")), Lathato(nevSzerint<QRadioButton>(d, "Lathato")),
+          Meret(nevSzerint<QComboBox>(d, "Meret")) {}
+    QRadioButton* Teljes;
+    QRadioButton* Lathato;
+    QComboBox* Meret;
+};
 
 struct FelvettParbeszed : Parbeszed {
     std::vector<QString> uzenetek;

@@ -133,11 +133,12 @@ TEST(TerkepKep, OverviewScaleIsTheOverviewsColourPicture) {
 
 TEST(TerkepKep, TheDialogOffersTheWholeMapAtGridSizeFirst) {
     TKepMentes d(nullptr);
+    const KepMentesVezerlok v(d);
     EXPECT_EQ(d.valasztas().lathatoResz, false);
     EXPECT_EQ(d.valasztas().meret, 0);
-    ASSERT_EQ(d.Meret->count(), 4);
-    d.Lathato->setChecked(true);
-    d.Meret->setCurrentIndex(3);
+    ASSERT_EQ(v.Meret->count(), 4);
+    v.Lathato->setChecked(true);
+    v.Meret->setCurrentIndex(3);
     EXPECT_EQ(d.valasztas().lathatoResz, true);
     EXPECT_EQ(d.valasztas().meret, 3);
 }

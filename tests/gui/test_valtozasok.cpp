@@ -84,12 +84,11 @@ TEST(UtolsoValtozasok, ALaterMergeReplacesThemAndALaterSearchReplacesTheHits) {
     EXPECT_EQ(v.talalatok(), (Cellak{{200, 7}}));
 
     // A search for buildings: its hits, not the changes, without adding.
-    TKereses& d = *vezerlok(*v.w).Kereses;
+    const KeresesVezerlok d(*vezerlok(*v.w).Kereses);
     v.w->Kereses01Click();
-    d.KerTipus->setCurrentIndex(3);
-    d.KerTipusChange();
+    d.tipusValasztas(3);
     d.KerSzam->setCurrentIndex(0);
-    d.KeresClick();
+    d.Keres->click();
     EXPECT_EQ(v.talalatok(), (Cellak{{3, 1}}));
 }
 

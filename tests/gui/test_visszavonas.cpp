@@ -136,8 +136,9 @@ TEST(Visszavonas, EveryKindOfChangeIsUndoneAndRedoneByteForByte) {
              belso(*n.w).cellaSzerkeszto();
              TModositas& d = *vezerlok(*n.w).Modositas;
              ASSERT_TRUE(d.isVisible());
-             QTest::mouseClick(d.MT[9], Qt::LeftButton);
-             QTest::mouseClick(d.VB1, Qt::LeftButton);
+             const ModositasVezerlok v(d);
+             QTest::mouseClick(v.MT[9], Qt::LeftButton);
+             QTest::mouseClick(v.VB1, Qt::LeftButton);
              ASSERT_EQ(n.adat().mezo(X, Y).terep, 9);
          }},
         {"marking the search hits",
