@@ -40,16 +40,17 @@
 
 namespace vod::gui {
 
-// The main window's inner state that tests prepare and check, by the name it has inside the
-// window (TMain names this struct its friend). Its widgets are found by their object names
-// instead (teszt::vezerlok).
+// The main window's inner state that tests prepare and check, and the handlers and queries
+// they call, by the names they have inside the window (TMain names this struct its friend).
+// Its widgets are found by their object names instead (teszt::vezerlok, teszt::racs).
 struct TMainTesztHozzaferes {
     explicit TMainTesztHozzaferes(TMain& w)
-        : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), beallitasok(w.beallitasok),
+        : w(w), terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), beallitasok(w.beallitasok),
           TalalatTerkep(w.TalalatTerkep), TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo),
           Sender(w.Sender), VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto), kepMentesKerdes(w.kepMentesKerdes) {}
+    TMain& w;
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
     Nevlista& nevlista;
@@ -70,6 +71,63 @@ struct TMainTesztHozzaferes {
     std::function<void()>& cellaSzerkeszto;
     // TMain_kep.cpp
     std::function<std::optional<KepMentesValasztas>()>& kepMentesKerdes;
+
+    // The handlers and queries.
+    // TMain.cpp
+    void File04Click() { w.File04Click(); }
+    void Terkep07Click() { w.Terkep07Click(); }
+    void Beallit01Click() { w.Beallit01Click(); }
+    void Beallit03Click() { w.Beallit03Click(); }
+    void Beallit04Click() { w.Beallit04Click(); }
+    void Beallit05Click() { w.Beallit05Click(); }
+    void Beallit06Click() { w.Beallit06Click(); }
+    // TMain_fajl.cpp
+    void File01Click() { w.File01Click(); }
+    void File02Click() { w.File02Click(); }
+    void File05Click() { w.File05Click(); }
+    void File06Click() { w.File06Click(); }
+    void File07Click() { w.File07Click(); }
+    void File11Click() { w.File11Click(); }
+    void File09Click() { w.File09Click(); }
+    void File10Click() { w.File10Click(); }
+    void File08Click() { w.File08Click(); }
+    void File23Click() { w.File23Click(); }
+    void File30Click() { w.File30Click(); }
+    // TMain_kereses.cpp
+    void Kereses01Click() { w.Kereses01Click(); }
+    void Kereses02Click() { w.Kereses02Click(); }
+    void Kereses06Click() { w.Kereses06Click(); }
+    void Kereses30Click() { w.Kereses30Click(); }
+    void SearchTimerTimer() { w.SearchTimerTimer(); }
+    // TMain_kep.cpp
+    void File24Click() { w.File24Click(); }
+    // TMain_menu.cpp
+    QAction* menuPont(const QString& nev) const { return w.menuPont(nev); }
+    bool engedelyezett(const QString& nev) const { return w.engedelyezett(nev); }
+    bool gyorsbillentyu(const QKeySequence& kulcs) { return w.gyorsbillentyu(kulcs); }
+    // TMain_nagyterkep.cpp
+    void TerkepFedoMouseMove(int x, int y) { w.TerkepFedoMouseMove(x, y); }
+    void TerkepFedoMouseDown() { w.TerkepFedoMouseDown(); }
+    void Terkep02Click() { w.Terkep02Click(); }
+    void Terkep05Click() { w.Terkep05Click(); }
+    void Terkep06Click() { w.Terkep06Click(); }
+    void File22Click() { w.File22Click(); }
+    void Beallit0201Click() { w.Beallit0201Click(); }
+    // TMain_nezet.cpp
+    void TeljesRacsUjrarajzolas() { w.TeljesRacsUjrarajzolas(); }
+    void AllapotFrissites() { w.AllapotFrissites(); }
+    void KompPanelFrissites() { w.KompPanelFrissites(); }
+    int lathatoOszlopok() const { return w.lathatoOszlopok(); }
+    int lathatoSorok() const { return w.lathatoSorok(); }
+    void Terkep01Click() { w.Terkep01Click(); }
+    void VodClick() { w.VodClick(); }
+    void VodDblClick() { w.VodDblClick(); }
+    void TimerTimer() { w.TimerTimer(); }
+    // TMain_szerk.cpp
+    void Modositas04Click() { w.Modositas04Click(); }
+    void Ikonok01Click() { w.Ikonok01Click(); }
+    // TMain_visszavonas.cpp
+    void Modositas08Click() { w.Modositas08Click(); }
 };
 
 // The cell edit dialog's chosen terrain and the tick of its blink (TModositas names this
@@ -151,6 +209,9 @@ struct Vezerlok {
 };
 
 inline Vezerlok vezerlok(const TMain& w) { return Vezerlok(w); }
+
+// The main window's grid.
+inline Vod* racs(const TMain& w) { return nevSzerint<Vod>(w, "Vod"); }
 
 // The cell edit dialog's inner state, read and written in place.
 inline TModositasTesztHozzaferes belso(TModositas& d) { return TModositasTesztHozzaferes(d); }
@@ -299,10 +360,10 @@ struct RacsAblak : Ablak {
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
         racsMeret(*w, V, H);
-        ASSERT_EQ(w->lathatoOszlopok(), V);
-        ASSERT_EQ(w->lathatoSorok(), H);
+        ASSERT_EQ(belso(*w).lathatoOszlopok(), V);
+        ASSERT_EQ(belso(*w).lathatoSorok(), H);
     }
-    Vod* g() { return w->racs(); }
+    Vod* g() { return racs(*w); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
     void nezet(int col, int row, int left, int top) {
         g()->setCol(col);

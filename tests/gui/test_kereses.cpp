@@ -36,7 +36,7 @@ struct Kereso : Ablak {
             a.mezo(x, 1).terep = 5;
             a.mezo(x, 1).ismert = 1;
         }
-        w->File22Click(); // the overview of this map
+        belso(*w).File22Click(); // the overview of this map
     }
     TKereses& d() { return *vezerlok(*w).Kereses; }
     KeresesVezerlok v() { return KeresesVezerlok(d()); }
@@ -53,7 +53,7 @@ struct Kereso : Ablak {
 
 TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
     Kereso k;
-    k.w->gyorsbillentyu(QKeySequence("F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("F7"));
     EXPECT_FALSE(k.w->isEnabled());
     EXPECT_TRUE(k.d().isVisible());
     EXPECT_TRUE(k.d().isEnabled());
@@ -85,7 +85,7 @@ TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
 
 TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     Kereso k;
-    k.w->Kereses01Click();
+    belso(*k.w).Kereses01Click();
     k.valaszt(6, 2); // altar 31
     k.v().Keres->click();
     EXPECT_FALSE(k.d().isVisible());
@@ -99,24 +99,24 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     EXPECT_EQ(k.attekintes2(1, 1), n.szines().pixel(1, 1));
 
     // A tick: the hit shows the marked tile, the overview swaps to the base picture.
-    k.w->SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_TRUE(belso(*k.w).TalalatVillogas);
     // (below the cell's icon row)
     auto also = [&](const QImage& kep, int x0, int y0) { return kep.copy(x0, y0 + 22, 39, 17); };
-    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
+    EXPECT_EQ(also(racs(*k.w)->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
-    k.w->SearchTimerTimer();
-    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
+    belso(*k.w).SearchTimerTimer();
+    EXPECT_EQ(also(racs(*k.w)->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // With the overview told not to blink it stays on the hit picture.
-    k.w->Beallit05Click();
-    k.w->SearchTimerTimer();
-    k.w->SearchTimerTimer();
+    belso(*k.w).Beallit05Click();
+    belso(*k.w).SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // Stopping shows the ordinary map again; the hits are kept for a search that adds.
-    k.w->gyorsbillentyu(QKeySequence("Alt+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Alt+F7"));
     EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     EXPECT_TRUE(k.talalat(2, 1));
@@ -135,13 +135,13 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
     Kereso k;
     belso(*k.w).terkep.TerkepValtozott = false;
     belso(*k.w).TalalatTerkep(1, 1) = 1;
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 0);
     EXPECT_FALSE(belso(*k.w).terkep.TerkepValtozott);
 
     k.valaszt(6, 0); // every altar
     k.v().Keres->click();
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 1);
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(2, 1).jelolt, 1);
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(3, 1).jelolt, 0);
@@ -149,7 +149,7 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
 
     // Marking hits that are marked already changes no byte, and still counts as a change.
     belso(*k.w).terkep.TerkepValtozott = false;
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
 }
 
@@ -157,7 +157,7 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     Kereso k;
     k.valaszt(6, 1); // altar 3
     k.v().Keres->click();
-    k.w->Beallit04Click();
+    belso(*k.w).Beallit04Click();
     NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_TRUE(k.talalat(1, 1));
@@ -166,7 +166,7 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     EXPECT_EQ(k.attekintes2(5, 1), n.fekete().pixel(5, 1));
     EXPECT_NE(n.fekete().pixel(5, 1), n.szines().pixel(5, 1));
     // The blink swaps to the black base, not to the colour picture.
-    k.w->SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
 }
 
@@ -185,12 +185,12 @@ TEST(Kereses, TheHitPictureLiesOnTheOverviewAsBuilt) {
     EXPECT_EQ(n.szines().pixel(1, 1), regi);
     EXPECT_NE(k.attekintes2(5, 1), 0xFFFF0000u);
 
-    k.w->File22Click();
+    belso(*k.w).File22Click();
     EXPECT_EQ(n.talalatok(), n.szines());
     EXPECT_EQ(n.szines().pixel(1, 1), 0xFFFF0000u);
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
-    k.w->menuPont("Beallit0202")->trigger();
+    belso(*k.w).menuPont("Beallit0202")->trigger();
     EXPECT_EQ(k.attekintes2(3, 1), 0xFFFFFFFFu);
     EXPECT_EQ(k.attekintes2(5, 1), 0xFFFF0000u);
 }

@@ -36,8 +36,8 @@ struct Lepteto : Ablak {
         d.Keres->click();
     }
     QLabel* felirat() { return nevSzerint<QLabel>(*w, "TalalatFelirat"); }
-    std::pair<int, int> kurzor() { return {w->racs()->Col(), w->racs()->Row()}; }
-    void billentyu(const char* k) { w->gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); }
+    std::pair<int, int> kurzor() { return {racs(*w)->Col(), racs(*w)->Row()}; }
+    void billentyu(const char* k) { belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); }
 };
 
 using Cella = std::pair<int, int>;
@@ -63,7 +63,7 @@ TEST(TalalatLeptetes, StepsThroughTheHitsOfTheRunningSearchOnly) {
     EXPECT_EQ(l.kurzor(), Cella(500, 100));
     EXPECT_EQ(l.felirat()->text(), QStringLiteral("3. / 3 találat"));
     // The grid scrolled the far hit into view.
-    const Vod& v = *l.w->racs();
+    const Vod& v = *racs(*l.w);
     EXPECT_LE(v.LeftCol(), 500);
     EXPECT_GT(v.LeftCol() + v.lathatoOszlopok(), 500);
     EXPECT_LE(v.TopRow(), 100);
@@ -174,10 +174,10 @@ TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
 
 TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
     Lepteto l;
-    l.w->Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
+    belso(*l.w).Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
     QWidget* panel = vezerlok(*l.w).NagyTerkepPanel;
     const bool attekintes = panel->isVisibleTo(l.w.get());
-    l.w->racs()->setCol(12);
+    racs(*l.w)->setCol(12);
     l.billentyu("Ctrl+G");
     TUgras& d = *nevSzerint<TUgras>(*l.w, QString());
     const UgrasVezerlok u(d);
@@ -189,17 +189,17 @@ TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
     u.UgrasSor->setText(QStringLiteral("40"));
     u.UgrasGomb->click();
     EXPECT_TRUE(l.w->isEnabled());
-    const Vod& v = *l.w->racs();
+    const Vod& v = *racs(*l.w);
     EXPECT_EQ(l.kurzor(), Cella(300, 40));
     EXPECT_EQ(v.LeftCol(), 300); // the cell becomes the view's top-left one
     EXPECT_EQ(v.TopRow(), 40);
     EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("300;40"));
     EXPECT_EQ(vezerlok(*l.w).KoordXFeliratok[0]->text(), QStringLiteral("300"));
     EXPECT_EQ(panel->isVisibleTo(l.w.get()), attekintes);
-    EXPECT_TRUE(l.w->menuPont("Beallit01")->isChecked());
+    EXPECT_TRUE(belso(*l.w).menuPont("Beallit01")->isChecked());
 
     // Near the corner the view stops at the last full page, the cursor on the cell.
-    l.w->Kereses06Click();
+    belso(*l.w).Kereses06Click();
     u.UgrasOszlop->setText(QStringLiteral("839"));
     u.UgrasSor->setText(QStringLiteral("127"));
     u.UgrasGomb->click();

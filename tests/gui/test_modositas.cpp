@@ -45,8 +45,8 @@ struct Szerkeszto : Ablak {
     void nyit() {
         // The first press of a double click moves the cursor; QTest sends only the second.
         const QPoint p(3 * 40 + 20, 2 * 40 + 20);
-        QTest::mouseClick(w->racs(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(w->racs(), Qt::LeftButton, {}, p);
+        QTest::mouseClick(racs(*w), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(racs(*w), Qt::LeftButton, {}, p);
         ASSERT_TRUE(d().isVisible());
     }
     // On the box itself: the check box takes clicks on its box and its text only.
@@ -245,7 +245,7 @@ TEST(Modositas, TheChosenTileBlinksAndAClickMovesTheChoice) {
         const KepLista& jelolt;
     } esetek[] = {{false, kepek().MezokepNew, kepek().NMezokepNew}, {true, kepek().MezokepOld, kepek().NMezokepOld}};
     for (const auto& e : esetek) {
-        if (s.w->menuPont("Beallit06")->isChecked() != e.regi) s.w->Beallit06Click();
+        if (belso(*s.w).menuPont("Beallit06")->isChecked() != e.regi) belso(*s.w).Beallit06Click();
         ASSERT_FALSE(e.sima.kepek[6] == e.jelolt.kepek[6]);
         s.nyit();
         TModositas& d = s.d();
