@@ -51,8 +51,8 @@ struct Inditas {
     VisszavonasKorlat visszavonasKorlat{};  // the bounds of the undo history
 };
 
-// Outside code sees only the window's start and end: the handlers and the state are private,
-// the menu reaches the handlers through its table.
+// Outside code (app/main.cpp) sees only what starting and ending the program needs: the
+// handlers and the state are private, and the menu reaches the handlers through its table.
 class TMain : public QMainWindow {
     Q_OBJECT
     // The one way tests reach the state and the handlers below (tests/gui/Kornyezet.h).
@@ -69,7 +69,6 @@ public:
 
     // ===== TMain.cpp: start-up, settings, caption, shut-down =================================
 public:
-    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
     // Another window or vodtool held the program folder at start: this window said so, read
     // and wrote nothing, and is to end at once (its close writes nothing either).
     bool mappaFoglalt() const { return mappaFoglalt_; }
@@ -81,6 +80,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override {}
 
 private:
+    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
     void File04Click();
     void Terkep07Click();
     void Beallit01Click();

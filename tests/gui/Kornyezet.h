@@ -74,6 +74,7 @@ struct TMainTesztHozzaferes {
 
     // The handlers and queries.
     // TMain.cpp
+    bool fajlBetoltesVolt() const { return w.fajlBetoltesVolt(); }
     void File04Click() { w.File04Click(); }
     void Terkep07Click() { w.Terkep07Click(); }
     void Beallit01Click() { w.Beallit01Click(); }

@@ -46,7 +46,7 @@ TEST(Inditas, WithoutSettingsFileGivesTheDefaults) {
     EXPECT_TRUE(belso(*w).menuPont("Beallit0201")->isChecked());
     EXPECT_EQ(w->windowTitle(), TMain::ProgramCim());
     EXPECT_TRUE(p->uzenetek.empty());
-    EXPECT_TRUE(w->fajlBetoltesVolt());
+    EXPECT_TRUE(belso(*w).fajlBetoltesVolt());
 }
 
 TEST(Inditas, SettingsAreReadAndClamped) {
@@ -123,7 +123,7 @@ TEST(Inditas, ShortMapFileStopsStartUpWithAMessage) {
     auto w = ablak(m, p);
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains("vod.dat"));
-    EXPECT_FALSE(w->fajlBetoltesVolt());
+    EXPECT_FALSE(belso(*w).fajlBetoltesVolt());
     EXPECT_TRUE(belso(*w).nevlista.ObjektumNevek.empty()); // later steps skipped
     EXPECT_EQ(belso(*w).terkep.adat.mezo(0, 0).terep, 5);
 }
