@@ -2,14 +2,19 @@
 
 #include "app/TMain.h"
 
+#include <iterator>
+
 namespace vod::gui {
 
-namespace {
-
-using M = TMain;
+// The rows name the window's private handlers: they are the data member of the one struct
+// the window names its friend.
+struct MenuTablaSorok {
+    using M = TMain;
+    static const MenuElem Tabla[];
+};
 
 // clang-format off
-const MenuElem Tabla[] = {
+const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "FileMenu", .felirat = "&File", .almenu = true},
     {.nev = "File01", .felirat = "Térkép adatok text file-ba konvertálása", .szulo = "FileMenu", .kezelo = &M::File01Click},
     {.nev = "File02", .felirat = "Térkép adatok text file-ból beolvasása", .szulo = "FileMenu", .kezelo = &M::File02Click},
@@ -109,11 +114,9 @@ const MenuElem Tabla[] = {
 };
 // clang-format on
 
-} // namespace
-
 const MenuElem* menuTabla(int& db) {
-    db = static_cast<int>(sizeof Tabla / sizeof Tabla[0]);
-    return Tabla;
+    db = static_cast<int>(std::size(MenuTablaSorok::Tabla));
+    return MenuTablaSorok::Tabla;
 }
 
 } // namespace vod::gui

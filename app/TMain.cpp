@@ -356,7 +356,7 @@ void TMain::Beallit04Click() {
     beallitasok.KeresesnelFeketeTerkep = !beallitasok.KeresesnelFeketeTerkep;
     jelolesekFrissitese();
     // A running search runs again with the dialog's choices, for the hit picture's new base.
-    if (keresesFut()) Kereses->KeresClick();
+    if (keresesFut()) Kereses->ujraKereses();
 }
 
 void TMain::Beallit05Click() {

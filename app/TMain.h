@@ -51,10 +51,15 @@ struct Inditas {
     VisszavonasKorlat visszavonasKorlat{};  // the bounds of the undo history
 };
 
+// Outside code (app/main.cpp) sees only what starting and ending the program needs: the
+// handlers and the state are private, and the menu reaches the handlers through its table.
 class TMain : public QMainWindow {
     Q_OBJECT
-    // The one way tests reach the state below (tests/gui/Kornyezet.h).
+    // The one way tests reach the state and the handlers below (tests/gui/Kornyezet.h).
     friend struct TMainTesztHozzaferes;
+    // The menu table's rows, the one place outside the window that names its handlers
+    // (app/MenuTabla.cpp).
+    friend struct MenuTablaSorok;
 
 public:
     static QString ProgramCim(); // the program title
@@ -64,10 +69,18 @@ public:
 
     // ===== TMain.cpp: start-up, settings, caption, shut-down =================================
 public:
-    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
     // Another window or vodtool held the program folder at start: this window said so, read
     // and wrote nothing, and is to end at once (its close writes nothing either).
     bool mappaFoglalt() const { return mappaFoglalt_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent*) override {}
+
+private:
+    bool fajlBetoltesVolt() const { return inditasKesz_; } // start-up ran all its steps
     void File04Click();
     void Terkep07Click();
     void Beallit01Click();
@@ -77,13 +90,6 @@ public:
     void Beallit06Click();
     void Beallit07Click();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent*) override {}
-
-private:
     Parbeszed& parbeszed() { return *parbeszed_; }
     // Runs a command; a core error is shown in a message box and stops the command.
     bool parancs(const std::function<void()>& f);
@@ -130,7 +136,7 @@ private:
     bool mappaFoglalt_ = false;
 
     // ===== TMain_fajl.cpp: the file menu's conversions, checks, import and merges ==============
-public:
+private:
     void File01Click();
     void File02Click();
     void File05Click();
@@ -144,7 +150,6 @@ public:
     void File23Click();
     void File30Click(); // loads a backup of the map file into the map
 
-private:
     void beolvasztas(int W); // the merge commands; 0: the marked flags only
     // Puts a whole map into the store as one change (the loaded backup): the map counts as
     // changed unless it equals the map as loaded or saved; the grid, the overview and the
@@ -156,7 +161,7 @@ private:
     bool teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly);
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
-public:
+private:
     void Kereses01Click();
     void Kereses02Click();
     void Kereses03Click();
@@ -167,7 +172,6 @@ public:
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
-private:
     // The hits that the two stepping items walk through; none while no search runs.
     const FlagTerkep* leptetettTalalatok() const;
     void talalatLeptetes(bool elore);
@@ -186,15 +190,17 @@ private:
     TUgras* Ugras = nullptr;     // the go-to dialog
 
     // ===== TMain_kep.cpp: the map as a picture file =============================================
-public:
+private:
     void File24Click();
 
-private:
     // The picture's choices; the dialog by default (tests answer it themselves).
     std::function<std::optional<KepMentesValasztas>()> kepMentesKerdes;
 
     // ===== TMain_menu.cpp: the menu from its table and the shortcut dispatcher ================
-public:
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
+
+private:
     QAction* menuPont(const QString& nev) const; // an item of the main menu by name
     // Whether an item is enabled. Kept apart from QAction's own state, which Qt turns off
     // for hidden items, while a hidden item here keeps its key.
@@ -203,10 +209,6 @@ public:
     // a parent is disabled. True when some item carries the key.
     bool gyorsbillentyu(const QKeySequence& kulcs);
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* e) override; // the menu's keys
-
-private:
     // The input gate: what a handler asks before it acts. While a dialog or the print panel
     // has the window, its keys and commands wait; each handler names the condition it acts on.
     enum class Kapu {
@@ -230,7 +232,7 @@ private:
     bool racsnakKuldve_ = false; // a key without a focus widget is on its way to the grid
 
     // ===== TMain_nagyterkep.cpp: the overview map and the saved view positions ================
-public:
+private:
     void NagyTerkepRajzolas();
     void TerkepFedoMouseMove(int x, int y);
     void TerkepFedoMouseDown();
@@ -240,7 +242,6 @@ public:
     void File22Click();
     void Beallit0201Click();
 
-private:
     void KurzorFrissites();
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
@@ -263,8 +264,10 @@ private:
     std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
-public:
-    Vod* racs() const { return Vod_; }
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
     void TeljesRacsUjrarajzolas();
     void AllapotFrissites();
     void KompPanelFrissites();
@@ -278,10 +281,6 @@ public:
     void VodDblClick();
     void TimerTimer();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
     void MezoRajzolas(int x, int y, bool terepIs); // the grid paints the cell
     void FormResize();
     void VonalzoFrissites();
@@ -307,13 +306,12 @@ private:
     QLabel* Koordinata = nullptr; // the status line's overview cell (Fopanel's)
 
     // ===== TMain_nyomtatas.cpp: the printer probe, the print panel and printing ===============
-public:
+private:
     void Terkep04Click();
     void PButton1Click();
     void PButton2Click();
     void PButton3Click();
 
-private:
     void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
     void NyomtatoVizsgalat();        // the printer probe
     void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
@@ -327,7 +325,7 @@ private:
     NyomtatasiPanel* PrintPanel = nullptr;
 
     // ===== TMain_szerk.cpp: the cell edit commands, the cell clipboard, the icon filter =======
-public:
+private:
     void Modositas0101Click();
     void Modositas0102Click();
     void Modositas0201Click();
@@ -346,7 +344,6 @@ public:
     void Ikonok01Click();
     void Ikonok20Click();
 
-private:
     void KijelolesMenuPopup();
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
     // What a change of a cell refreshes after it; the map counts as changed always.
@@ -374,11 +371,10 @@ private:
     std::function<void()> cellaSzerkeszto;
 
     // ===== TMain_visszavonas.cpp: undo and redo of the map's changes ==========================
-public:
+private:
     void Modositas08Click(); // "Visszavonás"
     void Modositas09Click(); // "Újra"
 
-private:
     void lepesMutatasa(const LepesHatas& h); // the view after an undo or redo
 };
 

@@ -14,6 +14,7 @@
 #include "model/Terkep.h"
 #include "view/Vod.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -79,6 +80,20 @@ void teliMappa(const std::filesystem::path& mappa) {
     fajlIrasAtomikus(mappa / "vod.lst", lst);
 }
 
+// The window's grid and its menu items, found by their object names as tests find them.
+gui::Vod* racs(const gui::TMain& w) {
+    auto* v = w.findChild<gui::Vod*>(QStringLiteral("Vod"));
+    if (!v) std::abort();
+    return v;
+}
+
+// The menu item as the player clicks it: its command through the menu.
+QAction* menuPont(const gui::TMain& w, const char* nev) {
+    auto* a = w.findChild<QAction*>(QString::fromLatin1(nev));
+    if (!a || !a->isEnabled()) std::abort(); // nothing would run
+    return a;
+}
+
 std::unique_ptr<gui::TMain> ablak(const std::filesystem::path& mappa) {
     gui::Inditas i;
     i.programKonyvtar = mappa;
@@ -89,25 +104,27 @@ std::unique_ptr<gui::TMain> ablak(const std::filesystem::path& mappa) {
 // Shows the window and waits for the grid's first paint.
 void elsoKepkocka(gui::TMain& w) {
     FestesSzamlalo sz;
-    w.racs()->installEventFilter(&sz);
+    racs(w)->installEventFilter(&sz);
     w.show();
     for (int i = 0; i < 1000 && sz.db == 0; ++i) QApplication::processEvents();
-    w.racs()->removeEventFilter(&sz);
+    racs(w)->removeEventFilter(&sz);
 }
 
 // The window on screen with a grid of 48 x 27 cells (1919 x 1079 pixels).
 struct TeliAblak {
     const vodbench::BenchMappa mappa{"vod_bench_nezet"}; // before the window: it outlives it
     std::unique_ptr<gui::TMain> w;
+    gui::Vod* g = nullptr; // the grid
 
     TeliAblak() {
         alkalmazas();
         teliMappa(mappa.utvonal());
         w = ablak(mappa.utvonal());
         elsoKepkocka(*w);
-        QSize racs(48 * 40 - 1, 27 * 40 - 1);
-        for (int i = 0; i < 3 && w->racs()->size() != racs; ++i) {
-            w->resize(w->size() + racs - w->racs()->size());
+        g = racs(*w);
+        QSize meret(48 * 40 - 1, 27 * 40 - 1);
+        for (int i = 0; i < 3 && g->size() != meret; ++i) {
+            w->resize(w->size() + meret - g->size());
             QApplication::processEvents();
         }
     }
@@ -116,24 +133,24 @@ struct TeliAblak {
 void BM_RacsUjrarajzolas(benchmark::State& state) {
     TeliAblak a;
     for (auto _ : state) {
-        a.w->TeljesRacsUjrarajzolas();
-        benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+        a.g->teljesUjrarajzolas();
+        benchmark::DoNotOptimize(a.g->hatter().constBits());
     }
 }
 
 // The widget's own paint of the whole grid onto the window, from the image as it is.
 void BM_RacsFestes(benchmark::State& state) {
     TeliAblak a;
-    a.w->TeljesRacsUjrarajzolas();
-    for (auto _ : state) a.w->racs()->repaint();
+    a.g->teljesUjrarajzolas();
+    for (auto _ : state) a.g->repaint();
 }
 
 // Both: what a scroll costs before the frame is on the window.
 void BM_RacsUjrarajzolasFestessel(benchmark::State& state) {
     TeliAblak a;
     for (auto _ : state) {
-        a.w->TeljesRacsUjrarajzolas();
-        a.w->racs()->repaint();
+        a.g->teljesUjrarajzolas();
+        a.g->repaint();
     }
 }
 
@@ -152,14 +169,16 @@ void BM_KurzorLepes(benchmark::State& state) {
     int x = 0;
     for (auto _ : state) {
         x = x == 0 ? 1 : 0;
-        a.w->racs()->setCol(x);
-        benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+        a.g->setCol(x);
+        benchmark::DoNotOptimize(a.g->hatter().constBits());
     }
 }
 
+// "Nagytérkép frissítése": the overview built again from the map.
 void BM_NagyTerkepRajzolas(benchmark::State& state) {
     TeliAblak a;
-    for (auto _ : state) a.w->NagyTerkepRajzolas();
+    QAction* frissites = menuPont(*a.w, "File22");
+    for (auto _ : state) frissites->trigger();
 }
 
 // The floor of the overview: the two 840 x 128 pictures filled, and the copy.
@@ -207,7 +226,7 @@ void BM_BezarasMentessel(benchmark::State& state) {
         state.PauseTiming();
         auto w = ablak(mappa);
         elsoKepkocka(*w);
-        w->Modositas05Click(); // a change, so the close asks and saves
+        menuPont(*w, "Modositas05")->trigger(); // a change, so the close asks and saves
         state.ResumeTiming();
         w->close();
         state.PauseTiming();

@@ -34,6 +34,7 @@ BENCHMARK(BM_CellaLepesRogzites)->Unit(benchmark::kNanosecond);
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 
 #include <cstdlib>
@@ -48,6 +49,8 @@ using namespace vod;
 struct SzerkAblak {
     const vodbench::BenchMappa mappa{"vod_bench_visszavonas"}; // before the window: it outlives it
     std::unique_ptr<gui::TMain> w;
+    gui::Vod* racs = nullptr;       // the grid, by its object name
+    QAction* tereptipus = nullptr; // "mezőtípus növelés" (Q), the command as the menu runs it
 
     explicit SzerkAblak(bool rogzites) {
         vodbench::alkalmazas();
@@ -75,19 +78,22 @@ struct SzerkAblak {
         w->resize(1200, 900);
         w->show();
         QApplication::processEvents();
-        w->racs()->setCol(5);
-        w->racs()->setRow(5);
-        if (w->racs()->hatter().size() != w->racs()->size()) std::abort(); // nothing would be painted
+        racs = w->findChild<gui::Vod*>(QStringLiteral("Vod"));
+        tereptipus = w->findChild<QAction*>(QStringLiteral("Modositas0101"));
+        if (!racs || !tereptipus || !tereptipus->isEnabled()) std::abort(); // nothing would run
+        racs->setCol(5);
+        racs->setRow(5);
+        if (racs->hatter().size() != racs->size()) std::abort(); // nothing would be painted
     }
 };
 
 void BM_EgyBillentyusParancs(benchmark::State& state) {
     SzerkAblak a(state.range(0) != 0);
     // Past the first 100 steps every new one drops the oldest, as in a long session.
-    for (int i = 0; i < 150; ++i) a.w->Modositas0101Click();
+    for (int i = 0; i < 150; ++i) a.tereptipus->trigger();
     for (auto _ : state) {
-        a.w->Modositas0101Click();
-        benchmark::DoNotOptimize(a.w->racs()->hatter().constBits());
+        a.tereptipus->trigger();
+        benchmark::DoNotOptimize(a.racs->hatter().constBits());
     }
 }
 BENCHMARK(BM_EgyBillentyusParancs)->ArgName("rogzites")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -52,6 +52,32 @@ public:
     // The grid's double click: the main window takes no input until the dialog closes.
     void megnyitas();
 
+signals:
+    // OK: the cell at (x, y) is to become m. Sent after the dialog has closed.
+    void mezoIrva(int x, int y, const vod::MezoRecord& m);
+
+protected:
+    void showEvent(QShowEvent* e) override; // FormShow
+    void done(int eredmeny) override;       // every close (buttons, Esc, close box): FormClose
+    void keyPressEvent(QKeyEvent* e) override; // Enter presses the focused button only
+
+private:
+    // The one way tests reach the chosen terrain and the blink (tests/gui/Kornyezet.h).
+    friend struct TModositasTesztHozzaferes;
+
+    void MTClick(int j);
+    void KChange(int i); // a category chosen by the user in K[i]
+    void VIsmertClick();
+    void VB1Click();
+    void VB2Click();
+    void ESCClick();
+    void TimerTimer();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void csempe(int j, bool jelolt); // tile j with its plain or its marked picture
+    void szamLista(int i, int c, int n);
+
     std::uint8_t ValasztottTerep = 0;
 
     QLabel* Val1 = nullptr;
@@ -66,30 +92,6 @@ public:
     QComboBox* K[21] = {};
     QComboBox* KS[21] = {};
     QTimer* Timer = nullptr;
-
-    void MTClick(int j);
-    void KChange(int i); // a category chosen by the user in K[i]
-    void VIsmertClick();
-    void VB1Click();
-    void VB2Click();
-    void ESCClick();
-    void TimerTimer();
-
-signals:
-    // OK: the cell at (x, y) is to become m. Sent after the dialog has closed.
-    void mezoIrva(int x, int y, const vod::MezoRecord& m);
-
-protected:
-    void showEvent(QShowEvent* e) override; // FormShow
-    void done(int eredmeny) override;       // every close (buttons, Esc, close box): FormClose
-    void keyPressEvent(QKeyEvent* e) override; // Enter presses the focused button only
-
-private:
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void csempe(int j, bool jelolt); // tile j with its plain or its marked picture
-    void szamLista(int i, int c, int n);
     ModositasKornyezet k_;
     bool villogasFazis_ = false;
     std::vector<std::string> tajTetelek_; // the region items as cp1250, to find the cell's region

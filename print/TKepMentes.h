@@ -20,12 +20,14 @@ class TKepMentes : public Parbeszedablak {
     Q_OBJECT
 public:
     explicit TKepMentes(QWidget* szulo);
-    QRadioButton* Teljes = nullptr;
-    QRadioButton* Lathato = nullptr;
-    QComboBox* Meret = nullptr;
     KepMentesValasztas valasztas() const;
     // Shows the dialog and waits; nothing when cancelled.
     static std::optional<KepMentesValasztas> kerdez(QWidget* szulo);
+
+private:
+    QRadioButton* Teljes = nullptr;
+    QRadioButton* Lathato = nullptr;
+    QComboBox* Meret = nullptr;
 };
 
 } // namespace vod::gui

@@ -32,16 +32,9 @@ public:
     explicit TKereses(KeresesKornyezet kornyezet);
     // Opens over the main window, which takes no input meanwhile.
     void megnyitas() { megnyitasFolott(); }
-
-    QComboBox* KerTipus = nullptr;
-    QComboBox* KerSzam = nullptr;
-    QPushButton* Keres = nullptr;
-    QPushButton* Megsem = nullptr;
-    QCheckBox* Plusz = nullptr;
-
-    void KerTipusChange();
-    void KeresClick();
-    void MegsemClick() { close(); }
+    // The search again with the choices as they stand, as the search button gives it (a
+    // running search after a setting that changes its pictures).
+    void ujraKereses() { KeresClick(); }
 
 signals:
     // The search with these choices: category c, number n (0: any), added to the hits of
@@ -53,7 +46,16 @@ protected:
     void hideEvent(QHideEvent* e) override; // however it is closed: FormClose
 
 private:
+    void KerTipusChange();
+    void KeresClick();
+    void MegsemClick() { close(); }
     void FormClose();
+
+    QComboBox* KerTipus = nullptr;
+    QComboBox* KerSzam = nullptr;
+    QPushButton* Keres = nullptr;
+    QPushButton* Megsem = nullptr;
+    QCheckBox* Plusz = nullptr;
     KeresesKornyezet k_;
 };
 

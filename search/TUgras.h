@@ -29,16 +29,9 @@ class TUgras : public Parbeszedablak {
 public:
     explicit TUgras(UgrasKornyezet kornyezet);
 
-    QLineEdit* UgrasOszlop = nullptr;
-    QLineEdit* UgrasSor = nullptr;
-    QPushButton* UgrasGomb = nullptr;
-    QPushButton* Megsem = nullptr;
-
     // Opens over the main window with the cursor cell in the fields, the column's text
     // selected for typing over.
     void megnyitas(int col, int row);
-    // Enter: both fields checked; a refused one keeps the dialog open with its text selected.
-    void UgrasClick();
 
 signals:
     void ugrasValasztva(int col, int row);
@@ -47,8 +40,15 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Enter: both fields checked; a refused one keeps the dialog open with its text selected.
+    void UgrasClick();
     // The number in the field when it lies in 0..max; else the message and nothing.
     bool mezoErtek(QLineEdit* mezo, int max, const QString& uzenet, int& ertek);
+
+    QLineEdit* UgrasOszlop = nullptr;
+    QLineEdit* UgrasSor = nullptr;
+    QPushButton* UgrasGomb = nullptr;
+    QPushButton* Megsem = nullptr;
     UgrasKornyezet k_;
 };
 

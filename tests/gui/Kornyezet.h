@@ -6,7 +6,9 @@
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "print/NyomtatasiKepek.h"
+#include "print/TKepMentes.h"
 #include "search/TKereses.h"
+#include "search/TUgras.h"
 #include "view/Vod.h"
 #include "tests/core/DokumentumTeszt.h"
 #include "tests/core/TempMappa.h"
@@ -14,8 +16,11 @@
 #include "view/Szoveg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -35,16 +40,17 @@
 
 namespace vod::gui {
 
-// The main window's inner state that tests prepare and check, by the name it has inside the
-// window (TMain names this struct its friend). Its widgets are found by their object names
-// instead (teszt::vezerlok).
+// The main window's inner state that tests prepare and check, and the handlers and queries
+// they call, by the names they have inside the window (TMain names this struct its friend).
+// Its widgets are found by their object names instead (teszt::vezerlok, teszt::racs).
 struct TMainTesztHozzaferes {
     explicit TMainTesztHozzaferes(TMain& w)
-        : terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), beallitasok(w.beallitasok),
+        : w(w), terkep(w.terkep), nevlista(w.nevlista), KodTerkep(w.KodTerkep), beallitasok(w.beallitasok),
           TalalatTerkep(w.TalalatTerkep), TalalatVillogas(w.TalalatVillogas), kezeloFigyelo(w.kezeloFigyelo),
           Sender(w.Sender), VanNyomtato(w.VanNyomtato),
           NyomtatasiSzorzo(w.NyomtatasiSzorzo), PrintKepPanel(w.PrintKepPanel), MezoVagolapTele(w.MezoVagolapTele),
           cellaSzerkeszto(w.cellaSzerkeszto), kepMentesKerdes(w.kepMentesKerdes) {}
+    TMain& w;
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
     Nevlista& nevlista;
@@ -65,6 +71,73 @@ struct TMainTesztHozzaferes {
     std::function<void()>& cellaSzerkeszto;
     // TMain_kep.cpp
     std::function<std::optional<KepMentesValasztas>()>& kepMentesKerdes;
+
+    // The handlers and queries.
+    // TMain.cpp
+    bool fajlBetoltesVolt() const { return w.fajlBetoltesVolt(); }
+    void File04Click() { w.File04Click(); }
+    void Terkep07Click() { w.Terkep07Click(); }
+    void Beallit01Click() { w.Beallit01Click(); }
+    void Beallit03Click() { w.Beallit03Click(); }
+    void Beallit04Click() { w.Beallit04Click(); }
+    void Beallit05Click() { w.Beallit05Click(); }
+    void Beallit06Click() { w.Beallit06Click(); }
+    // TMain_fajl.cpp
+    void File01Click() { w.File01Click(); }
+    void File02Click() { w.File02Click(); }
+    void File05Click() { w.File05Click(); }
+    void File06Click() { w.File06Click(); }
+    void File07Click() { w.File07Click(); }
+    void File11Click() { w.File11Click(); }
+    void File09Click() { w.File09Click(); }
+    void File10Click() { w.File10Click(); }
+    void File08Click() { w.File08Click(); }
+    void File23Click() { w.File23Click(); }
+    void File30Click() { w.File30Click(); }
+    // TMain_kereses.cpp
+    void Kereses01Click() { w.Kereses01Click(); }
+    void Kereses02Click() { w.Kereses02Click(); }
+    void Kereses06Click() { w.Kereses06Click(); }
+    void Kereses30Click() { w.Kereses30Click(); }
+    void SearchTimerTimer() { w.SearchTimerTimer(); }
+    // TMain_kep.cpp
+    void File24Click() { w.File24Click(); }
+    // TMain_menu.cpp
+    QAction* menuPont(const QString& nev) const { return w.menuPont(nev); }
+    bool engedelyezett(const QString& nev) const { return w.engedelyezett(nev); }
+    bool gyorsbillentyu(const QKeySequence& kulcs) { return w.gyorsbillentyu(kulcs); }
+    // TMain_nagyterkep.cpp
+    void TerkepFedoMouseMove(int x, int y) { w.TerkepFedoMouseMove(x, y); }
+    void TerkepFedoMouseDown() { w.TerkepFedoMouseDown(); }
+    void Terkep02Click() { w.Terkep02Click(); }
+    void Terkep05Click() { w.Terkep05Click(); }
+    void Terkep06Click() { w.Terkep06Click(); }
+    void File22Click() { w.File22Click(); }
+    void Beallit0201Click() { w.Beallit0201Click(); }
+    // TMain_nezet.cpp
+    void TeljesRacsUjrarajzolas() { w.TeljesRacsUjrarajzolas(); }
+    void AllapotFrissites() { w.AllapotFrissites(); }
+    void KompPanelFrissites() { w.KompPanelFrissites(); }
+    int lathatoOszlopok() const { return w.lathatoOszlopok(); }
+    int lathatoSorok() const { return w.lathatoSorok(); }
+    void Terkep01Click() { w.Terkep01Click(); }
+    void VodClick() { w.VodClick(); }
+    void VodDblClick() { w.VodDblClick(); }
+    void TimerTimer() { w.TimerTimer(); }
+    // TMain_szerk.cpp
+    void Modositas04Click() { w.Modositas04Click(); }
+    void Ikonok01Click() { w.Ikonok01Click(); }
+    // TMain_visszavonas.cpp
+    void Modositas08Click() { w.Modositas08Click(); }
+};
+
+// The cell edit dialog's chosen terrain and the tick of its blink (TModositas names this
+// struct its friend).
+struct TModositasTesztHozzaferes {
+    explicit TModositasTesztHozzaferes(TModositas& d) : d(d), ValasztottTerep(d.ValasztottTerep) {}
+    TModositas& d;
+    std::uint8_t& ValasztottTerep;
+    void TimerTimer() { d.TimerTimer(); }
 };
 
 } // namespace vod::gui
@@ -137,6 +210,75 @@ struct Vezerlok {
 };
 
 inline Vezerlok vezerlok(const TMain& w) { return Vezerlok(w); }
+
+// The main window's grid.
+inline Vod* racs(const TMain& w) { return nevSzerint<Vod>(w, "Vod"); }
+
+// The cell edit dialog's inner state, read and written in place.
+inline TModositasTesztHozzaferes belso(TModositas& d) { return TModositasTesztHozzaferes(d); }
+
+// The dialogs' widgets, found by their object names.
+struct KeresesVezerlok {
+    explicit KeresesVezerlok(const TKereses& d)
+        : KerTipus(nevSzerint<QComboBox>(d, "KerTipus")), KerSzam(nevSzerint<QComboBox>(d, "KerSzam")),
+          Keres(nevSzerint<QPushButton>(d, "Keres")), Megsem(nevSzerint<QPushButton>(d, "Megsem")),
+          Plusz(nevSzerint<QCheckBox>(d, "Plusz")) {}
+    QComboBox* KerTipus;
+    QComboBox* KerSzam;
+    QPushButton* Keres;
+    QPushButton* Megsem;
+    QCheckBox* Plusz;
+    // Item i of the category list chosen as the user chooses it, which fills the number list.
+    void tipusValasztas(int i) const {
+        KerTipus->setCurrentIndex(i);
+        emit KerTipus->activated(i);
+    }
+};
+
+struct UgrasVezerlok {
+    explicit UgrasVezerlok(const TUgras& d)
+        : UgrasOszlop(nevSzerint<QLineEdit>(d, "UgrasOszlop")), UgrasSor(nevSzerint<QLineEdit>(d, "UgrasSor")),
+          UgrasGomb(nevSzerint<QPushButton>(d, "UgrasGomb")), Megsem(nevSzerint<QPushButton>(d, "Megsem")) {}
+    QLineEdit* UgrasOszlop;
+    QLineEdit* UgrasSor;
+    QPushButton* UgrasGomb;
+    QPushButton* Megsem;
+};
+
+struct ModositasVezerlok {
+    explicit ModositasVezerlok(const TModositas& d)
+        : Val1(nevSzerint<QLabel>(d, "Val1")), Val3(nevSzerint<QLabel>(d, "Val3")),
+          Label1(nevSzerint<QLabel>(d, "Label1")), KT(nevSzerint<QComboBox>(d, "KT")),
+          VIsmert(nevSzerint<QCheckBox>(d, "VIsmert")), VB1(nevSzerint<QPushButton>(d, "VB1")),
+          VB2(nevSzerint<QPushButton>(d, "VB2")), Timer(nevSzerint<QTimer>(d, "Timer", Qt::FindDirectChildrenOnly)) {
+        for (int j = 0; j < 25; ++j) MT[j] = nevSzerint<QLabel>(d, QStringLiteral("MT%1").arg(j));
+        for (int i = 1; i <= 20; ++i) {
+            K[i] = nevSzerint<QComboBox>(d, QStringLiteral("K%1").arg(i));
+            KS[i] = nevSzerint<QComboBox>(d, QStringLiteral("KS%1").arg(i));
+        }
+    }
+    QLabel* Val1;
+    QLabel* Val3;
+    QLabel* Label1;
+    QLabel* MT[25] = {}; // MT[j]: the tile of terrain j
+    QComboBox* KT;
+    QCheckBox* VIsmert;
+    QPushButton* VB1;
+    QPushButton* VB2;
+    // Slot i (1..20) is K[i] with KS[i]; index 0 is unused.
+    QComboBox* K[21] = {};
+    QComboBox* KS[21] = {};
+    QTimer* Timer; // the blink of the chosen tile
+};
+
+struct KepMentesVezerlok {
+    explicit KepMentesVezerlok(const TKepMentes& d)
+        : Teljes(nevSzerint<QRadioButton>(d, "Teljes")), Lathato(nevSzerint<QRadioButton>(d, "Lathato")),
+          Meret(nevSzerint<QComboBox>(d, "Meret")) {}
+    QRadioButton* Teljes;
+    QRadioButton* Lathato;
+    QComboBox* Meret;
+};
 
 struct FelvettParbeszed : Parbeszed {
     std::vector<QString> uzenetek;
@@ -219,10 +361,10 @@ struct RacsAblak : Ablak {
     // Sizes the window so that the grid shows V x H whole cells.
     void meret(int V, int H) {
         racsMeret(*w, V, H);
-        ASSERT_EQ(w->lathatoOszlopok(), V);
-        ASSERT_EQ(w->lathatoSorok(), H);
+        ASSERT_EQ(belso(*w).lathatoOszlopok(), V);
+        ASSERT_EQ(belso(*w).lathatoSorok(), H);
     }
-    Vod* g() { return w->racs(); }
+    Vod* g() { return racs(*w); }
     // The cursor first: once shown, the grid brings a new cursor cell into view.
     void nezet(int col, int row, int left, int top) {
         g()->setCol(col);

@@ -18,7 +18,7 @@ TEST(Beallitasok, AHugeMaxKoordGivesAtMostTenThousandPositions) {
     ProgramMappa m;
     m.ir("vod.ini", "[Koord]\r\nMaxKoord=2147483647\r\nNev2=B\r\nX2=7\r\nY2=3\r\n");
     auto w = ablak(m, std::make_shared<FelvettParbeszed>());
-    EXPECT_TRUE(w->fajlBetoltesVolt());
+    EXPECT_TRUE(belso(*w).fajlBetoltesVolt());
     ASSERT_EQ(belso(*w).beallitasok.poziciok.size(), 10000u);
     EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok[1].nev), QStringLiteral("B"));
     EXPECT_EQ(belso(*w).beallitasok.poziciok[1].x, 7);

@@ -28,8 +28,8 @@ struct Nyitott : Ablak {
         : Ablak(std::move(args), "2 57 T\xF6" "lgy\r\n4 12 Kov\xE1" "csm\xFB" "hely\r\n") {}
     MezoRecord& mezo(int x, int y) { return belso(*w).terkep.adat.mezo(x, y); }
     void kurzor(int x, int y) {
-        w->racs()->setCol(x);
-        w->racs()->setRow(y);
+        racs(*w)->setCol(x);
+        racs(*w)->setRow(y);
         QApplication::processEvents();
     }
 };
@@ -63,11 +63,11 @@ TEST(FajlParancsok, WritersGiveTheRoutinesBytesAndLeaveTheMapAlone) {
     kitoltes(belso(*n.w).terkep.adat);
     belso(*n.w).terkep.TerkepValtozott = false;
 
-    n.w->File01Click();
+    belso(*n.w).File01Click();
     EXPECT_EQ(n.m.olvas("vod.txt"), SzovegesKiiras(belso(*n.w).terkep.adat));
     EXPECT_TRUE(n.p->uzenetek.empty());
 
-    n.w->File23Click();
+    belso(*n.w).File23Click();
     EXPECT_EQ(n.m.olvas("vod.txt"), TerkepListazas(belso(*n.w).terkep.adat));
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_EQ(n.p->uzenetek[0], QStringLiteral("Konvertálás vod.txt file-ba kész!"));
@@ -76,8 +76,8 @@ TEST(FajlParancsok, WritersGiveTheRoutinesBytesAndLeaveTheMapAlone) {
     ProgramMappa munka;
     {
         MunkaMappa cd(munka.ut);
-        n.w->File05Click();
-        n.w->File06Click();
+        belso(*n.w).File05Click();
+        belso(*n.w).File06Click();
     }
     EXPECT_EQ(munka.olvas("vod.txt"), JatekKodosListazas(belso(*n.w).terkep.adat));
     EXPECT_EQ(munka.olvas("vod.lst.err"), HianyzoNevek(belso(*n.w).terkep.adat, belso(*n.w).nevlista));
@@ -90,11 +90,11 @@ TEST(FajlParancsok, WritersGiveTheRoutinesBytesAndLeaveTheMapAlone) {
 TEST(FajlParancsok, AFailedWriteShowsWhyAndNoCompletionMessage) {
     Nyitott n;
     std::filesystem::create_directory(n.m.ut / "vod.txt"); // in the way of the file
-    n.w->File23Click();
+    belso(*n.w).File23Click();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_TRUE(n.p->uzenetek[0].contains("vod.txt")) << n.p->uzenetek[0].toStdString();
     EXPECT_NE(n.p->uzenetek[0], QStringLiteral("Konvertálás vod.txt file-ba kész!"));
-    n.w->File01Click();
+    belso(*n.w).File01Click();
     EXPECT_EQ(n.p->uzenetek.size(), 2u);
 }
 
@@ -102,7 +102,7 @@ TEST(FajlParancsok, ReadingTheDumpAppliesItAndShowsTheCell) {
     Nyitott n;
     n.kurzor(5, 12);
     n.m.ir("vod.txt", "  5  12 TEREP 3\r\n  5  12 DATUM 1200\r\n  5  12 OBJEKTUM 2 57\r\n");
-    n.w->File02Click();
+    belso(*n.w).File02Click();
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
     EXPECT_EQ(n.mezo(5, 12).datum, 1200);
     EXPECT_EQ(n.mezo(5, 12).slotok[0].kategoria, 2);
@@ -112,7 +112,7 @@ TEST(FajlParancsok, ReadingTheDumpAppliesItAndShowsTheCell) {
 
     // A bad position stops the reading; what came before it stays, and is shown.
     n.m.ir("vod.txt", "  5  12 OBJEKTUM 4 12\r\n  x  12 TEREP 9\r\n  5  12 TEREP 9\r\n");
-    n.w->File02Click();
+    belso(*n.w).File02Click();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_TRUE(n.p->uzenetek[0].contains("vod.txt") && n.p->uzenetek[0].contains("2. sor"))
         << n.p->uzenetek[0].toStdString();
@@ -126,7 +126,7 @@ TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
     n.m.ir("vh.txt", "5 12 M 3\r\n5 12 E 12\r\n5 12 T 29\r\n");
     belso(*n.w).terkep.TerkepValtozott = false;
 
-    n.w->File07Click(); // cancelled
+    belso(*n.w).File07Click(); // cancelled
     ASSERT_EQ(n.p->szurok.size(), 1u);
     EXPECT_EQ(n.p->szurok[0], QStringLiteral("VH terkep file (*.dat)|*.dat"));
     EXPECT_FALSE(n.m.van("vh_hiba.txt"));
@@ -135,7 +135,7 @@ TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
     // The chosen file is not read: the import always works on the program folder's files.
     n.p->megnyitasValasz = QStringLiteral("/nincs/ilyen/vh.dat");
     const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
-    n.w->File07Click();
+    belso(*n.w).File07Click();
     EXPECT_TRUE(n.p->uzenetek.empty()) << n.p->uzenetek[0].toStdString();
     EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
     EXPECT_EQ(n.mezo(5, 12).terep, 3);
@@ -147,7 +147,7 @@ TEST(FajlParancsok, ImportRunsOnlyWhenTheDialogIsConfirmed) {
     // A bad record: the message names file and line, and the map stays as it was.
     n.m.ir("vh.txt", "6 12 M 5\r\n6 x M 5\r\n");
     belso(*n.w).terkep.TerkepValtozott = false;
-    n.w->File07Click();
+    belso(*n.w).File07Click();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_TRUE(n.p->uzenetek[0].contains("vh.txt") && n.p->uzenetek[0].contains("2. sor"))
         << n.p->uzenetek[0].toStdString();
@@ -177,12 +177,12 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
         TerkepMentese(forras, masik.ut / "vod.dat");
         const QImage attekintes = vezerlok(*n.w).TerkepFedo->szines();
 
-        ASSERT_TRUE(n.w->gyorsbillentyu(QKeySequence(e.kulcs))); // cancelled
+        ASSERT_TRUE(belso(*n.w).gyorsbillentyu(QKeySequence(e.kulcs))); // cancelled
         EXPECT_EQ(n.p->szurok.at(0), QStringLiteral("Vod program file (vod.dat)|vod.dat"));
         EXPECT_EQ(n.mezo(e.W - 1, 4).terep, 0);
 
         n.p->megnyitasValasz = QString::fromStdString((masik.ut / "vod.dat").string());
-        n.w->gyorsbillentyu(QKeySequence(e.kulcs));
+        belso(*n.w).gyorsbillentyu(QKeySequence(e.kulcs));
         EXPECT_TRUE(n.p->uzenetek.empty());
         EXPECT_EQ(n.mezo(e.W - 1, 4).terep, 5);
         EXPECT_EQ(n.mezo(e.W - 1, 4).datum, 100);
@@ -192,7 +192,7 @@ TEST(FajlParancsok, MergeKeysMergeTheChosenFileAndTheOverviewWaits) {
         EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
         EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
         EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
-        n.w->File22Click();
+        belso(*n.w).File22Click();
         EXPECT_NE(vezerlok(*n.w).TerkepFedo->szines(), attekintes);
     }
 }
@@ -208,20 +208,20 @@ TEST(FajlParancsok, AShortOrMissingFileStopsTheMergeWithTheMapUnchanged) {
     std::filesystem::resize_file(masik.ut / "vod.dat", std::uintmax_t{756} * Sorok * sizeof(MezoRecord));
     n.p->megnyitasValasz = QString::fromStdString((masik.ut / "vod.dat").string());
 
-    n.w->File09Click();
-    n.w->File11Click();
+    belso(*n.w).File09Click();
+    belso(*n.w).File11Click();
     ASSERT_EQ(n.p->uzenetek.size(), 2u);
     EXPECT_TRUE(n.p->uzenetek[0].contains("vod.dat")) << n.p->uzenetek[0].toStdString();
     EXPECT_EQ(n.mezo(3, 3).terep, 0);
     EXPECT_EQ(n.mezo(3, 3).jelolt, 0);
     EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
 
-    n.w->File10Click();
+    belso(*n.w).File10Click();
     EXPECT_EQ(n.mezo(3, 3).terep, 5);
     EXPECT_EQ(n.mezo(3, 3).jelolt, 0); // never taken by the full merge
 
     n.p->megnyitasValasz = QString::fromStdString((masik.ut / "nincs.dat").string());
-    n.w->File08Click();
+    belso(*n.w).File08Click();
     EXPECT_EQ(n.p->uzenetek.size(), 3u);
 }
 
@@ -233,7 +233,7 @@ TEST(FajlParancsok, MarkedFlagMergeTakesOnlyTheMarks) {
     forras.mezo(839, 127).terep = 5;
     TerkepMentese(forras, masik.ut / "vod.dat");
     n.p->megnyitasValasz = QString::fromStdString((masik.ut / "vod.dat").string());
-    n.w->File11Click();
+    belso(*n.w).File11Click();
     EXPECT_TRUE(n.p->uzenetek.empty());
     EXPECT_EQ(n.mezo(839, 127).jelolt, 1);
     EXPECT_EQ(n.mezo(839, 127).terep, 0);

@@ -41,16 +41,16 @@ TEST(Inditas, WithoutSettingsFileGivesTheDefaults) {
     auto w = ablak(m, p);
     EXPECT_EQ(w->size(), QSize(600, 450));
     EXPECT_EQ(w->pos(), QPoint(0, 0));
-    EXPECT_EQ(w->racs()->Col(), 0);
-    EXPECT_EQ(w->racs()->Row(), 0);
+    EXPECT_EQ(racs(*w)->Col(), 0);
+    EXPECT_EQ(racs(*w)->Row(), 0);
     EXPECT_FALSE(vezerlok(*w).NagyTerkepPanel->isVisibleTo(w.get()));
     EXPECT_FALSE(vezerlok(*w).Koordinata->isVisibleTo(w.get()));
-    for (const char* nev : IkonPontok) EXPECT_TRUE(w->menuPont(nev)->isChecked()) << nev;
+    for (const char* nev : IkonPontok) EXPECT_TRUE(belso(*w).menuPont(nev)->isChecked()) << nev;
     EXPECT_FALSE(vezerlok(*w).Timer->isActive());
-    EXPECT_TRUE(w->menuPont("Beallit0201")->isChecked());
+    EXPECT_TRUE(belso(*w).menuPont("Beallit0201")->isChecked());
     EXPECT_EQ(w->windowTitle(), TMain::ProgramCim());
     EXPECT_TRUE(p->uzenetek.empty());
-    EXPECT_TRUE(w->fajlBetoltesVolt());
+    EXPECT_TRUE(belso(*w).fajlBetoltesVolt());
 }
 
 TEST(Inditas, SettingsAreReadAndClamped) {
@@ -72,7 +72,7 @@ TEST(Inditas, SettingsAreReadAndClamped) {
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
         EXPECT_EQ(belso(*w).beallitasok.NagyTerkepMerete, e.merete) << e.ini;
         for (int s = 1; s <= 3; ++s)
-            EXPECT_EQ(w->menuPont(QStringLiteral("Beallit020%1").arg(s))->isChecked(), s == e.merete) << e.ini;
+            EXPECT_EQ(belso(*w).menuPont(QStringLiteral("Beallit020%1").arg(s))->isChecked(), s == e.merete) << e.ini;
         ASSERT_EQ(belso(*w).beallitasok.poziciok.size(), e.koord.size()) << e.ini;
         for (std::size_t i = 0; i < e.koord.size(); ++i) {
             EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok[i].nev).toStdString(), std::get<0>(e.koord[i]));
@@ -90,14 +90,14 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
     {
         auto w = ablak(m, std::make_shared<FelvettParbeszed>());
         EXPECT_TRUE(vezerlok(*w).Timer->isActive());
-        EXPECT_TRUE(w->menuPont("Beallit06")->isChecked());
+        EXPECT_TRUE(belso(*w).menuPont("Beallit06")->isChecked());
         EXPECT_EQ(qtSzoveg(belso(*w).beallitasok.poziciok.at(0).nev), QStringLiteral("Ház"));
-        EXPECT_EQ(w->racs()->LeftCol(), 5);
-        EXPECT_EQ(w->racs()->Col(), 6);
-        w->menuPont("Ikonok03")->trigger();
-        w->menuPont("Ikon17")->trigger();
+        EXPECT_EQ(racs(*w)->LeftCol(), 5);
+        EXPECT_EQ(racs(*w)->Col(), 6);
+        belso(*w).menuPont("Ikonok03")->trigger();
+        belso(*w).menuPont("Ikon17")->trigger();
         belso(*w).Sender = "Ikonok05";
-        w->Ikonok01Click();
+        belso(*w).Ikonok01Click();
         w->close();
     }
     const std::string ini = m.olvas("vod.ini");
@@ -107,7 +107,7 @@ TEST(Inditas, SettingsRoundTripThroughClose) {
     EXPECT_EQ(ini.find('\n', 0) - 1, ini.find('\r', 0)); // CR LF kept
     auto w = ablak(m, std::make_shared<FelvettParbeszed>());
     for (int c = 1; c <= 17; ++c)
-        EXPECT_EQ(w->menuPont(IkonPontok[c - 1])->isChecked(), c != 3 && c != 5 && c != 17) << c;
+        EXPECT_EQ(belso(*w).menuPont(IkonPontok[c - 1])->isChecked(), c != 3 && c != 5 && c != 17) << c;
     EXPECT_TRUE(vezerlok(*w).Timer->isActive());
     EXPECT_EQ(belso(*w).beallitasok.poziciok.size(), 1u);
 }
@@ -127,7 +127,7 @@ TEST(Inditas, ShortMapFileStopsStartUpWithAMessage) {
     auto w = ablak(m, p);
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains("vod.dat"));
-    EXPECT_FALSE(w->fajlBetoltesVolt());
+    EXPECT_FALSE(belso(*w).fajlBetoltesVolt());
     EXPECT_TRUE(belso(*w).nevlista.ObjektumNevek.empty()); // later steps skipped
     EXPECT_EQ(belso(*w).terkep.adat.mezo(0, 0).terep, 5);
 }
@@ -156,7 +156,7 @@ TEST(Inditas, SwitchingToAMissingClassicReloadsTheLiveMap) {
     belso(*w).terkep.adat.mezo(3, 4).terep = 9;
     belso(*w).terkep.TerkepValtozott = true;
     p->valasz = false; // do not save
-    w->Terkep07Click();
+    belso(*w).Terkep07Click();
     EXPECT_EQ(p->kerdesek.size(), 1u);
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_EQ(p->uzenetek[0], QStringLiteral("Nem találtam vod_classic.dat file-t!"));
@@ -175,7 +175,7 @@ TEST(Inditas, SwitchingAsksAndSavesBeforeLeavingAChangedMap) {
     belso(*w).terkep.adat.mezo(3, 4).terep = 9;
     belso(*w).terkep.TerkepValtozott = true;
     p->valasz = true;
-    w->Terkep07Click();
+    belso(*w).Terkep07Click();
     EXPECT_TRUE(belso(*w).terkep.ClassicTerkep);
     EXPECT_EQ(w->windowTitle(), TMain::ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP"));
     EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 2);

@@ -36,14 +36,14 @@ struct Kereso : Ablak {
             a.mezo(x, 1).terep = 5;
             a.mezo(x, 1).ismert = 1;
         }
-        w->File22Click(); // the overview of this map
+        belso(*w).File22Click(); // the overview of this map
     }
     TKereses& d() { return *vezerlok(*w).Kereses; }
+    KeresesVezerlok v() { return KeresesVezerlok(d()); }
     // The user picks category item i (0-based) and number item j.
     void valaszt(int i, int j) {
-        d().KerTipus->setCurrentIndex(i);
-        d().KerTipusChange();
-        d().KerSzam->setCurrentIndex(j);
+        v().tipusValasztas(i);
+        v().KerSzam->setCurrentIndex(j);
     }
     bool talalat(int x, int y) { return belso(*w).TalalatTerkep(x, y) != 0; }
     QRgb attekintes2(int x, int y) { return vezerlok(*w).TerkepFedo->talalatok().pixel(x, y); }
@@ -53,17 +53,17 @@ struct Kereso : Ablak {
 
 TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
     Kereso k;
-    k.w->gyorsbillentyu(QKeySequence("F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("F7"));
     EXPECT_FALSE(k.w->isEnabled());
     EXPECT_TRUE(k.d().isVisible());
     EXPECT_TRUE(k.d().isEnabled());
     EXPECT_EQ(k.d().windowTitle(), QStringLiteral("Keresés a térképen"));
-    ASSERT_EQ(k.d().KerTipus->count(), 17);
-    EXPECT_EQ(k.d().KerTipus->itemText(6), QStringLiteral("oltár"));
-    EXPECT_EQ(k.d().KerTipus->itemText(16), QStringLiteral("NJK"));
-    EXPECT_EQ(k.d().KerTipus->currentIndex(), -1);
+    ASSERT_EQ(k.v().KerTipus->count(), 17);
+    EXPECT_EQ(k.v().KerTipus->itemText(6), QStringLiteral("oltár"));
+    EXPECT_EQ(k.v().KerTipus->itemText(16), QStringLiteral("NJK"));
+    EXPECT_EQ(k.v().KerTipus->currentIndex(), -1);
 
-    k.d().KeresClick();
+    k.v().Keres->click();
     EXPECT_EQ(k.p->uzenetek, std::vector<QString>{QStringLiteral("Nem választottad ki a tereptárgy típusát!")});
     EXPECT_TRUE(k.d().isVisible());
     EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
@@ -72,22 +72,22 @@ TEST(Kereses, DialogListsTheCategoriesAndWantsOneChosen) {
     const QStringList vart = {QStringLiteral("0 ISMERETLEN"), QStringLiteral("3 Kis oltár"),
                               QStringLiteral("31 Nagy oltár")};
     QStringList van;
-    for (int i = 0; i < k.d().KerSzam->count(); ++i) van << k.d().KerSzam->itemText(i);
+    for (int i = 0; i < k.v().KerSzam->count(); ++i) van << k.v().KerSzam->itemText(i);
     EXPECT_EQ(van, vart);
-    EXPECT_EQ(k.d().KerSzam->currentIndex(), 0);
+    EXPECT_EQ(k.v().KerSzam->currentIndex(), 0);
 
     // Esc closes it, and the main window takes input again; the choices stay.
-    QTest::keyClick(k.d().KerTipus, Qt::Key_Escape);
+    QTest::keyClick(k.v().KerTipus, Qt::Key_Escape);
     EXPECT_FALSE(k.d().isVisible());
     EXPECT_TRUE(k.w->isEnabled());
-    EXPECT_EQ(k.d().KerTipus->currentIndex(), 6);
+    EXPECT_EQ(k.v().KerTipus->currentIndex(), 6);
 }
 
 TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     Kereso k;
-    k.w->Kereses01Click();
+    belso(*k.w).Kereses01Click();
     k.valaszt(6, 2); // altar 31
-    k.d().KeresClick();
+    k.v().Keres->click();
     EXPECT_FALSE(k.d().isVisible());
     EXPECT_TRUE(k.w->isEnabled());
     ASSERT_TRUE(vezerlok(*k.w).SearchTimer->isActive());
@@ -99,34 +99,34 @@ TEST(Kereses, HitsShowOnTheOverviewAndBlinkInTheGrid) {
     EXPECT_EQ(k.attekintes2(1, 1), n.szines().pixel(1, 1));
 
     // A tick: the hit shows the marked tile, the overview swaps to the base picture.
-    k.w->SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_TRUE(belso(*k.w).TalalatVillogas);
     // (below the cell's icon row)
     auto also = [&](const QImage& kep, int x0, int y0) { return kep.copy(x0, y0 + 22, 39, 17); };
-    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
+    EXPECT_EQ(also(racs(*k.w)->hatter(), 80, 40), also(*kepek().NMezokepNew.kep(5), 0, 0));
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
-    k.w->SearchTimerTimer();
-    EXPECT_EQ(also(k.w->racs()->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
+    belso(*k.w).SearchTimerTimer();
+    EXPECT_EQ(also(racs(*k.w)->hatter(), 80, 40), also(*kepek().MezokepNew.kep(5), 0, 0));
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // With the overview told not to blink it stays on the hit picture.
-    k.w->Beallit05Click();
-    k.w->SearchTimerTimer();
-    k.w->SearchTimerTimer();
+    belso(*k.w).Beallit05Click();
+    belso(*k.w).SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
     // Stopping shows the ordinary map again; the hits are kept for a search that adds.
-    k.w->gyorsbillentyu(QKeySequence("Alt+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Alt+F7"));
     EXPECT_FALSE(vezerlok(*k.w).SearchTimer->isActive());
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Szines);
     EXPECT_TRUE(k.talalat(2, 1));
     k.valaszt(3, 0); // buildings
-    k.d().Plusz->setChecked(true);
-    k.d().KeresClick();
+    k.v().Plusz->setChecked(true);
+    k.v().Keres->click();
     EXPECT_TRUE(k.talalat(2, 1));
     EXPECT_TRUE(k.talalat(3, 1));
-    k.d().Plusz->setChecked(false);
-    k.d().KeresClick();
+    k.v().Plusz->setChecked(false);
+    k.v().Keres->click();
     EXPECT_FALSE(k.talalat(2, 1));
     EXPECT_TRUE(k.talalat(3, 1));
 }
@@ -135,13 +135,13 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
     Kereso k;
     belso(*k.w).terkep.TerkepValtozott = false;
     belso(*k.w).TalalatTerkep(1, 1) = 1;
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 0);
     EXPECT_FALSE(belso(*k.w).terkep.TerkepValtozott);
 
     k.valaszt(6, 0); // every altar
-    k.d().KeresClick();
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    k.v().Keres->click();
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(1, 1).jelolt, 1);
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(2, 1).jelolt, 1);
     EXPECT_EQ(belso(*k.w).terkep.adat.mezo(3, 1).jelolt, 0);
@@ -149,15 +149,15 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
 
     // Marking hits that are marked already changes no byte, and still counts as a change.
     belso(*k.w).terkep.TerkepValtozott = false;
-    k.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*k.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
 }
 
 TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     Kereso k;
     k.valaszt(6, 1); // altar 3
-    k.d().KeresClick();
-    k.w->Beallit04Click();
+    k.v().Keres->click();
+    belso(*k.w).Beallit04Click();
     NagyTerkep& n = *vezerlok(*k.w).TerkepFedo;
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_TRUE(k.talalat(1, 1));
@@ -166,7 +166,7 @@ TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
     EXPECT_EQ(k.attekintes2(5, 1), n.fekete().pixel(5, 1));
     EXPECT_NE(n.fekete().pixel(5, 1), n.szines().pixel(5, 1));
     // The blink swaps to the black base, not to the colour picture.
-    k.w->SearchTimerTimer();
+    belso(*k.w).SearchTimerTimer();
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Fekete);
 }
 
@@ -179,18 +179,18 @@ TEST(Kereses, TheHitPictureLiesOnTheOverviewAsBuilt) {
     belso(*k.w).terkep.adat.mezo(1, 1).terep = 6;
     belso(*k.w).terkep.adat.mezo(5, 1).terep = 6;
     k.valaszt(3, 0); // buildings: the cell (3, 1)
-    k.d().KeresClick();
+    k.v().Keres->click();
     EXPECT_EQ(k.attekintes2(3, 1), 0xFFFFFFFFu);
     EXPECT_EQ(k.attekintes2(1, 1), regi);
     EXPECT_EQ(n.szines().pixel(1, 1), regi);
     EXPECT_NE(k.attekintes2(5, 1), 0xFFFF0000u);
 
-    k.w->File22Click();
+    belso(*k.w).File22Click();
     EXPECT_EQ(n.talalatok(), n.szines());
     EXPECT_EQ(n.szines().pixel(1, 1), 0xFFFF0000u);
     EXPECT_EQ(n.mod(), NagyTerkep::Mod::Talalatok);
 
-    k.w->menuPont("Beallit0202")->trigger();
+    belso(*k.w).menuPont("Beallit0202")->trigger();
     EXPECT_EQ(k.attekintes2(3, 1), 0xFFFFFFFFu);
     EXPECT_EQ(k.attekintes2(5, 1), 0xFFFF0000u);
 }
@@ -212,19 +212,19 @@ TEST(Kereses, OverAnyWindowTheDialogAnswersWithTheChosenSearch) {
     QObject::connect(&d, &TKereses::keresesValasztva,
                      [&](int c, long n, bool plusz) { valaszok.push_back({c, n, plusz}); });
     megnyitasFolott(d, fo);
+    const KeresesVezerlok v(d);
 
-    d.KeresClick(); // no category yet
+    v.Keres->click(); // no category yet
     ASSERT_EQ(hibak.size(), 1u);
     EXPECT_EQ(hibak[0], QStringLiteral("Nem választottad ki a tereptárgy típusát!"));
     EXPECT_TRUE(valaszok.empty());
     EXPECT_TRUE(d.isVisible());
 
-    d.KerTipus->setCurrentIndex(6); // altars
-    d.KerTipusChange();
-    ASSERT_EQ(d.KerSzam->count(), 3);
-    d.KerSzam->setCurrentIndex(2); // "31 Nagy"
-    d.Plusz->setChecked(true);
-    d.KeresClick();
+    v.tipusValasztas(6); // altars
+    ASSERT_EQ(v.KerSzam->count(), 3);
+    v.KerSzam->setCurrentIndex(2); // "31 Nagy"
+    v.Plusz->setChecked(true);
+    v.Keres->click();
     ASSERT_EQ(valaszok.size(), 1u);
     EXPECT_EQ(valaszok[0].c, 7);
     EXPECT_EQ(valaszok[0].n, 31);

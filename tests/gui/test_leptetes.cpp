@@ -30,15 +30,14 @@ struct Lepteto : Ablak {
         a.mezo(500, 100).slotok[0] = {7, 0, 3};
     }
     void keresesOltarokra() {
-        TKereses& d = *vezerlok(*w).Kereses;
-        d.KerTipus->setCurrentIndex(6);
-        d.KerTipusChange();
+        const KeresesVezerlok d(*vezerlok(*w).Kereses);
+        d.tipusValasztas(6);
         d.KerSzam->setCurrentIndex(0);
-        d.KeresClick();
+        d.Keres->click();
     }
     QLabel* felirat() { return nevSzerint<QLabel>(*w, "TalalatFelirat"); }
-    std::pair<int, int> kurzor() { return {w->racs()->Col(), w->racs()->Row()}; }
-    void billentyu(const char* k) { w->gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); }
+    std::pair<int, int> kurzor() { return {racs(*w)->Col(), racs(*w)->Row()}; }
+    void billentyu(const char* k) { belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); }
 };
 
 using Cella = std::pair<int, int>;
@@ -64,7 +63,7 @@ TEST(TalalatLeptetes, StepsThroughTheHitsOfTheRunningSearchOnly) {
     EXPECT_EQ(l.kurzor(), Cella(500, 100));
     EXPECT_EQ(l.felirat()->text(), QStringLiteral("3. / 3 találat"));
     // The grid scrolled the far hit into view.
-    const Vod& v = *l.w->racs();
+    const Vod& v = *racs(*l.w);
     EXPECT_LE(v.LeftCol(), 500);
     EXPECT_GT(v.LeftCol() + v.lathatoOszlopok(), 500);
     EXPECT_LE(v.TopRow(), 100);
@@ -132,14 +131,15 @@ TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
     TUgras d({&fo, nullptr, [&](QWidget*, const QString& s) { hibak.push_back(s); }});
     std::vector<Cella> valaszok;
     QObject::connect(&d, &TUgras::ugrasValasztva, [&](int c, int r) { valaszok.emplace_back(c, r); });
+    const UgrasVezerlok v(d);
     d.megnyitas(12, 7);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    EXPECT_EQ(d.UgrasOszlop->text(), QStringLiteral("12"));
-    EXPECT_EQ(d.UgrasOszlop->selectedText(), QStringLiteral("12"));
-    EXPECT_EQ(d.UgrasSor->text(), QStringLiteral("7"));
-    EXPECT_EQ(d.focusWidget(), d.UgrasOszlop);
-    QTest::keyClick(d.UgrasOszlop, Qt::Key_Tab);
-    EXPECT_EQ(d.focusWidget(), d.UgrasSor);
+    EXPECT_EQ(v.UgrasOszlop->text(), QStringLiteral("12"));
+    EXPECT_EQ(v.UgrasOszlop->selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(v.UgrasSor->text(), QStringLiteral("7"));
+    EXPECT_EQ(d.focusWidget(), v.UgrasOszlop);
+    QTest::keyClick(v.UgrasOszlop, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), v.UgrasSor);
 
     const QString oszlopHiba = QStringLiteral("Az oszlop 0 és 839 közötti szám lehet!");
     const QString sorHiba = QStringLiteral("A sor 0 és 127 közötti szám lehet!");
@@ -154,8 +154,8 @@ TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
     };
     for (const Eset& e : esetek) {
         hibak.clear();
-        d.UgrasOszlop->setText(QString::fromLatin1(e.oszlop));
-        d.UgrasSor->setText(QString::fromLatin1(e.sor));
+        v.UgrasOszlop->setText(QString::fromLatin1(e.oszlop));
+        v.UgrasSor->setText(QString::fromLatin1(e.sor));
         QTest::keyClick(d.focusWidget(), Qt::Key_Return);
         EXPECT_EQ(hibak, std::vector<QString>{e.hiba}) << e.oszlop << " " << e.sor;
         EXPECT_TRUE(d.isVisible()) << e.oszlop << " " << e.sor;
@@ -163,9 +163,9 @@ TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
     }
 
     hibak.clear();
-    d.UgrasOszlop->setText(QStringLiteral("839"));
-    d.UgrasSor->setText(QStringLiteral("127"));
-    QTest::keyClick(d.UgrasSor, Qt::Key_Return);
+    v.UgrasOszlop->setText(QStringLiteral("839"));
+    v.UgrasSor->setText(QStringLiteral("127"));
+    QTest::keyClick(v.UgrasSor, Qt::Key_Return);
     EXPECT_TRUE(hibak.empty());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(valaszok, std::vector<Cella>{Cella(839, 127)});
@@ -174,34 +174,35 @@ TEST(Ugras, RefusesWhatIsNotACellOfTheMapAndStaysOpen) {
 
 TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
     Lepteto l;
-    l.w->Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
+    belso(*l.w).Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
     QWidget* panel = vezerlok(*l.w).NagyTerkepPanel;
     const bool attekintes = panel->isVisibleTo(l.w.get());
-    l.w->racs()->setCol(12);
+    racs(*l.w)->setCol(12);
     l.billentyu("Ctrl+G");
     TUgras& d = *nevSzerint<TUgras>(*l.w, QString());
+    const UgrasVezerlok u(d);
     ASSERT_TRUE(d.isVisible());
     EXPECT_FALSE(l.w->isEnabled());
-    EXPECT_EQ(d.UgrasOszlop->selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(u.UgrasOszlop->selectedText(), QStringLiteral("12"));
 
-    d.UgrasOszlop->setText(QStringLiteral("300"));
-    d.UgrasSor->setText(QStringLiteral("40"));
-    d.UgrasClick();
+    u.UgrasOszlop->setText(QStringLiteral("300"));
+    u.UgrasSor->setText(QStringLiteral("40"));
+    u.UgrasGomb->click();
     EXPECT_TRUE(l.w->isEnabled());
-    const Vod& v = *l.w->racs();
+    const Vod& v = *racs(*l.w);
     EXPECT_EQ(l.kurzor(), Cella(300, 40));
     EXPECT_EQ(v.LeftCol(), 300); // the cell becomes the view's top-left one
     EXPECT_EQ(v.TopRow(), 40);
     EXPECT_EQ(vezerlok(*l.w).NagyKoord->text(), QStringLiteral("300;40"));
     EXPECT_EQ(vezerlok(*l.w).KoordXFeliratok[0]->text(), QStringLiteral("300"));
     EXPECT_EQ(panel->isVisibleTo(l.w.get()), attekintes);
-    EXPECT_TRUE(l.w->menuPont("Beallit01")->isChecked());
+    EXPECT_TRUE(belso(*l.w).menuPont("Beallit01")->isChecked());
 
     // Near the corner the view stops at the last full page, the cursor on the cell.
-    l.w->Kereses06Click();
-    d.UgrasOszlop->setText(QStringLiteral("839"));
-    d.UgrasSor->setText(QStringLiteral("127"));
-    d.UgrasClick();
+    belso(*l.w).Kereses06Click();
+    u.UgrasOszlop->setText(QStringLiteral("839"));
+    u.UgrasSor->setText(QStringLiteral("127"));
+    u.UgrasGomb->click();
     EXPECT_EQ(l.kurzor(), Cella(839, 127));
     EXPECT_EQ(v.LeftCol(), 840 - v.lathatoOszlopok());
     EXPECT_EQ(v.TopRow(), 128 - v.lathatoSorok());

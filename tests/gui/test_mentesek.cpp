@@ -107,7 +107,7 @@ TEST(AblakMentesek, LoadingABackupPutsItIntoTheMapInMemoryOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     const std::string lemezen = f.m.olvas("vod.dat");
     p->valasztasValasz = 1;
-    w->File30Click();
+    belso(*w).File30Click();
     ASSERT_EQ(p->listak.size(), 1u);
     ASSERT_EQ(p->listak[0].size(), 2);
     EXPECT_TRUE(p->listak[0][0].startsWith("1. ") && p->listak[0][0].endsWith("(1 mező eltér)"))
@@ -129,7 +129,7 @@ TEST(AblakMentesek, ACancelledChoiceOrNoBackupChangesNothing) {
         MentesekkelMappa f;
         auto p = std::make_shared<FelvettParbeszed>();
         auto w = ablak(f.m, p);
-        w->File30Click();
+        belso(*w).File30Click();
         EXPECT_EQ(p->listak.size(), 1u);
         EXPECT_TRUE(bajtok(belso(*w).terkep.adat) == bajtok(f.jelen));
         EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
@@ -137,7 +137,7 @@ TEST(AblakMentesek, ACancelledChoiceOrNoBackupChangesNothing) {
     ProgramMappa m;
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
-    w->File30Click();
+    belso(*w).File30Click();
     EXPECT_TRUE(p->listak.empty());
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains("vod.dat.1")) << p->uzenetek[0].toStdString();
@@ -151,7 +151,7 @@ TEST(AblakMentesek, ABackupThatDoesNotLoadIsMarkedAndRefused) {
     auto p = std::make_shared<FelvettParbeszed>();
     p->valasztasValasz = 1;
     auto w = ablak(f.m, p);
-    w->File30Click();
+    belso(*w).File30Click();
     ASSERT_EQ(p->listak.size(), 1u);
     EXPECT_TRUE(p->listak[0][1].endsWith("(nem olvasható)")) << p->listak[0][1].toStdString();
     ASSERT_EQ(p->uzenetek.size(), 1u);

@@ -26,7 +26,7 @@ struct Figyelt : Ablak {
     }
     QString billentyu(const char* k) {
         futott.clear();
-        w->gyorsbillentyu(QKeySequence(QString::fromLatin1(k)));
+        belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k)));
         return futott.empty() ? QString() : futott.front();
     }
 };
@@ -177,12 +177,12 @@ struct EpitettPont {
     bool lathato, engedelyezett;
 };
 
-std::vector<EpitettPont> epitettMenu(const TMain& w) {
+std::vector<EpitettPont> epitettMenu(TMain& w) {
     std::vector<EpitettPont> ki;
     std::function<void(QAction*, const QString&, bool, bool)> bejar = [&](QAction* a, const QString& szulo, bool l,
                                                                          bool e) {
         l = l && a->isVisible();
-        e = e && w.engedelyezett(a->objectName());
+        e = e && belso(w).engedelyezett(a->objectName());
         ki.push_back({a, szulo, l, e});
         if (a->menu())
             for (QAction* b : a->menu()->actions()) bejar(b, a->objectName(), l, e);
@@ -288,20 +288,21 @@ TEST(Menu, ShortcutRunsTheFirstItemCarryingItHiddenOrNot) {
 TEST(Menu, SwitchesHideAndDisableTheirItems) {
     Figyelt sima;
     for (const char* n : {"Modositas01", "Modositas02", "Modositas03"}) {
-        EXPECT_FALSE(sima.w->menuPont(n)->isVisible()) << n;
-        EXPECT_FALSE(sima.w->engedelyezett(n)) << n;
+        EXPECT_FALSE(belso(*sima.w).menuPont(n)->isVisible()) << n;
+        EXPECT_FALSE(belso(*sima.w).engedelyezett(n)) << n;
     }
     for (const char* n : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"}) {
-        EXPECT_FALSE(sima.w->menuPont(n)->isVisible()) << n;
-        EXPECT_TRUE(sima.w->engedelyezett(n)) << n;
+        EXPECT_FALSE(belso(*sima.w).menuPont(n)->isVisible()) << n;
+        EXPECT_TRUE(belso(*sima.w).engedelyezett(n)) << n;
     }
     for (const char* n : {"Modositas04", "Modositas06", "File23", "File22", "File11"})
-        EXPECT_TRUE(sima.w->menuPont(n)->isVisible()) << n;
-    EXPECT_FALSE(sima.w->menuPont("Terkep04")->isVisible());
-    EXPECT_FALSE(sima.w->menuPont("N3")->isVisible());
+        EXPECT_TRUE(belso(*sima.w).menuPont(n)->isVisible()) << n;
+    EXPECT_FALSE(belso(*sima.w).menuPont("Terkep04")->isVisible());
+    EXPECT_FALSE(belso(*sima.w).menuPont("N3")->isVisible());
 
     Figyelt teljes({"/FULL", "mod"});
-    for (const char* n : {"Modositas01", "File01", "File21"}) EXPECT_TRUE(teljes.w->menuPont(n)->isVisible()) << n;
+    for (const char* n : {"Modositas01", "File01", "File21"})
+        EXPECT_TRUE(belso(*teljes.w).menuPont(n)->isVisible()) << n;
 }
 
 TEST(Menu, RealKeyPressesGoThroughTheDispatcher) {
@@ -309,22 +310,22 @@ TEST(Menu, RealKeyPressesGoThroughTheDispatcher) {
     f.w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.w.get()));
     f.w->activateWindow();
-    QTest::keyClick(f.w->racs(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(f.w->racs(), Qt::Key_Q);
-    QTest::keyClick(f.w->racs(), Qt::Key_F7, Qt::ControlModifier);
+    QTest::keyClick(racs(*f.w), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(racs(*f.w), Qt::Key_Q);
+    QTest::keyClick(racs(*f.w), Qt::Key_F7, Qt::ControlModifier);
     ASSERT_EQ(f.futott.size(), 2u);
     EXPECT_EQ(f.futott[0], "File21");
     EXPECT_EQ(f.futott[1], "Kereses03");
-    EXPECT_FALSE(f.w->menuPont("Beallit05")->isChecked());
+    EXPECT_FALSE(belso(*f.w).menuPont("Beallit05")->isChecked());
 }
 
 TEST(Menu, ClickOnACheckItemFlipsItsMarkOnce) {
     Figyelt f;
-    f.w->menuPont("Beallit05")->trigger();
-    EXPECT_TRUE(f.w->menuPont("Beallit05")->isChecked());
-    f.w->menuPont("Beallit03")->trigger();
-    EXPECT_TRUE(f.w->menuPont("Beallit03")->isChecked());
+    belso(*f.w).menuPont("Beallit05")->trigger();
+    EXPECT_TRUE(belso(*f.w).menuPont("Beallit05")->isChecked());
+    belso(*f.w).menuPont("Beallit03")->trigger();
+    EXPECT_TRUE(belso(*f.w).menuPont("Beallit03")->isChecked());
     EXPECT_TRUE(vezerlok(*f.w).Timer->isActive());
-    f.w->menuPont("Beallit03")->trigger();
+    belso(*f.w).menuPont("Beallit03")->trigger();
     EXPECT_FALSE(vezerlok(*f.w).Timer->isActive());
 }

@@ -40,16 +40,17 @@ constexpr std::uint16_t Ma = 10586; // 1 March 2024
 struct Szerkeszto : Ablak {
     explicit Szerkeszto(const std::string& lst = Lista) : Ablak({}, lst) {}
     TModositas& d() { return *vezerlok(*w).Modositas; }
+    ModositasVezerlok v() { return ModositasVezerlok(d()); }
     MezoRecord& mezo() { return belso(*w).terkep.adat.mezo(3, 2); }
     void nyit() {
         // The first press of a double click moves the cursor; QTest sends only the second.
         const QPoint p(3 * 40 + 20, 2 * 40 + 20);
-        QTest::mouseClick(w->racs(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(w->racs(), Qt::LeftButton, {}, p);
+        QTest::mouseClick(racs(*w), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(racs(*w), Qt::LeftButton, {}, p);
         ASSERT_TRUE(d().isVisible());
     }
     // On the box itself: the check box takes clicks on its box and its text only.
-    void pipa() { QTest::mouseClick(d().VIsmert, Qt::LeftButton, {}, QPoint(6, 8)); }
+    void pipa() { QTest::mouseClick(v().VIsmert, Qt::LeftButton, {}, QPoint(6, 8)); }
     void kulcs(QWidget* c, Qt::Key k, int db = 1) {
         for (int i = 0; i < db; ++i) QTest::keyClick(c, k);
     }
@@ -96,19 +97,19 @@ TEST(Modositas, DoubleClickShowsTheCursorCellCentredOverTheDisabledWindow) {
     // (600 - 611) / 2 and (450 - 491) / 2, cut toward zero.
     EXPECT_EQ(s.d().frameGeometry().topLeft(), s.w->frameGeometry().topLeft() + QPoint(-5, -20));
 
-    EXPECT_EQ(s.d().ValasztottTerep, 6);
-    EXPECT_TRUE(s.d().Timer->isActive());
-    EXPECT_EQ(tetelek(s.d().KT), QStringList({"nincs tájegység", "5 Puszta", "12 Erdő"}));
-    EXPECT_EQ(s.d().KT->currentText(), "12 Erdő");
-    EXPECT_TRUE(s.d().VIsmert->isChecked());
-    EXPECT_EQ(s.d().VIsmert->text(), "Ismert");
+    EXPECT_EQ(belso(s.d()).ValasztottTerep, 6);
+    EXPECT_TRUE(s.v().Timer->isActive());
+    EXPECT_EQ(tetelek(s.v().KT), QStringList({"nincs tájegység", "5 Puszta", "12 Erdő"}));
+    EXPECT_EQ(s.v().KT->currentText(), "12 Erdő");
+    EXPECT_TRUE(s.v().VIsmert->isChecked());
+    EXPECT_EQ(s.v().VIsmert->text(), "Ismert");
     // The focus starts on the region list, and Tab goes through the fixed controls first.
-    EXPECT_EQ(s.d().focusWidget(), s.d().KT);
-    EXPECT_EQ(s.d().KT->nextInFocusChain(), s.d().VIsmert);
-    EXPECT_EQ(s.d().K[20]->count(), 18);
-    EXPECT_EQ(s.d().K[20]->itemText(0), "üres");
-    EXPECT_EQ(s.d().K[20]->itemText(17), "NJK");
-    EXPECT_EQ(tetelek(s.d().KS[1]), QStringList({"0 ISMERETLEN", "12 Kovács", "30 Torony"}));
+    EXPECT_EQ(s.d().focusWidget(), s.v().KT);
+    EXPECT_EQ(s.v().KT->nextInFocusChain(), s.v().VIsmert);
+    EXPECT_EQ(s.v().K[20]->count(), 18);
+    EXPECT_EQ(s.v().K[20]->itemText(0), "üres");
+    EXPECT_EQ(s.v().K[20]->itemText(17), "NJK");
+    EXPECT_EQ(tetelek(s.v().KS[1]), QStringList({"0 ISMERETLEN", "12 Kovács", "30 Torony"}));
     struct Eset {
         int slot, kategoria;
         QString szam; // the chosen number item; empty for an empty list
@@ -122,9 +123,9 @@ TEST(Modositas, DoubleClickShowsTheCursorCellCentredOverTheDisabledWindow) {
         {20, 7, "3 Kis oltár"},
     };
     for (const auto& e : esetek) {
-        EXPECT_EQ(s.d().K[e.slot]->currentIndex(), e.kategoria) << e.slot;
-        EXPECT_EQ(s.d().KS[e.slot]->currentText(), e.szam) << e.slot;
-        EXPECT_EQ(s.d().KS[e.slot]->count() == 0, e.szam.isEmpty()) << e.slot;
+        EXPECT_EQ(s.v().K[e.slot]->currentIndex(), e.kategoria) << e.slot;
+        EXPECT_EQ(s.v().KS[e.slot]->currentText(), e.szam) << e.slot;
+        EXPECT_EQ(s.v().KS[e.slot]->count() == 0, e.szam.isEmpty()) << e.slot;
     }
 }
 
@@ -134,21 +135,22 @@ TEST(Modositas, OkWritesTheChoicesIntoTheCellSlotBySlot) {
     s.mintaMezo(99); // a region the list does not hold
     s.nyit();
     TModositas& d = s.d();
-    EXPECT_EQ(d.KT->currentText(), "nincs tájegység");
-    QTest::mouseClick(d.MT[9], Qt::LeftButton);
+    const ModositasVezerlok v(d);
+    EXPECT_EQ(v.KT->currentText(), "nincs tájegység");
+    QTest::mouseClick(v.MT[9], Qt::LeftButton);
     s.pipa();
-    EXPECT_EQ(d.VIsmert->text(), "Ismeretlen");
-    s.kulcs(d.K[1], Qt::Key_Home); // "üres"
-    EXPECT_EQ(d.KS[1]->count(), 0);
-    s.kulcs(d.K[2], Qt::Key_Down, 4); // "épület"
-    EXPECT_EQ(d.KS[2]->currentText(), "0 ISMERETLEN");
-    s.kulcs(d.KS[2], Qt::Key_End);
-    s.kulcs(d.K[4], Qt::Key_Up); // "szörnyfészek" instead of "oltár"
-    EXPECT_EQ(d.KS[4]->currentText(), "0 ISMERETLEN");
-    QTest::mouseClick(d.VB1, Qt::LeftButton);
+    EXPECT_EQ(v.VIsmert->text(), "Ismeretlen");
+    s.kulcs(v.K[1], Qt::Key_Home); // "üres"
+    EXPECT_EQ(v.KS[1]->count(), 0);
+    s.kulcs(v.K[2], Qt::Key_Down, 4); // "épület"
+    EXPECT_EQ(v.KS[2]->currentText(), "0 ISMERETLEN");
+    s.kulcs(v.KS[2], Qt::Key_End);
+    s.kulcs(v.K[4], Qt::Key_Up); // "szörnyfészek" instead of "oltár"
+    EXPECT_EQ(v.KS[4]->currentText(), "0 ISMERETLEN");
+    QTest::mouseClick(v.VB1, Qt::LeftButton);
 
     EXPECT_FALSE(d.isVisible());
-    EXPECT_FALSE(d.Timer->isActive());
+    EXPECT_FALSE(v.Timer->isActive());
     EXPECT_TRUE(s.w->isEnabled());
     EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     const MezoRecord& m = s.mezo();
@@ -180,8 +182,8 @@ TEST(Modositas, WithoutObjectNamesOkKeepsTheCategoriesAndStampsAnUnchangedCell) 
     m.slotok[0] = {4, 0, 12};
     m.slotok[1] = {7, 0, 3};
     s.nyit();
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(s.d().KS[i]->count(), 0) << i;
-    QTest::mouseClick(s.d().VB1, Qt::LeftButton);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(s.v().KS[i]->count(), 0) << i;
+    QTest::mouseClick(s.v().VB1, Qt::LeftButton);
     EXPECT_TRUE(belso(*s.w).terkep.TerkepValtozott);
     EXPECT_EQ(m.datum, Ma);
     EXPECT_EQ(m.terep, 30);
@@ -201,34 +203,36 @@ TEST(Modositas, CancelEscAndTheCloseBoxLeaveTheCellAndEnableTheWindow) {
         const char* nev;
         std::function<void(TModositas&)> bezaras;
     } esetek[] = {
-        {"Mégsem", [](TModositas& d) { QTest::mouseClick(d.VB2, Qt::LeftButton); }},
+        {"Mégsem", [](TModositas& d) { QTest::mouseClick(ModositasVezerlok(d).VB2, Qt::LeftButton); }},
         {"Esc", [](TModositas& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](TModositas& d) { d.close(); }},
         {"Enter on Mégsem",
          [](TModositas& d) {
-             d.VB2->setFocus();
-             QTest::keyClick(d.VB2, Qt::Key_Return);
+             QPushButton* megsem = ModositasVezerlok(d).VB2;
+             megsem->setFocus();
+             QTest::keyClick(megsem, Qt::Key_Return);
          }},
     };
     for (const auto& e : esetek) {
         s.nyit();
         TModositas& d = s.d();
+        const ModositasVezerlok v(d);
         // Every opening shows the cell afresh, whatever was chosen the time before.
-        EXPECT_EQ(d.ValasztottTerep, 6) << e.nev;
-        EXPECT_EQ(d.K[1]->currentIndex(), 4) << e.nev;
-        EXPECT_TRUE(d.VIsmert->isChecked()) << e.nev;
-        QTest::mouseClick(d.MT[9], Qt::LeftButton);
+        EXPECT_EQ(belso(d).ValasztottTerep, 6) << e.nev;
+        EXPECT_EQ(v.K[1]->currentIndex(), 4) << e.nev;
+        EXPECT_TRUE(v.VIsmert->isChecked()) << e.nev;
+        QTest::mouseClick(v.MT[9], Qt::LeftButton);
         s.pipa();
-        s.kulcs(d.K[1], Qt::Key_Home);
-        QTest::keyClick(d.K[2], Qt::Key_Return); // Enter in a list writes nothing
+        s.kulcs(v.K[1], Qt::Key_Home);
+        QTest::keyClick(v.K[2], Qt::Key_Return); // Enter in a list writes nothing
         EXPECT_TRUE(d.isVisible()) << e.nev;
         e.bezaras(d);
         EXPECT_FALSE(d.isVisible()) << e.nev;
-        EXPECT_FALSE(d.Timer->isActive()) << e.nev;
+        EXPECT_FALSE(v.Timer->isActive()) << e.nev;
         EXPECT_TRUE(s.w->isEnabled()) << e.nev;
         EXPECT_FALSE(belso(*s.w).terkep.TerkepValtozott) << e.nev;
         EXPECT_EQ(std::memcmp(&s.mezo(), &elotte, sizeof elotte), 0) << e.nev;
-        EXPECT_TRUE(kepe(d.MT[9], kepek().MezokepNew.kepek[9])) << e.nev;
+        EXPECT_TRUE(kepe(v.MT[9], kepek().MezokepNew.kepek[9])) << e.nev;
     }
 }
 
@@ -241,30 +245,31 @@ TEST(Modositas, TheChosenTileBlinksAndAClickMovesTheChoice) {
         const KepLista& jelolt;
     } esetek[] = {{false, kepek().MezokepNew, kepek().NMezokepNew}, {true, kepek().MezokepOld, kepek().NMezokepOld}};
     for (const auto& e : esetek) {
-        if (s.w->menuPont("Beallit06")->isChecked() != e.regi) s.w->Beallit06Click();
+        if (belso(*s.w).menuPont("Beallit06")->isChecked() != e.regi) belso(*s.w).Beallit06Click();
         ASSERT_FALSE(e.sima.kepek[6] == e.jelolt.kepek[6]);
         s.nyit();
         TModositas& d = s.d();
-        for (int j : {0, 6, 24}) EXPECT_TRUE(kepe(d.MT[j], e.sima.kepek[j])) << j;
+        const ModositasVezerlok v(d);
+        for (int j : {0, 6, 24}) EXPECT_TRUE(kepe(v.MT[j], e.sima.kepek[j])) << j;
         // Two ticks show both pictures of the chosen tile.
-        d.TimerTimer();
-        const bool jeloltElobb = kepe(d.MT[6], e.jelolt.kepek[6]);
-        EXPECT_TRUE(jeloltElobb || kepe(d.MT[6], e.sima.kepek[6]));
-        d.TimerTimer();
-        EXPECT_TRUE(kepe(d.MT[6], (jeloltElobb ? e.sima : e.jelolt).kepek[6]));
+        belso(d).TimerTimer();
+        const bool jeloltElobb = kepe(v.MT[6], e.jelolt.kepek[6]);
+        EXPECT_TRUE(jeloltElobb || kepe(v.MT[6], e.sima.kepek[6]));
+        belso(d).TimerTimer();
+        EXPECT_TRUE(kepe(v.MT[6], (jeloltElobb ? e.sima : e.jelolt).kepek[6]));
 
-        QTest::mouseClick(d.MT[9], Qt::LeftButton);
-        EXPECT_EQ(d.ValasztottTerep, 9);
-        EXPECT_TRUE(kepe(d.MT[6], e.sima.kepek[6]));
-        EXPECT_TRUE(kepe(d.MT[9], e.jelolt.kepek[9]));
-        d.TimerTimer();
-        EXPECT_TRUE(kepe(d.MT[9], e.sima.kepek[9]));
-        d.TimerTimer();
-        EXPECT_TRUE(kepe(d.MT[9], e.jelolt.kepek[9]));
-        EXPECT_TRUE(kepe(d.MT[6], e.sima.kepek[6]));
+        QTest::mouseClick(v.MT[9], Qt::LeftButton);
+        EXPECT_EQ(belso(d).ValasztottTerep, 9);
+        EXPECT_TRUE(kepe(v.MT[6], e.sima.kepek[6]));
+        EXPECT_TRUE(kepe(v.MT[9], e.jelolt.kepek[9]));
+        belso(d).TimerTimer();
+        EXPECT_TRUE(kepe(v.MT[9], e.sima.kepek[9]));
+        belso(d).TimerTimer();
+        EXPECT_TRUE(kepe(v.MT[9], e.jelolt.kepek[9]));
+        EXPECT_TRUE(kepe(v.MT[6], e.sima.kepek[6]));
 
         QTest::keyClick(&d, Qt::Key_Escape);
-        EXPECT_TRUE(kepe(d.MT[9], e.sima.kepek[9]));
+        EXPECT_TRUE(kepe(v.MT[9], e.sima.kepek[9]));
     }
 }
 
@@ -296,14 +301,15 @@ TEST(Modositas, OverAnyWindowTheDialogWritesNothingItselfAndAnswersWithTheCell) 
     QObject::connect(&d, &TModositas::mezoIrva,
                      [&](int x, int y, const MezoRecord& m) { valaszok.push_back({x, y, m}); });
 
+    const ModositasVezerlok v(d);
     d.megnyitas();
     EXPECT_FALSE(fo.isEnabled());
-    EXPECT_EQ(d.KT->currentIndex(), 1); // "5 Puszta"
-    EXPECT_EQ(d.K[1]->currentIndex(), 7);
-    EXPECT_EQ(d.KS[1]->currentIndex(), 1); // "3 Kis oltár"
-    d.MTClick(9);
-    d.KS[1]->setCurrentIndex(2); // "31 Nagy"
-    QTest::mouseClick(d.VB1, Qt::LeftButton);
+    EXPECT_EQ(v.KT->currentIndex(), 1); // "5 Puszta"
+    EXPECT_EQ(v.K[1]->currentIndex(), 7);
+    EXPECT_EQ(v.KS[1]->currentIndex(), 1); // "3 Kis oltár"
+    QTest::mouseClick(v.MT[9], Qt::LeftButton);
+    v.KS[1]->setCurrentIndex(2); // "31 Nagy"
+    QTest::mouseClick(v.VB1, Qt::LeftButton);
 
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(fo.isEnabled());
@@ -321,7 +327,7 @@ TEST(Modositas, OverAnyWindowTheDialogWritesNothingItselfAndAnswersWithTheCell) 
 
     // Cancel answers nothing.
     d.megnyitas();
-    QTest::mouseClick(d.VB2, Qt::LeftButton);
+    QTest::mouseClick(v.VB2, Qt::LeftButton);
     EXPECT_EQ(valaszok.size(), 1u);
     EXPECT_TRUE(fo.isEnabled());
 }

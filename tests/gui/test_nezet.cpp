@@ -152,11 +152,11 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
     EXPECT_TRUE(vezerlok(*n.w).KoordXFeliratok[7]->isVisible());
     EXPECT_FALSE(vezerlok(*n.w).KoordYFeliratok[6]->isVisible());
     // Without the side panel 190 more pixels: four more whole columns.
-    n.w->Terkep01Click();
-    EXPECT_EQ(n.w->lathatoOszlopok(), 13);
+    belso(*n.w).Terkep01Click();
+    EXPECT_EQ(belso(*n.w).lathatoOszlopok(), 13);
     n.nezet(11, 0, 0, 0);
-    n.w->Terkep01Click();
-    EXPECT_EQ(n.w->lathatoOszlopok(), 8);
+    belso(*n.w).Terkep01Click();
+    EXPECT_EQ(belso(*n.w).lathatoOszlopok(), 8);
     EXPECT_EQ(n.g()->Col(), 7);
     // Growing at the right edge moves the view left.
     n.nezet(839, 0, 832, 0);
@@ -169,21 +169,21 @@ TEST(Nezet, ShrinkingAndTheSidePanelKeepTheCursorInTheView) {
 // a move past the map's edge that cell, which the view clamp brings back onto the map.
 TEST(Nezet, OverviewClickGoesToTheCellTheLabelShows) {
     Nyitott n;
-    n.w->Terkep02Click();
+    belso(*n.w).Terkep02Click();
     n.meret(11, 9);
     auto nezet = [&] { return std::vector<int>{n.g()->Col(), n.g()->Row(), n.g()->LeftCol(), n.g()->TopRow()}; };
     n.nezet(50, 40, 45, 35);
-    n.w->TerkepFedoMouseDown();
+    belso(*n.w).TerkepFedoMouseDown();
     EXPECT_EQ(nezet(), (std::vector<int>{0, 0, 0, 0}));
-    n.w->TerkepFedoMouseMove(900, 50);
+    belso(*n.w).TerkepFedoMouseMove(900, 50);
     ASSERT_EQ(vezerlok(*n.w).Koordinata->text(), "(900,50)");
-    n.w->TerkepFedoMouseDown();
+    belso(*n.w).TerkepFedoMouseDown();
     EXPECT_EQ(nezet(), (std::vector<int>{839, 50, 829, 50}));
 }
 
 TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
     Nyitott n;
-    n.w->Terkep02Click();
+    belso(*n.w).Terkep02Click();
     ASSERT_TRUE(vezerlok(*n.w).NagyTerkepPanel->isVisible());
     EXPECT_TRUE(vezerlok(*n.w).Koordinata->isVisible());
     n.meret(11, 9);
@@ -191,8 +191,8 @@ TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
         int c, r, left, top;
     };
     for (Eset e : {Eset{835, 60, 829, 60}, {835, 125, 829, 119}}) {
-        n.w->TerkepFedoMouseMove(e.c, e.r);
-        n.w->TerkepFedoMouseDown();
+        belso(*n.w).TerkepFedoMouseMove(e.c, e.r);
+        belso(*n.w).TerkepFedoMouseDown();
         EXPECT_EQ(n.g()->LeftCol(), e.left);
         EXPECT_EQ(n.g()->TopRow(), e.top);
         EXPECT_EQ(n.g()->Col(), e.c);
@@ -204,33 +204,33 @@ TEST(Nezet, OverviewClickJumpsAndClampsTheView) {
 
 TEST(Nezet, OverviewScaleAndMouseFollowing) {
     Nyitott n;
-    n.w->Terkep02Click();
+    belso(*n.w).Terkep02Click();
     belso(*n.w).Sender = "Beallit0202";
-    n.w->Beallit0201Click();
-    EXPECT_TRUE(n.w->menuPont("Beallit0202")->isChecked());
-    EXPECT_FALSE(n.w->menuPont("Beallit0201")->isChecked());
+    belso(*n.w).Beallit0201Click();
+    EXPECT_TRUE(belso(*n.w).menuPont("Beallit0202")->isChecked());
+    EXPECT_FALSE(belso(*n.w).menuPont("Beallit0201")->isChecked());
     EXPECT_EQ(vezerlok(*n.w).TerkepFedo->size(), QSize(1680, 256));
     EXPECT_EQ(vezerlok(*n.w).NagyTerkepPanel->height(), 271);
-    n.w->TerkepFedoMouseMove(11, 5);
+    belso(*n.w).TerkepFedoMouseMove(11, 5);
     EXPECT_EQ(vezerlok(*n.w).Koordinata->text(), "(5,2)");
     n.meret(11, 6);
     EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(0, 0, 22, 12));
 
-    n.w->menuPont("Beallit01")->trigger();
-    ASSERT_TRUE(n.w->menuPont("Beallit01")->isChecked());
-    n.w->TerkepFedoMouseMove(2 * 400, 2 * 50);
+    belso(*n.w).menuPont("Beallit01")->trigger();
+    ASSERT_TRUE(belso(*n.w).menuPont("Beallit01")->isChecked());
+    belso(*n.w).TerkepFedoMouseMove(2 * 400, 2 * 50);
     EXPECT_EQ(n.g()->Col(), 400);
     EXPECT_EQ(n.g()->Row(), 50);
     EXPECT_EQ(n.g()->LeftCol(), 400);
     EXPECT_EQ(n.g()->TopRow(), 50);
     EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), "400;50");
-    n.w->TerkepFedoMouseMove(2 * 900, 2 * 50); // off the map: only the label
+    belso(*n.w).TerkepFedoMouseMove(2 * 900, 2 * 50); // off the map: only the label
     EXPECT_EQ(vezerlok(*n.w).Koordinata->text(), "(900,50)");
     EXPECT_EQ(n.g()->Col(), 400);
-    n.w->TerkepFedoMouseMove(2 * 830, 2 * 126);
+    belso(*n.w).TerkepFedoMouseMove(2 * 830, 2 * 126);
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->TopRow(), 122);
-    n.w->TerkepFedoMouseDown();
+    belso(*n.w).TerkepFedoMouseDown();
     EXPECT_FALSE(vezerlok(*n.w).NagyTerkepPanel->isVisible());
     EXPECT_FALSE(vezerlok(*n.w).Koordinata->isVisible());
 }
@@ -239,7 +239,7 @@ TEST(Nezet, OverviewPicturesFollowTheTerrainColours) {
     Nyitott n;
     belso(*n.w).terkep.adat.mezo(10, 20).terep = 6;
     belso(*n.w).terkep.adat.mezo(11, 20).terep = 5;
-    n.w->File22Click();
+    belso(*n.w).File22Click();
     const auto& f = *vezerlok(*n.w).TerkepFedo;
     EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
     EXPECT_EQ(f.fekete().pixel(10, 20), 0xFFFF0000u);
@@ -249,14 +249,14 @@ TEST(Nezet, OverviewPicturesFollowTheTerrainColours) {
     EXPECT_EQ(f.talalatok(), f.szines());
     // An edit does not show until the next rebuild.
     belso(*n.w).terkep.adat.mezo(10, 20).terep = 1;
-    n.w->VodClick();
+    belso(*n.w).VodClick();
     EXPECT_EQ(f.szines().pixel(10, 20), 0xFFFF0000u);
 }
 
 TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
     Nyitott n;
     n.meret(11, 9);
-    n.w->Terkep06Click();
+    belso(*n.w).Terkep06Click();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_EQ(n.p->uzenetek[0], QStringLiteral("Nincs tárolt koordináta!"));
 
@@ -267,12 +267,12 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
     for (Hely h : {Hely{"A", 100, 20}, {"B", 835, 0}, {"A", 5, 5}}) {
         n.nezet(h.left + 5, h.top + 5, h.left, h.top);
         n.p->bevitelValasz = QString::fromLatin1(h.nev);
-        n.w->Terkep05Click();
+        belso(*n.w).Terkep05Click();
     }
     n.p->bevitelValasz = QString(); // an empty name stores nothing
-    n.w->Terkep05Click();
+    belso(*n.w).Terkep05Click();
     n.p->bevitelValasz.reset();
-    n.w->Terkep05Click();
+    belso(*n.w).Terkep05Click();
     ASSERT_EQ(belso(*n.w).beallitasok.poziciok.size(), 3u);
     EXPECT_EQ(belso(*n.w).beallitasok.poziciok[1].x, 835);
 
@@ -284,7 +284,7 @@ TEST(Nezet, SavedPositionsCycleAndReturnToTheStartingView) {
                 {5, 5, 5, 5, "Koordináta: A"},    {295, 35, 295, 35, ""},
                 {100, 20, 100, 20, "Koordináta: A"}};
     for (const auto& v : vart) {
-        n.w->Terkep06Click();
+        belso(*n.w).Terkep06Click();
         EXPECT_EQ(n.g()->LeftCol(), v.left);
         EXPECT_EQ(n.g()->TopRow(), v.top);
         EXPECT_EQ(n.g()->Col(), v.col);
@@ -303,8 +303,8 @@ TEST(Nezet, ASavedNameOutsideCp1250ShowsAsTyped) {
     n.meret(11, 9);
     const QString nev = QStringLiteral("Vár \u03A9");
     n.p->bevitelValasz = nev;
-    n.w->Terkep05Click();
-    n.w->Terkep06Click();
+    belso(*n.w).Terkep05Click();
+    belso(*n.w).Terkep06Click();
     EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: ") + nev);
     EXPECT_EQ(belso(*n.w).beallitasok.poziciok[0].nev, std::string("V\xE1r ?"));
 }
@@ -313,7 +313,7 @@ TEST(Nezet, SavedPositionAtColumn835ShowsTheLastFullPage) {
     Nyitott n;
     n.meret(11, 9);
     belso(*n.w).beallitasok.poziciok.push_back({nativSzoveg(QStringLiteral("C")), 835, 10});
-    n.w->Terkep06Click();
+    belso(*n.w).Terkep06Click();
     EXPECT_EQ(n.g()->LeftCol(), 829);
     EXPECT_EQ(n.g()->Col(), 835);
 }
@@ -323,9 +323,9 @@ TEST(Nezet, ASavedPositionWithoutANameIsStillNamedInTheStatusLine) {
     n.meret(11, 9);
     // As a [Koord] entry without its name line reads.
     belso(*n.w).beallitasok.poziciok.push_back({std::string(), 5, 5});
-    n.w->Terkep06Click();
+    belso(*n.w).Terkep06Click();
     EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QStringLiteral("Koordináta: "));
-    n.w->Terkep06Click(); // back at the view of before the cycle
+    belso(*n.w).Terkep06Click(); // back at the view of before the cycle
     EXPECT_EQ(vezerlok(*n.w).KoordFelirat->text(), QString());
 }
 
@@ -348,11 +348,11 @@ TEST(Nezet, StatusLineTexts) {
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
     m.taj = 8;
     m.datum = 0;
-    n.w->AllapotFrissites();
+    belso(*n.w).AllapotFrissites();
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("ISMERETLEN TÁJ (#8)"));
     EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: ismeretlen"));
     m.taj = 0;
-    n.w->AllapotFrissites();
+    belso(*n.w).AllapotFrissites();
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QString());
     maiNapBeallitasa(std::nullopt);
 }
@@ -363,7 +363,7 @@ TEST(Nezet, SidePanelRows) {
     m.slotok[0] = {4, 0, 12};
     m.slotok[1] = {4, 0, 0};
     m.slotok[3] = {18, 0, 7};
-    n.w->KompPanelFrissites();
+    belso(*n.w).KompPanelFrissites();
     const Kepek& k = kepek();
     auto kep = [&](int i) { return vezerlok(*n.w).KompKepek[i]->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     auto varhato = [&](int c, std::vector<std::pair<int, int>> jegyek) {
@@ -387,7 +387,7 @@ TEST(Nezet, SidePanelRows) {
 
 TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
     Nyitott n;
-    n.w->VodDblClick();
+    belso(*n.w).VodDblClick();
     ASSERT_EQ(n.p->uzenetek.size(), 1u);
     EXPECT_EQ(n.p->uzenetek[0],
               QStringLiteral("Nincs a térképhez listafile!\r\nHa módosítani akarod a térképet, manuálisan megteheted "
@@ -396,7 +396,7 @@ TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
     Nyitott l({}, "4 1 A\r\n");
     int nyitva = 0;
     belso(*l.w).cellaSzerkeszto = [&] { ++nyitva; };
-    l.w->VodDblClick();
+    belso(*l.w).VodDblClick();
     EXPECT_EQ(nyitva, 1);
     EXPECT_TRUE(l.p->uzenetek.empty());
 }
@@ -404,7 +404,7 @@ TEST(Nezet, DoubleClickWithoutNameListExplainsHowToEdit) {
 TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     Nyitott n;
     n.meret(11, 9);
-    n.w->Beallit06Click(); // the old sets: a fogged cell of terrain 24 has no tile
+    belso(*n.w).Beallit06Click(); // the old sets: a fogged cell of terrain 24 has no tile
     TerkepAdat& a = belso(*n.w).terkep.adat;
     for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 10; ++y) {
@@ -417,7 +417,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
     a.mezo(2, 3).terep = 24;
     belso(*n.w).KodTerkep(2, 3) = 1;
     n.nezet(1, 1, 0, 0);
-    n.w->TeljesRacsUjrarajzolas();
+    belso(*n.w).TeljesRacsUjrarajzolas();
     const QImage kep = n.g()->hatter().copy();
     EXPECT_EQ(kep.pixelColor(2 * 40 + 2, 3 * 40 + 30), QColor(Qt::black)); // no tile: background
 
@@ -426,7 +426,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
 
     // And the grid alone is black with the grey lines the painter would draw.
     n.g()->rajzolasiForras = nullptr;
-    n.w->TeljesRacsUjrarajzolas();
+    belso(*n.w).TeljesRacsUjrarajzolas();
     EXPECT_EQ(n.g()->hatter(), csakRacs(kep.size()));
 }
 
@@ -436,7 +436,7 @@ TEST(Nezet, FullRepaintIsTheCellsPaintedOneByOneOnTheGrid) {
 TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
     Nyitott n;
     n.meret(48, 27);
-    n.w->menuPont("Ikonok05")->trigger();
+    belso(*n.w).menuPont("Ikonok05")->trigger();
     TerkepAdat& a = belso(*n.w).terkep.adat;
     for (int x = 100; x < 148; ++x)
         for (int y = 50; y < 77; ++y) {
@@ -461,7 +461,7 @@ TEST(Nezet, FullRepaintOfALargeGridIsTheCellsPaintedOneByOne) {
         for (bool villogas : {false, true}) {
             belso(*n.w).TalalatVillogas = villogas;
             n.g()->hatter().fill(Qt::magenta); // nothing of an earlier picture may stay
-            n.w->TeljesRacsUjrarajzolas();
+            belso(*n.w).TeljesRacsUjrarajzolas();
             EXPECT_EQ(n.g()->hatter(), cellankent(*n.g())) << villogas << " " << tobb;
         }
     }
@@ -474,18 +474,18 @@ TEST(Nezet, CursorBlinkAlternatesTheFrameOnTheGrid) {
     Nyitott n;
     n.meret(11, 9);
     n.nezet(2, 3, 0, 0);
-    n.w->Beallit03Click();
+    belso(*n.w).Beallit03Click();
     ASSERT_TRUE(vezerlok(*n.w).Timer->isActive());
     auto keret = [&] { return QColor(n.g()->hatter().pixel(2 * 40, 3 * 40)); };
-    n.w->TimerTimer();
+    belso(*n.w).TimerTimer();
     EXPECT_EQ(keret(), QColor(Qt::white));
-    n.w->TimerTimer();
+    belso(*n.w).TimerTimer();
     EXPECT_EQ(keret(), QColor(Qt::red));
-    n.w->TeljesRacsUjrarajzolas();
+    belso(*n.w).TeljesRacsUjrarajzolas();
     EXPECT_EQ(keret(), QColor(Qt::red));
-    n.w->TimerTimer();
+    belso(*n.w).TimerTimer();
     EXPECT_EQ(keret(), QColor(Qt::white));
-    n.w->Beallit03Click();
+    belso(*n.w).Beallit03Click();
 }
 
 TEST(Nezet, RightClickMovesTheCursorThereAndFlipsTheMark) {
@@ -510,8 +510,8 @@ TEST(Nezet, KnownToggleShowsTheUnknownLabel) {
     n.meret(11, 9);
     n.nezet(0, 0, 0, 0);
     belso(*n.w).terkep.adat.mezo(0, 0).ismert = 1;
-    n.w->VodClick(); // a known cell: the label is empty
-    n.w->Modositas04Click();
+    belso(*n.w).VodClick(); // a known cell: the label is empty
+    belso(*n.w).Modositas04Click();
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
     EXPECT_GE(vezerlok(*n.w).IsmertFelirat->width(), vezerlok(*n.w).IsmertFelirat->sizeHint().width());
 }

@@ -82,7 +82,7 @@ struct NyomtatoAblak {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     QWidget* fopanel() const { return w->findChild<QWidget*>(QStringLiteral("Fopanel")); }
-    void F9() { w->gyorsbillentyu(QKeySequence(QStringLiteral("F9"))); }
+    void F9() { belso(*w).gyorsbillentyu(QKeySequence(QStringLiteral("F9"))); }
     bool nyitva() const { return vezerlok(*w).PrintPanel->isVisible(); }
 };
 
@@ -190,9 +190,9 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     m.slotok[1] = {13, 0, 7};
     d.mezo(11, 5).terep = 3;   // unknown, no object: marked
     d.mezo(12, 6).terep = 22;  // no print tile
-    w.menuPont(QStringLiteral("Ikonok04"))->trigger();
-    w.racs()->setLeftCol(10);
-    w.racs()->setTopRow(5);
+    belso(w).menuPont(QStringLiteral("Ikonok04"))->trigger();
+    racs(w)->setLeftCol(10);
+    racs(w)->setTopRow(5);
 
     a.F9();
     vezerlok(w).PX->setValue(3);
@@ -357,10 +357,10 @@ struct PdfAblak {
         d.mezo(10, 6).slotok[0] = {16, 0, 123}; // a number without an icon
         d.mezo(10, 6).slotok[1] = {1, 0, 0};
         d.mezo(11, 6).terep = 14;
-        w->menuPont(QStringLiteral("Ikonok04"))->trigger();
-        w->racs()->setLeftCol(10);
-        w->racs()->setTopRow(5);
-        w->gyorsbillentyu(QKeySequence(QStringLiteral("F9")));
+        belso(*w).menuPont(QStringLiteral("Ikonok04"))->trigger();
+        racs(*w)->setLeftCol(10);
+        racs(*w)->setTopRow(5);
+        belso(*w).gyorsbillentyu(QKeySequence(QStringLiteral("F9")));
         vezerlok(*w).PX->setValue(3);
         vezerlok(*w).PY->setValue(2);
         vezerlok(*w).PCheck1->setChecked(true);

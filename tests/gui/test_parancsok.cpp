@@ -204,8 +204,8 @@ TEST(CellaParancsok, TerrainAndRegionCommandsRefreshTheStatusLineAndTheCell) {
     };
     for (const Eset& e : esetek) {
         n.mezo(X, Y) = e.elotte;
-        n.w->TeljesRacsUjrarajzolas();
-        n.w->VodClick(); // the labels show the cell as it was
+        belso(*n.w).TeljesRacsUjrarajzolas();
+        belso(*n.w).VodClick(); // the labels show the cell as it was
         ASSERT_EQ(belseje(n.cella(X, Y)), belseje(terepKep(5))) << e.nev;
         n.kulcs(e.k);
         EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QString::fromUtf8(e.datum)) << e.nev;
@@ -233,8 +233,8 @@ TEST(CellaParancsok, TopCategoryCommandsRefreshRowOneOfTheSidePanelAndTheIcon) {
     ASSERT_NE(ikonTeteje(4), ikonTeteje(3));
     for (auto [kulcs, c, nev] : {std::tuple{Qt::Key_E, 4, "Negy"}, {Qt::Key_F, 2, "Ketto"}}) {
         n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {{3, 0, 407}}, 0);
-        n.w->TeljesRacsUjrarajzolas();
-        n.w->VodClick();
+        belso(*n.w).TeljesRacsUjrarajzolas();
+        belso(*n.w).VodClick();
         ASSERT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Harom"));
         ASSERT_EQ(ikonTeteje(n.cella(X, Y)), ikonTeteje(3));
         // On the press itself: every key release refreshes the whole panel anyway.
@@ -252,7 +252,7 @@ TEST(CellaParancsok, KnownToggleRefreshesOnlyTheKnownLabel) {
     Nyitott n;
     n.nezet(X, Y, 0, 0);
     n.mezo(X, Y) = R(5, 0, 1234, 1, 0, {}, 0);
-    n.w->VodClick();
+    belso(*n.w).VodClick();
     ASSERT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
     n.kulcs(Qt::Key_W);
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
@@ -271,7 +271,7 @@ TEST(CellaParancsok, UnmarkAllClearsEveryMarkAndRepaintsTheGrid) {
     n.nezet(X, Y, 0, 0);
     for (auto [x, y] : {std::pair{0, 0}, {5, 4}, {839, 127}, {400, 60}}) n.mezo(x, y) = R(5, 0, 1234, 1, 1, {}, 3);
     n.mezo(6, 4) = R(5, 0, 1234, 1, 2, {}, 3);
-    n.w->TeljesRacsUjrarajzolas();
+    belso(*n.w).TeljesRacsUjrarajzolas();
     const QImage jelolt = *kepek().NMezokepNew.kep(5);
     ASSERT_EQ(n.cella(5, 4), jelolt);
     n.kulcs(Qt::Key_N, Qt::ControlModifier);
@@ -297,7 +297,7 @@ TEST(CellaVagolap, PasteRestoresTheCopiedCellWithItsDate) {
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
     EXPECT_FALSE(belso(*n.w).terkep.TerkepValtozott);
-    EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked());
+    EXPECT_FALSE(belso(*n.w).menuPont("Beallit05")->isChecked());
 
     n.kulcs(Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(belso(*n.w).MezoVagolapTele);
@@ -312,7 +312,7 @@ TEST(CellaVagolap, PasteRestoresTheCopiedCellWithItsDate) {
     n.kulcs(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(ugyanaz(n.mezo(X, Y), eredeti));
     EXPECT_TRUE(belso(*n.w).terkep.TerkepValtozott);
-    EXPECT_FALSE(n.w->menuPont("Beallit05")->isChecked()); // the other item showing Ctrl+V
+    EXPECT_FALSE(belso(*n.w).menuPont("Beallit05")->isChecked()); // the other item showing Ctrl+V
 
     // Into another cell, which the grid shows at once with the marked tile.
     n.kulcs(Qt::Key_Right);
@@ -455,8 +455,8 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
          2, 3, 0, 0},
         {"overview click", 9, 0, 0, 0,
          [](Nyitott& n) {
-             n.w->TerkepFedoMouseMove(3, 0);
-             n.w->TerkepFedoMouseDown();
+             belso(*n.w).TerkepFedoMouseMove(3, 0);
+             belso(*n.w).TerkepFedoMouseDown();
          },
          3, 0, 3, 0},
         {"saved position (F3)", 9, 0, 0, 0,
@@ -472,7 +472,7 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
         for (std::uint8_t terep : {5, 30}) {
             Nyitott n;
             if (std::string(e.nev) == "overview click") {
-                n.w->Terkep02Click();
+                belso(*n.w).Terkep02Click();
                 n.meret(11, 9);
             }
             n.mezo(e.col, e.row) = R(terep, 0, 0, 1, 0, {}, 0);
@@ -493,7 +493,7 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
             EXPECT_TRUE(keretes(n.cella(e.ujCol, e.ujRow))) << e.nev;
             // Nowhere else a trace: the grid is what a full repaint gives.
             const QImage racs = n.g()->hatter().copy();
-            n.w->TeljesRacsUjrarajzolas();
+            belso(*n.w).TeljesRacsUjrarajzolas();
             EXPECT_EQ(racs, n.g()->hatter()) << e.nev << ", terrain " << int(terep);
         }
     }

@@ -43,8 +43,8 @@ struct Kepes : Ablak {
                 if ((x + y) % 6 == 2) belso(*w).KodTerkep(x, y) = 1;
             }
         belso(*w).Sender = QStringLiteral("Ikonok01");
-        w->Ikonok01Click(); // plants hidden
-        w->File22Click();
+        belso(*w).Ikonok01Click(); // plants hidden
+        belso(*w).File22Click();
     }
     void valaszt(bool lathato, int meret) {
         belso(*w).kepMentesKerdes = [=] { return KepMentesValasztas{lathato, meret}; };
@@ -52,7 +52,7 @@ struct Kepes : Ablak {
     std::filesystem::path ki() const { return m.ut / "kep.png"; }
     void menteskor() {
         p->mentesValasz = QString::fromStdString(ki().string());
-        w->File24Click();
+        belso(*w).File24Click();
     }
 };
 
@@ -66,7 +66,7 @@ bool ideiglenesMaradt(const std::filesystem::path& mappa) {
 
 TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
     Kepes k;
-    Vod& v = *k.w->racs();
+    Vod& v = *racs(*k.w);
     v.setLeftCol(3);
     v.setTopRow(2);
     const int V = v.lathatoOszlopok(), H = v.lathatoSorok();
@@ -74,7 +74,7 @@ TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
     ASSERT_GE(H, 3);
     v.setCol(3 + V - 1); // the cursor's frame in the last cell, left out below
     v.setRow(2 + H - 1);
-    k.w->TeljesRacsUjrarajzolas();
+    belso(*k.w).TeljesRacsUjrarajzolas();
     k.valaszt(true, 0);
     k.menteskor();
     ASSERT_TRUE(fajlLetezik(k.ki()));
@@ -136,11 +136,12 @@ TEST(TerkepKep, OverviewScaleIsTheOverviewsColourPicture) {
 
 TEST(TerkepKep, TheDialogOffersTheWholeMapAtGridSizeFirst) {
     TKepMentes d(nullptr);
+    const KepMentesVezerlok v(d);
     EXPECT_EQ(d.valasztas().lathatoResz, false);
     EXPECT_EQ(d.valasztas().meret, 0);
-    ASSERT_EQ(d.Meret->count(), 4);
-    d.Lathato->setChecked(true);
-    d.Meret->setCurrentIndex(3);
+    ASSERT_EQ(v.Meret->count(), 4);
+    v.Lathato->setChecked(true);
+    v.Meret->setCurrentIndex(3);
     EXPECT_EQ(d.valasztas().lathatoResz, true);
     EXPECT_EQ(d.valasztas().meret, 3);
 }

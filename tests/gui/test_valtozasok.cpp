@@ -23,7 +23,7 @@ struct Valtozo : Ablak {
         TerkepAdat& a = belso(*w).terkep.adat;
         a.mezo(3, 1).slotok[0] = {4, 0, 12};
         a.mezo(3, 1).ismert = 1;
-        w->File22Click();
+        belso(*w).File22Click();
     }
     std::vector<std::pair<int, int>> talalatok() {
         std::vector<std::pair<int, int>> t;
@@ -47,9 +47,9 @@ using Cellak = std::vector<std::pair<int, int>>;
 TEST(UtolsoValtozasok, TheCellsOfTheLastDumpReadShowAsHitsAndCanBeMarked) {
     Valtozo v;
     v.m.ir("vod.txt", "  5  12 TEREP 9\r\n100   3 TAJ 12\r\n  3   1 ISMERT\r\n");
-    v.w->File02Click();
+    belso(*v.w).File02Click();
     const auto elotte = v.allapotsor();
-    v.w->Kereses30Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_TRUE(v.p->uzenetek.empty());
     const Vezerlok z = vezerlok(*v.w);
     ASSERT_TRUE(z.SearchTimer->isActive());
@@ -60,11 +60,11 @@ TEST(UtolsoValtozasok, TheCellsOfTheLastDumpReadShowAsHitsAndCanBeMarked) {
     EXPECT_EQ(z.TerkepFedo->talalatok().pixel(6, 12), z.TerkepFedo->szines().pixel(6, 12));
     EXPECT_EQ(v.allapotsor(), elotte);
 
-    v.w->gyorsbillentyu(QKeySequence("Ctrl+F7"));
+    belso(*v.w).gyorsbillentyu(QKeySequence("Ctrl+F7"));
     EXPECT_EQ(belso(*v.w).terkep.adat.mezo(5, 12).jelolt, 1);
     EXPECT_EQ(belso(*v.w).terkep.adat.mezo(100, 3).jelolt, 1);
     EXPECT_EQ(belso(*v.w).terkep.adat.mezo(6, 12).jelolt, 0);
-    v.w->gyorsbillentyu(QKeySequence("Alt+F7"));
+    belso(*v.w).gyorsbillentyu(QKeySequence("Alt+F7"));
     EXPECT_FALSE(z.SearchTimer->isActive());
     EXPECT_EQ(z.TerkepFedo->mod(), NagyTerkep::Mod::Szines);
 }
@@ -72,36 +72,35 @@ TEST(UtolsoValtozasok, TheCellsOfTheLastDumpReadShowAsHitsAndCanBeMarked) {
 TEST(UtolsoValtozasok, ALaterMergeReplacesThemAndALaterSearchReplacesTheHits) {
     Valtozo v;
     v.m.ir("vod.txt", "  5  12 TEREP 9\r\n");
-    v.w->File02Click();
-    v.w->Kereses30Click();
+    belso(*v.w).File02Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_EQ(v.talalatok(), (Cellak{{5, 12}}));
     TerkepAdat forras;
     forras.mezo(200, 7).jelolt = 1;
     TerkepMentese(forras, v.m.ut / "masik.dat");
     v.p->megnyitasValasz = QString::fromStdString((v.m.ut / "masik.dat").string());
-    v.w->File11Click();
-    v.w->Kereses30Click();
+    belso(*v.w).File11Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_EQ(v.talalatok(), (Cellak{{200, 7}}));
 
     // A search for buildings: its hits, not the changes, without adding.
-    TKereses& d = *vezerlok(*v.w).Kereses;
-    v.w->Kereses01Click();
-    d.KerTipus->setCurrentIndex(3);
-    d.KerTipusChange();
+    const KeresesVezerlok d(*vezerlok(*v.w).Kereses);
+    belso(*v.w).Kereses01Click();
+    d.tipusValasztas(3);
     d.KerSzam->setCurrentIndex(0);
-    d.KeresClick();
+    d.Keres->click();
     EXPECT_EQ(v.talalatok(), (Cellak{{3, 1}}));
 }
 
 TEST(UtolsoValtozasok, BeforeAnyWholeMapCommandThereIsNothingToShow) {
     Valtozo v;
-    v.w->Kereses30Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_EQ(v.p->uzenetek.size(), 1u);
     EXPECT_FALSE(vezerlok(*v.w).SearchTimer->isActive());
     // A failed merge that read nothing is no step either.
     v.p->megnyitasValasz = QString::fromStdString((v.m.ut / "nincs.dat").string());
-    v.w->File09Click();
-    v.w->Kereses30Click();
+    belso(*v.w).File09Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_EQ(v.p->uzenetek.size(), 3u);
     EXPECT_FALSE(vezerlok(*v.w).SearchTimer->isActive());
 }
@@ -111,10 +110,10 @@ TEST(UtolsoValtozasok, SwitchingToTheClassicMapForgetsThem) {
     Valtozo v;
     TerkepMentese(TerkepAdat{}, v.m.ut / "vod_classic.dat");
     v.m.ir("vod.txt", "  5  12 TEREP 9\r\n");
-    v.w->File02Click();
+    belso(*v.w).File02Click();
     v.p->valasz = false; // no save
-    v.w->Terkep07Click();
-    v.w->Kereses30Click();
+    belso(*v.w).Terkep07Click();
+    belso(*v.w).Kereses30Click();
     EXPECT_FALSE(vezerlok(*v.w).SearchTimer->isActive());
     EXPECT_TRUE(v.talalatok().empty());
 }

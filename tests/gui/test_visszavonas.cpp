@@ -29,7 +29,7 @@ struct Nyitott : Ablak {
     explicit Nyitott(std::vector<std::string> args = {"MOD", "FULL"}) : Ablak(std::move(args), Lista) {
         racsMeret(*w, 11, 9);
     }
-    Vod* g() { return w->racs(); }
+    Vod* g() { return racs(*w); }
     void kurzor(int col, int row) {
         g()->setCol(col);
         g()->setRow(row);
@@ -136,22 +136,23 @@ TEST(Visszavonas, EveryKindOfChangeIsUndoneAndRedoneByteForByte) {
              belso(*n.w).cellaSzerkeszto();
              TModositas& d = *vezerlok(*n.w).Modositas;
              ASSERT_TRUE(d.isVisible());
-             QTest::mouseClick(d.MT[9], Qt::LeftButton);
-             QTest::mouseClick(d.VB1, Qt::LeftButton);
+             const ModositasVezerlok v(d);
+             QTest::mouseClick(v.MT[9], Qt::LeftButton);
+             QTest::mouseClick(v.VB1, Qt::LeftButton);
              ASSERT_EQ(n.adat().mezo(X, Y).terep, 9);
          }},
         {"marking the search hits",
          [](Nyitott& n) {
              emit vezerlok(*n.w).Kereses->keresesValasztva(3, 0, false);
              n.kulcs(Qt::Key_F7, Qt::ControlModifier);
-             n.w->Kereses02Click();
+             belso(*n.w).Kereses02Click();
              ASSERT_EQ(n.adat().mezo(X, Y).jelolt, 1);
          }},
-        {"text dump read", [](Nyitott& n) { n.w->File02Click(); }},
-        {"game map import", [](Nyitott& n) { n.w->File07Click(); }},
-        {"full-width merge", [](Nyitott& n) { n.w->File09Click(); }},
-        {"428-wide merge", [](Nyitott& n) { n.w->File08Click(); }},
-        {"marked-flag merge", [](Nyitott& n) { n.w->File11Click(); }},
+        {"text dump read", [](Nyitott& n) { belso(*n.w).File02Click(); }},
+        {"game map import", [](Nyitott& n) { belso(*n.w).File07Click(); }},
+        {"full-width merge", [](Nyitott& n) { belso(*n.w).File09Click(); }},
+        {"428-wide merge", [](Nyitott& n) { belso(*n.w).File08Click(); }},
+        {"marked-flag merge", [](Nyitott& n) { belso(*n.w).File11Click(); }},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
@@ -205,15 +206,15 @@ TEST(Visszavonas, AfterAWholeMapStepTheOverviewIsRebuilt) {
     Nyitott n;
     Forras forras;
     n.p->megnyitasValasz = forras.ut;
-    n.w->File22Click();
+    belso(*n.w).File22Click();
     const QImage elotte = vezerlok(*n.w).TerkepFedo->szines();
-    n.w->File09Click();
+    belso(*n.w).File09Click();
     ASSERT_EQ(vezerlok(*n.w).TerkepFedo->szines(), elotte); // the merge leaves it to Ctrl+R
     n.visszavon();
     EXPECT_EQ(vezerlok(*n.w).TerkepFedo->szines(), elotte);
     n.ujra();
     EXPECT_NE(vezerlok(*n.w).TerkepFedo->szines(), elotte);
-    n.w->File22Click();
+    belso(*n.w).File22Click();
     const QImage ujraUtan = vezerlok(*n.w).TerkepFedo->szines();
     n.visszavon();
     n.ujra();
@@ -230,10 +231,10 @@ TEST(Visszavonas, BackAtTheLoadedMapTheMapCountsAsUnchanged) {
     auto w = ablak(m, p, {"MOD", "FULL"});
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->racs()->setCol(X);
-    w->racs()->setRow(Y);
+    racs(*w)->setCol(X);
+    racs(*w)->setRow(Y);
     bool& valtozott = belso(*w).terkep.TerkepValtozott;
-    auto kulcs = [&](const char* k) { w->gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); };
+    auto kulcs = [&](const char* k) { belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); };
 
     kulcs("Q");
     ASSERT_TRUE(valtozott);
@@ -255,7 +256,7 @@ TEST(Visszavonas, BackAtTheLoadedMapTheMapCountsAsUnchanged) {
 
     // A text dump without object lines leaves the flag alone, and is a step all the same.
     m.ir("vod.txt", "  3   2 TEREP 11\r\n");
-    w->File02Click();
+    belso(*w).File02Click();
     ASSERT_EQ(belso(*w).terkep.adat.mezo(X, Y).terep, 11);
     EXPECT_FALSE(valtozott);
     kulcs("Ctrl+Z");
@@ -286,11 +287,11 @@ TEST(Visszavonas, UndoWorksWithoutTheSwitchesAndNotUnderADialog) {
     // While the cell edit dialog is open, the window takes no undo.
     belso(*n.w).cellaSzerkeszto();
     ASSERT_FALSE(n.w->isEnabled());
-    n.w->Modositas08Click();
+    belso(*n.w).Modositas08Click();
     EXPECT_EQ(n.adat().mezo(X, Y).ismert, 0);
     vezerlok(*n.w).Modositas->close();
     ASSERT_TRUE(n.w->isEnabled());
-    n.w->Modositas08Click();
+    belso(*n.w).Modositas08Click();
     EXPECT_EQ(n.adat().mezo(X, Y).ismert, 1);
 }
 

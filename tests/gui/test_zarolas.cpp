@@ -85,7 +85,7 @@ TEST(Zarolas, StartRemovesStaleTemporariesAndNothingElse) {
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
     EXPECT_TRUE(p->uzenetek.empty());
-    EXPECT_TRUE(w->fajlBetoltesVolt());
+    EXPECT_TRUE(belso(*w).fajlBetoltesVolt());
     EXPECT_EQ(mappaTartalma(m.ut), (std::vector<std::string>{"jegyzet.tmp", "vod.dat", "vod.dat.1", "vod.dat.2",
                                                             "vod.dat.tmp", "vod.ini.bak", "vod.lock"}));
     EXPECT_EQ(m.olvas("vod.dat.1"), "vod.dat.1");
@@ -98,7 +98,7 @@ TEST(Zarolas, FifoNamedAsTheMapIsRefusedAndNotReplacedAtClose) {
     auto p = std::make_shared<FelvettParbeszed>();
     p->valasz = true;
     auto w = ablak(m, p);
-    EXPECT_FALSE(w->fajlBetoltesVolt());
+    EXPECT_FALSE(belso(*w).fajlBetoltesVolt());
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("vod.dat"))) << p->uzenetek[0].toStdString();
     EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("nem közönséges fájl"))) << p->uzenetek[0].toStdString();
