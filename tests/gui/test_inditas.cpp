@@ -188,7 +188,7 @@ TEST(Inditas, SwitchingToAClassicMapThatIsAFolderIsRefused) {
     std::filesystem::create_directory(m.ut / "vod_classic.dat");
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
-    w->Terkep07Click();
+    belso(*w).Terkep07Click();
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains(QString::fromStdString((m.ut / "vod_classic.dat").string()) +
                                         QStringLiteral(": nem közönséges fájl")))
@@ -213,7 +213,7 @@ TEST(Inditas, ASettingsFileTooLargeToBeRealGivesTheDefaultsAndIsLeftAsItIs) {
                                         QStringLiteral(": a fájl %1 bájtos").arg(IniFajlKorlat + 1)))
         << p->uzenetek[0].toStdString();
     EXPECT_FALSE(vezerlok(*w).Timer->isActive()); // the default, not the file's
-    EXPECT_TRUE(w->fajlBetoltesVolt());           // the start-up went on
+    EXPECT_TRUE(belso(*w).fajlBetoltesVolt());           // the start-up went on
     EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 7);
     belso(*w).terkep.adat.mezo(3, 4).terep = 9;
     belso(*w).terkep.TerkepValtozott = true;
@@ -324,7 +324,7 @@ TEST(Bezaras, AStartUpStoppedAtTheSettingsNeverWritesItsEmptyMapOverTheFile) {
         auto p = std::make_shared<FelvettParbeszed>();
         p->valasz = e.valasz;
         auto w = ablak(m, p);
-        EXPECT_FALSE(w->fajlBetoltesVolt());
+        EXPECT_FALSE(belso(*w).fajlBetoltesVolt());
         ASSERT_EQ(p->uzenetek.size(), 1u);
         EXPECT_TRUE(p->uzenetek[0].contains(QStringLiteral("vod.ini"))) << p->uzenetek[0].toStdString();
         EXPECT_EQ(belso(*w).terkep.adat.mezo(3, 4).terep, 0); // the map was not read

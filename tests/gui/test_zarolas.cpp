@@ -116,7 +116,7 @@ TEST(Zarolas, FolderNamedAsTheMapIsRefusedAndNeverSavedOver) {
     auto p = std::make_shared<FelvettParbeszed>();
     auto w = ablak(m, p);
     w->show();
-    EXPECT_FALSE(w->fajlBetoltesVolt());
+    EXPECT_FALSE(belso(*w).fajlBetoltesVolt());
     ASSERT_EQ(p->uzenetek.size(), 1u);
     EXPECT_TRUE(p->uzenetek[0].contains(QString::fromStdString((m.ut / "vod.dat").string()) +
                                         QStringLiteral(": nem közönséges fájl")))
