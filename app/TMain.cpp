@@ -53,11 +53,11 @@ QString TMain::ProgramCim() { return QStringLiteral("VOD térkép"); }
 
 TMain::TMain(Inditas inditas, QWidget* szulo)
     : QMainWindow(szulo),
+      terkep(inditas.visszavonasKorlat),
       ProgramKonyvtar(std::move(inditas.programKonyvtar)),
       argumentumok_(std::move(inditas.argumentumok)),
       parbeszed_(inditas.parbeszed ? inditas.parbeszed : std::make_shared<Parbeszed>()),
-      nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()),
-      terkep(inditas.visszavonasKorlat) {
+      nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
     teruletKeszites();
@@ -125,7 +125,7 @@ bool TMain::mappaMegnyitas(bool& rendben) {
     // later step skips the steps after it.
     rendben = parancs([&] {
         ProgramMappaMegnyitasa(m, ProgramKonyvtar,
-                               {.iras = true, .tulNagyBeallitasAlapertekkel = true, .terkep = true, .kod = true},
+                               {.iras = true, .tulNagyBeallitasAlapertekkel = true, .terkep = true, .kod = true, .classic = {}},
                                terkep, &KodTerkep,
                                {.beallitasokUtan =
                                     [this](const NyitottMappa& n) {
