@@ -19,6 +19,9 @@ extern "C" void befejezesJelzes(int) { befejezesKerve = 1; }
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the window takes its folder: a request that comes during the start-up is kept
+    // and acted on once the window runs its loop, instead of ending the program unclosed.
+    std::signal(SIGTERM, befejezesJelzes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
     vod::gui::QtForditasBetoltese(app);
@@ -32,7 +35,6 @@ int main(int argc, char** argv) {
     if (ablak.mappaFoglalt()) return 1;
     ablak.show();
 
-    std::signal(SIGTERM, befejezesJelzes);
     QTimer figyelo;
     QObject::connect(&figyelo, &QTimer::timeout, &ablak, [&ablak] {
         if (!befejezesKerve) return;
