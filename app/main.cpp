@@ -21,7 +21,7 @@ extern "C" void befejezesJelzes(int) { befejezesKerve = 1; }
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
-    vod::gui::QtForditasBetoltese(app);
+    vod::gui::MagyarParbeszedek(app);
 
     vod::gui::Inditas inditas;
     inditas.programKonyvtar = vod::gui::MunkaKonyvtar(QCoreApplication::applicationDirPath());
