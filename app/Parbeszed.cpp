@@ -31,7 +31,8 @@ std::optional<QString> Parbeszed::megnyitas(QWidget* szulo, const QString& szuro
     // "Description|pattern" as the filters of the program are written.
     QString leiras = szuro.section('|', 0, 0), minta = szuro.section('|', 1, 1);
     QString qtSzuro = leiras.contains('(') ? leiras : leiras + " (" + minta + ")";
-    QString f = QFileDialog::getOpenFileName(szulo, QString(), QString(), qtSzuro);
+    QString f = QFileDialog::getOpenFileName(szulo, QString(), QString(), qtSzuro, nullptr,
+                                             QFileDialog::DontUseNativeDialog);
     if (f.isEmpty()) return std::nullopt;
     return f;
 }
@@ -48,7 +49,8 @@ std::optional<int> Parbeszed::valasztas(QWidget* szulo, const QString& cim, cons
 std::optional<QString> Parbeszed::mentes(QWidget* szulo, const QString& szuro, const QString& javaslat) {
     QString leiras = szuro.section('|', 0, 0), minta = szuro.section('|', 1, 1);
     QString qtSzuro = leiras.contains('(') ? leiras : leiras + " (" + minta + ")";
-    QString f = QFileDialog::getSaveFileName(szulo, QString(), javaslat, qtSzuro);
+    QString f = QFileDialog::getSaveFileName(szulo, QString(), javaslat, qtSzuro, nullptr,
+                                             QFileDialog::DontUseNativeDialog);
     if (f.isEmpty()) return std::nullopt;
     return f;
 }

@@ -1,10 +1,15 @@
 #include "app/Telepites.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTranslator>
@@ -20,6 +25,13 @@ std::filesystem::path utvonal(const QString& s) {
 }
 
 bool QtForditasBetoltese(QCoreApplication& app) {
+    // Installed first, so asked after Qt's: it only fills the gaps of Qt's translation.
+    auto* sajat = new QTranslator(&app);
+    if (sajat->load(QStringLiteral(":/forditas/vod_hu.qm")))
+        QCoreApplication::installTranslator(sajat);
+    else
+        delete sajat;
+
     const QString program = QCoreApplication::applicationDirPath();
     const QStringList helyek = {program, program + QStringLiteral("/translations"),
                                 program + QStringLiteral("/../share/vod/translations"),
@@ -37,6 +49,44 @@ bool QtForditasBetoltese(QCoreApplication& app) {
 
 namespace {
 
+// The file dialog's model with its size and date columns in the default locale: Qt's file
+// model formats them in the system's, which is English under LANG=C or unset.
+class FajlModellMagyarul : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* fajlok = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !fajlok || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex forras = mapToSource(index);
+        switch (index.column()) {
+        case 1: // size; a folder has none
+            if (fajlok->isDir(forras)) break;
+            return QLocale().formattedDataSize(fajlok->size(forras));
+        case 3: // date modified
+            return QLocale().toString(fajlok->lastModified(forras), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Gives every file dialog (the program's own and the printer dialog's) the model above as it
+// is shown.
+class FajlParbeszedFigyelo : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* d = qobject_cast<QFileDialog*>(o);
+            if (d && !d->proxyModel()) d->setProxyModel(new FajlModellMagyarul(d));
+        }
+        return false;
+    }
+};
+
 bool irhato(const QString& mappa) {
     if (!QFileInfo(mappa).isWritable()) return false;
 #ifdef Q_OS_WIN
@@ -50,6 +100,14 @@ bool irhato(const QString& mappa) {
 }
 
 } // namespace
+
+void MagyarParbeszedek(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    // The platform's dialogs speak the system's language.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QtForditasBetoltese(app);
+    app.installEventFilter(new FajlParbeszedFigyelo(&app));
+}
 
 std::filesystem::path MunkaKonyvtar(const QString& programMappa) {
     if (irhato(programMappa)) return utvonal(programMappa);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+class QApplication;
 class QCoreApplication;
 
 namespace vod::gui {
@@ -16,8 +17,17 @@ std::filesystem::path utvonal(const QString& s);
 // Loads Qt's Hungarian translation (qtbase_hu.qm) for the buttons and texts of message boxes,
 // file and printer dialogs. Looked up beside the program (and in its translations/ folder),
 // where an installation puts it (../share/vod/translations) and where Qt keeps its own.
-// A missing file leaves the English texts and is no error; returns whether one was loaded.
+// The program's own translation (vod_hu.qm, in the resources) is loaded beside it and gives
+// the few texts Qt's lacks; where both have a text, Qt's is used. A missing Qt file leaves
+// the English texts but those few and is no error; returns whether Qt's was loaded.
 bool QtForditasBetoltese(QCoreApplication& app);
+
+// Makes the standard dialogs Hungarian whatever the system's language: the default locale is
+// Hungarian (the dialogs' numbers and dates), Qt's own dialogs are used in place of the
+// platform's, both translations are loaded, and every file dialog shows its sizes and dates
+// in the default locale (Qt's file model writes them in the system's). Called once, before
+// any dialog is made.
+void MagyarParbeszedek(QApplication& app);
 
 // The folder the program works in: its own folder when the user may write into it, else the
 // per-user data folder (QStandardPaths::AppDataLocation), created when it is missing. An

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, befejezesJelzes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
-    vod::gui::QtForditasBetoltese(app);
+    vod::gui::MagyarParbeszedek(app);
 
     vod::gui::Inditas inditas;
     inditas.programKonyvtar = vod::gui::MunkaKonyvtar(QCoreApplication::applicationDirPath());

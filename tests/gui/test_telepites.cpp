@@ -6,13 +6,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,6 +55,59 @@ TEST(Telepites, SaveQuestionSpeaksHungarianAndItsKeysAnswerIt) {
         EXPECT_EQ(szoveg, Kerdes);
         EXPECT_THAT(gombok, UnorderedElementsAre(QStringLiteral("&Igen"), QStringLiteral("&Nem")));
     }
+}
+
+TEST(Telepites, FileDialogSpeaksHungarianAndWritesHungarianDatesUnderASystemInEnglish) {
+    ASSERT_NE(QLocale::system().language(), QLocale::Hungarian); // see main
+    const QLocale alap;
+    MagyarParbeszedek(*qApp);
+    const QLocale magyar(QLocale::Hungarian, QLocale::Hungary);
+
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    ASSERT_TRUE(QDir(mappa.path()).mkdir(QStringLiteral("alfajl")));
+    QFile adat(mappa.filePath(QStringLiteral("adat.xyz"))); // no known type: bytes with zeros
+    ASSERT_TRUE(adat.open(QIODevice::WriteOnly));
+    adat.write(QByteArray("\x01\x00\x7f\x00\x13\x00\x00\x9c", 8).repeated(16));
+    adat.close();
+    const QDateTime ido = QFileInfo(adat.fileName()).lastModified();
+
+    bool sajatParbeszed = false;
+    QStringList fejlec, gombok;
+    QMap<QString, QStringList> sorok; // name -> size, type, date
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        sajatParbeszed = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->setDirectory(mappa.path());
+        auto* nezet = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!nezet) return d->reject();
+        const QAbstractItemModel* m = nezet->model();
+        if (!QTest::qWaitFor([&] { return m->rowCount(nezet->rootIndex()) == 2; }, 5000)) return d->reject();
+        for (int j = 0; j < m->columnCount(); ++j) fejlec << m->headerData(j, Qt::Horizontal).toString();
+        for (int i = 0; i < m->rowCount(nezet->rootIndex()); ++i) {
+            QStringList sor;
+            for (int j = 1; j < 4; ++j) sor << m->index(i, j, nezet->rootIndex()).data().toString();
+            sorok[m->index(i, 0, nezet->rootIndex()).data().toString()] = sor;
+        }
+        for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons()) gombok << b->text();
+        d->reject();
+    });
+    Parbeszed p;
+    EXPECT_EQ(p.megnyitas(nullptr, QStringLiteral("Minden fájl|*")), std::nullopt);
+    QLocale::setDefault(alap);
+
+    EXPECT_TRUE(sajatParbeszed);
+    EXPECT_THAT(fejlec, ::testing::ElementsAre(QStringLiteral("Név"), QStringLiteral("Méret"),
+                                               QStringLiteral("Típus"), QStringLiteral("Módosítás dátuma")));
+    EXPECT_THAT(gombok, UnorderedElementsAre(QStringLiteral("&Megnyitás"), QStringLiteral("Mégse")));
+    ASSERT_EQ(sorok.size(), 2);
+    const QString datum = magyar.toString(ido, QLocale::ShortFormat);
+    EXPECT_EQ(sorok.value(QStringLiteral("alfajl")).value(1).toStdString(), "Mappa");
+    EXPECT_EQ(sorok.value(QStringLiteral("adat.xyz")).join(QStringLiteral(" | ")).toStdString(),
+              (QStringList{magyar.formattedDataSize(128), QStringLiteral("ismeretlen"), datum})
+                  .join(QStringLiteral(" | ")).toStdString());
+    EXPECT_TRUE(datum.startsWith(QString::number(ido.date().year()) + QStringLiteral(". "))) << datum.toStdString();
 }
 
 TEST(Telepites, AFolderTheUserCannotWriteGivesTheDataFolderCreatedEmpty) {
