@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeView>
 
@@ -108,6 +110,27 @@ TEST(Telepites, FileDialogSpeaksHungarianAndWritesHungarianDatesUnderASystemInEn
               (QStringList{magyar.formattedDataSize(128), QStringLiteral("ismeretlen"), datum})
                   .join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(datum.startsWith(QString::number(ido.date().year()) + QStringLiteral(". "))) << datum.toStdString();
+}
+
+// The Hungarian dates come through a model of the program's own; the save dialog still shows
+// the name it suggests.
+TEST(Telepites, TheSaveDialogKeepsItsSuggestedName) {
+    const QLocale alap;
+    MagyarParbeszedek(*qApp);
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    QString nev;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        QTest::qWait(50);
+        if (auto* mezo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nev = mezo->text();
+        d->reject();
+    });
+    Parbeszed p;
+    EXPECT_EQ(p.mentes(nullptr, QStringLiteral("LST file|*.lst"), mappa.filePath(QStringLiteral("x.lst"))), std::nullopt);
+    QLocale::setDefault(alap);
+    EXPECT_EQ(nev, QStringLiteral("x.lst"));
 }
 
 TEST(Telepites, AFolderTheUserCannotWriteGivesTheDataFolderCreatedEmpty) {
