@@ -3,9 +3,39 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace vod::gui {
+
+namespace {
+
+// The save question has two answers and nothing else: a message box with Yes and No would take
+// Escape and its close box for No, and the player who only wanted back to the map would lose
+// every unsaved change. Here both do nothing; the question stays until a button is chosen.
+class KetValaszosKerdes : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!clickedButton()) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+} // namespace
 
 void Parbeszed::uzenet(QWidget* szulo, const QString& szoveg, Fajta fajta) {
     QMessageBox box(fajta == Fajta::Hiba ? QMessageBox::Critical : QMessageBox::Information,
@@ -14,8 +44,8 @@ void Parbeszed::uzenet(QWidget* szulo, const QString& szoveg, Fajta fajta) {
 }
 
 bool Parbeszed::kerdes(QWidget* szulo, const QString& szoveg) {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), szoveg,
-                    QMessageBox::Yes | QMessageBox::No, szulo);
+    KetValaszosKerdes box(QMessageBox::Information, QApplication::applicationDisplayName(), szoveg,
+                          QMessageBox::Yes | QMessageBox::No, szulo);
     return box.exec() == QMessageBox::Yes;
 }
 

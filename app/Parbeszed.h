@@ -17,7 +17,8 @@ public:
     virtual ~Parbeszed() = default;
     // A plain message box with an OK button.
     virtual void uzenet(QWidget* szulo, const QString& szoveg, Fajta fajta = Fajta::Informacio);
-    // Yes/No question; true for Yes.
+    // Yes/No question; true for Yes. Only a button answers it: Escape and the close box leave
+    // it open.
     virtual bool kerdes(QWidget* szulo, const QString& szoveg);
     // One-line input box; nothing when cancelled.
     virtual std::optional<QString> bevitel(QWidget* szulo, const QString& cim, const QString& kerdes,

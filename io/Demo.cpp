@@ -4,6 +4,7 @@
 #include "model/Kod.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -381,6 +382,33 @@ const std::vector<Elofordulas>& elofordulasok() {
 
 bool foldon(std::uint8_t t) { return t != Semmi && !vizes(t) && t != Jeg; }
 
+// ------------------------------------------------------------------ the first view
+
+const char* demoNev(int kod, int szam) {
+    for (const DemoNev& n : DemoNevek)
+        if (n.kod == kod && n.szam == szam) return n.nev;
+    return "";
+}
+
+// What a cell adds to the variety of a view, as bits: its terrain (0..24), its object
+// categories (25 + 1..17) and its region (43 + 1..13). A cell the player would see as unknown
+// or under fog adds nothing.
+std::uint64_t valtozatossag(const MezoRecord& m) {
+    if (!m.ismert || m.terep == Semmi || m.terep > Jeg) return 0;
+    std::uint64_t b = std::uint64_t{1} << m.terep;
+    for (const ObjektumSlot& s : m.slotok)
+        if (s.kategoria >= 1 && s.kategoria <= KategoriakSzama) b |= std::uint64_t{1} << (25 + s.kategoria);
+    if (m.taj >= 1 && m.taj <= DeliJegtorlaszok) b |= std::uint64_t{1} << (43 + m.taj);
+    return b;
+}
+
+// The saved position whose view has the cell (x, y) in its middle, kept on the map.
+MentettPozicio pozicioKorul(const char* nev, int x, int y) {
+    const int bal = std::clamp(x - DemoNezetOszlopok / 2, 0, Oszlopok - DemoNezetOszlopok);
+    const int felso = std::clamp(y - DemoNezetSorok / 2, 0, Sorok - DemoNezetSorok);
+    return {nev, static_cast<std::uint16_t>(bal), static_cast<std::uint16_t>(felso)};
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ public
@@ -484,6 +512,85 @@ void DemoTerkep(TerkepAdat& adat) {
         });
         if (p.x >= 0) adat.mezo(p.x, p.y).jelolt = 1;
     }
+}
+
+Beallitasok DemoBeallitasok(const TerkepAdat& adat, const std::string& kodok) {
+    Beallitasok b;
+    b.Width = DemoAblakSzelesseg;
+    b.Height = DemoAblakMagassag;
+    b.NagyTerkep = true;
+
+    std::vector<std::uint64_t> bitek(static_cast<std::size_t>(Oszlopok) * Sorok);
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            const bool kodos = x >= KodOszlop && x < KodOszlop + KodMeret && y >= KodSor && y < KodSor + KodMeret &&
+                               kodok.size() == static_cast<std::size_t>(KodMeret * KodMeret) &&
+                               kodok[static_cast<std::size_t>(KodMeret * (x - KodOszlop) + (y - KodSor))] != 0;
+            bitek[static_cast<std::size_t>(x) * Sorok + y] = kodos ? 0 : valtozatossag(adat.mezo(x, y));
+        }
+    // Each column's stretch of DemoNezetSorok rows first, then the views of DemoNezetOszlopok of them.
+    std::vector<std::uint64_t> oszlopSav(bitek.size());
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y + DemoNezetSorok <= Sorok; ++y) {
+            std::uint64_t v = 0;
+            for (int i = 0; i < DemoNezetSorok; ++i) v |= bitek[static_cast<std::size_t>(x) * Sorok + y + i];
+            oszlopSav[static_cast<std::size_t>(x) * Sorok + y] = v;
+        }
+    int legjobb = -1;
+    for (int x = 0; x + DemoNezetOszlopok <= Oszlopok; ++x)
+        for (int y = 0; y + DemoNezetSorok <= Sorok; ++y) {
+            std::uint64_t v = 0;
+            for (int i = 0; i < DemoNezetOszlopok; ++i) v |= oszlopSav[static_cast<std::size_t>(x + i) * Sorok + y];
+            const int pont = std::popcount(v);
+            if (pont > legjobb) {
+                legjobb = pont;
+                b.LeftCol = x;
+                b.TopRow = y;
+            }
+        }
+    b.Col = b.LeftCol + DemoNezetOszlopok / 2;
+    b.Row = b.TopRow + DemoNezetSorok / 2;
+
+    // The notable places: the regions' hearts west to east, a temple and the biggest village.
+    b.poziciok.push_back(pozicioKorul(demoNev(999, Smaragdvolgy), 175, 50));
+    b.poziciok.push_back(pozicioKorul(demoNev(999, Verhegyseg), 335, 40));
+    b.poziciok.push_back(pozicioKorul(demoNev(999, Kristalyszirtek), static_cast<int>(KristalyX),
+                                      static_cast<int>(KristalyY)));
+    b.poziciok.push_back(pozicioKorul(demoNev(999, Tuzfold), static_cast<int>(TuzX), static_cast<int>(TuzY)));
+    b.poziciok.push_back(pozicioKorul(demoNev(999, EletSikja), 692, 64));
+    b.poziciok.push_back(pozicioKorul(demoNev(999, Holdpart), 778, 62));
+    const MezoRecord* templom = nullptr;
+    int templomX = 0, templomY = 0, faluX = -1, faluY = 0, faluTargyak = 0;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            const MezoRecord& m = adat.mezo(x, y);
+            if (!m.ismert) continue;
+            int targyak = 0;
+            bool epulet = false;
+            for (const ObjektumSlot& s : m.slotok) {
+                if (s.kategoria == K::Ures) continue;
+                ++targyak;
+                epulet = epulet || s.kategoria == K::Epulet;
+                if (s.kategoria == K::Templom && !templom) {
+                    templom = &m;
+                    templomX = x;
+                    templomY = y;
+                }
+            }
+            if (epulet && targyak > faluTargyak) {
+                faluTargyak = targyak;
+                faluX = x;
+                faluY = y;
+            }
+        }
+    if (templom)
+        for (const ObjektumSlot& s : templom->slotok)
+            if (s.kategoria == K::Templom) {
+                b.poziciok.push_back(pozicioKorul(demoNev(K::Templom, s.szam), templomX, templomY));
+                break;
+            }
+    if (faluX >= 0) b.poziciok.push_back(pozicioKorul("Nagy falu", faluX, faluY));
+    return b;
 }
 
 std::string DemoNevlista() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -93,6 +94,44 @@ TEST(Demo, SameBytesOnEveryRunAndAFogBlob) {
     }
     EXPECT_GT(kodos, 100);
     EXPECT_LT(kodos, 1600);
+}
+
+// The terrains of the known cells that a view with this top-left cell shows.
+std::set<int> lathatoTerepek(const TerkepAdat& adat, int bal, int felso) {
+    std::set<int> t;
+    for (int x = bal; x < bal + DemoNezetOszlopok; ++x)
+        for (int y = felso; y < felso + DemoNezetSorok; ++y)
+            if (adat.mezo(x, y).ismert) t.insert(adat.mezo(x, y).terep);
+    return t;
+}
+
+TEST(Demo, TheFirstStartLooksAtAVariedPartAndStoresNamedPlacesOnTheMap) {
+    TerkepAdat adat;
+    DemoTerkep(adat);
+    const Beallitasok b = DemoBeallitasok(adat, DemoKodok());
+    EXPECT_TRUE(b.NagyTerkep);
+    EXPECT_EQ(b.Width, DemoAblakSzelesseg);
+    EXPECT_EQ(b.Height, DemoAblakMagassag);
+    ASSERT_LE(b.LeftCol + DemoNezetOszlopok, Oszlopok);
+    ASSERT_LE(b.TopRow + DemoNezetSorok, Sorok);
+    // Far more than the ice and sea of the corner, and the cursor inside the view.
+    EXPECT_GE(lathatoTerepek(adat, b.LeftCol, b.TopRow).size(), lathatoTerepek(adat, 0, 0).size() + 5);
+    EXPECT_GE(b.Col, b.LeftCol);
+    EXPECT_LT(b.Col, b.LeftCol + DemoNezetOszlopok);
+    EXPECT_GE(b.Row, b.TopRow);
+    EXPECT_LT(b.Row, b.TopRow + DemoNezetSorok);
+
+    ASSERT_GE(b.poziciok.size(), 5u);
+    EXPECT_LE(b.poziciok.size(), 8u);
+    std::set<std::string> nevek;
+    for (const MentettPozicio& p : b.poziciok) {
+        SCOPED_TRACE(p.nev);
+        EXPECT_FALSE(p.nev.empty());
+        EXPECT_TRUE(nevek.insert(p.nev).second);
+        EXPECT_LE(p.x + DemoNezetOszlopok, Oszlopok);
+        EXPECT_LE(p.y + DemoNezetSorok, Sorok);
+    }
+    EXPECT_EQ(b.poziciok.front().nev, "Smaragdv\xF6lgy");
 }
 
 } // namespace

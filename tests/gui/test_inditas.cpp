@@ -3,13 +3,18 @@
 #include "Kornyezet.h"
 #include "tests/core/FajlMeretKorlat.h"
 
+#include "io/Demo.h"
+#include "model/Beallitasok.h"
 #include "model/IniFajl.h"
+#include "model/Kod.h"
 #include "model/Terkep.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -343,4 +348,46 @@ TEST(Bezaras, AStartUpStoppedAtTheSettingsNeverWritesItsEmptyMapOverTheFile) {
         ASSERT_EQ(::lstat((m.ut / "vod.ini").c_str(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode));
     }
+}
+
+// The settings vodtool demo writes beside the demo world: the window opens at their size (as far
+// as the screen holds it) with the overview and on their view, which at that size is the grid
+// they were chosen for; F3 goes round the stored places.
+TEST(Inditas, TheDemosSettingsOpenItsMostVariedPartWithItsPlacesStored) {
+    ProgramMappa m;
+    TerkepAdat demo;
+    DemoTerkep(demo);
+    m.ir("vod.dat", std::string(reinterpret_cast<const char*>(demo.bajtok()), TerkepBajtok));
+    m.ir("vod.lst", DemoNevlista());
+    m.ir(KodFajl, DemoKodok());
+    const Beallitasok b = DemoBeallitasok(demo, DemoKodok());
+    IniFajl ini;
+    BeallitasokIrasa(ini, b);
+    ini.mentes(m.ut / "vod.ini");
+
+    auto p = std::make_shared<FelvettParbeszed>();
+    auto w = ablak(m, p);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QRect kep = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->size(), QSize(std::min(DemoAblakSzelesseg, kep.width()), std::min(DemoAblakMagassag, kep.height())));
+    EXPECT_TRUE(vezerlok(*w).NagyTerkepPanel->isVisible());
+    Vod* g = racs(*w);
+    EXPECT_EQ(g->LeftCol(), b.LeftCol);
+    EXPECT_EQ(g->TopRow(), b.TopRow);
+    EXPECT_TRUE(p->uzenetek.empty());
+
+    w->resize(DemoAblakSzelesseg, DemoAblakMagassag);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(belso(*w).lathatoOszlopok(), DemoNezetOszlopok);
+    EXPECT_EQ(belso(*w).lathatoSorok(), DemoNezetSorok);
+    EXPECT_EQ(g->LeftCol(), b.LeftCol);
+    EXPECT_EQ(g->TopRow(), b.TopRow);
+    for (const MentettPozicio& hely : b.poziciok) {
+        SCOPED_TRACE(hely.nev);
+        QTest::keyClick(g, Qt::Key_F3);
+        EXPECT_EQ(g->LeftCol(), hely.x);
+        EXPECT_EQ(g->TopRow(), hely.y);
+    }
+    w->close();
 }

@@ -3,6 +3,7 @@
 
 #include "app/Parbeszed.h"
 #include "app/Telepites.h"
+#include "tests/gui/Kornyezet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +24,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+using namespace vod;
 using namespace vod::gui;
+using namespace vod::gui::teszt;
 using ::testing::UnorderedElementsAre;
 
 namespace {
@@ -35,25 +41,36 @@ TEST(Telepites, SaveQuestionSpeaksHungarianAndItsKeysAnswerIt) {
     ASSERT_TRUE(QtForditasBetoltese(*qApp)) << "qtbase_hu.qm (qt6-translations-l10n) not found";
     struct Eset {
         const char* nev;
+        std::function<void(QMessageBox*)> elotte; // tried on the open question first
         int kulcs;
         bool igen;
     };
-    const Eset esetek[] = {{"I answers Yes", Qt::Key_I, true},
-                           {"N answers No", Qt::Key_N, false},
-                           {"Escape cancels, which is not Yes", Qt::Key_Escape, false}};
+    const auto escape = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const auto bezaras = [](QMessageBox* box) { box->close(); };
+    const Eset esetek[] = {{"I answers Yes", {}, Qt::Key_I, true},
+                           {"N answers No", {}, Qt::Key_N, false},
+                           {"Enter answers with the focused button, Yes", {}, Qt::Key_Return, true},
+                           {"Escape leaves it open, then I answers Yes", escape, Qt::Key_I, true},
+                           {"the close box leaves it open, then N answers No", bezaras, Qt::Key_N, false}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         std::vector<QString> gombok;
         QString szoveg;
+        bool nyitvaMaradt = true;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             szoveg = box->text();
             for (QAbstractButton* b : box->buttons()) gombok.push_back(b->text());
+            if (e.elotte) {
+                e.elotte(box);
+                nyitvaMaradt = box->isVisible() && !box->clickedButton();
+            }
             QTest::keyClick(box, static_cast<Qt::Key>(e.kulcs));
         });
         Parbeszed p;
         EXPECT_EQ(p.kerdes(nullptr, Kerdes), e.igen);
+        EXPECT_TRUE(nyitvaMaradt);
         EXPECT_EQ(szoveg, Kerdes);
         EXPECT_THAT(gombok, UnorderedElementsAre(QStringLiteral("&Igen"), QStringLiteral("&Nem")));
     }
@@ -131,6 +148,63 @@ TEST(Telepites, TheSaveDialogKeepsItsSuggestedName) {
     EXPECT_EQ(p.mentes(nullptr, QStringLiteral("LST file|*.lst"), mappa.filePath(QStringLiteral("x.lst"))), std::nullopt);
     QLocale::setDefault(alap);
     EXPECT_EQ(nev, QStringLiteral("x.lst"));
+}
+
+// The real question at the close and at the switch to the Classic map (Ctrl+F6): Escape and the
+// close box leave it open with the map unsaved, "Igen" then saves it.
+TEST(Telepites, EscapeLeavesTheSaveQuestionOpenAtTheCloseAndTheSwitch) {
+    ASSERT_TRUE(QtForditasBetoltese(*qApp)) << "qtbase_hu.qm (qt6-translations-l10n) not found";
+    const auto terkepFajl = [](std::uint8_t terep) {
+        TerkepAdat a;
+        a.mezo(3, 4).terep = terep;
+        return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok);
+    };
+    const auto mentettTerep = [](const ProgramMappa& m) {
+        return static_cast<unsigned char>(m.olvas("vod.dat")[3 * OszlopBajtok + 4 * sizeof(MezoRecord)]);
+    };
+    for (const bool bezaraskor : {true, false}) {
+        SCOPED_TRACE(bezaraskor ? "at the close" : "at Ctrl+F6");
+        ProgramMappa m;
+        m.ir("vod.dat", terkepFajl(7));
+        m.ir("vod_classic.dat", terkepFajl(2));
+        Inditas i;
+        i.programKonyvtar = m.ut;
+        i.parbeszed = std::make_shared<Parbeszed>(); // the real message box
+        auto w = std::make_unique<TMain>(std::move(i));
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        belso(*w).terkep.adat.mezo(3, 4).terep = 9;
+        belso(*w).terkep.TerkepValtozott = true;
+
+        int kerdesek = 0;
+        bool escapeUtanNyitva = false, bezarasUtanNyitva = false, mentetlen = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++kerdesek;
+            QTest::keyClick(box, Qt::Key_Escape);
+            escapeUtanNyitva = box && box->isVisible() && !box->clickedButton();
+            if (box) box->close();
+            bezarasUtanNyitva = box && box->isVisible() && !box->clickedButton();
+            mentetlen = mentettTerep(m) == 7;
+            if (box) QTest::keyClick(box, Qt::Key_I);
+        });
+        if (bezaraskor)
+            w->close();
+        else
+            QTest::keyClick(racs(*w), Qt::Key_F6, Qt::ControlModifier);
+        EXPECT_EQ(kerdesek, 1);
+        EXPECT_TRUE(escapeUtanNyitva);
+        EXPECT_TRUE(bezarasUtanNyitva);
+        EXPECT_TRUE(mentetlen);
+        EXPECT_EQ(mentettTerep(m), 9);
+        if (bezaraskor) {
+            EXPECT_FALSE(w->isVisible());
+        } else {
+            EXPECT_TRUE(belso(*w).terkep.ClassicTerkep);
+            w->close(); // the Classic map is unchanged: no question
+        }
+    }
 }
 
 TEST(Telepites, AFolderTheUserCannotWriteGivesTheDataFolderCreatedEmpty) {

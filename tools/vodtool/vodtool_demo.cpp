@@ -4,7 +4,9 @@
 #include "tools/vodtool/vodtool.h"
 
 #include "io/Demo.h"
+#include "model/Beallitasok.h"
 #include "model/Fajl.h"
+#include "model/IniFajl.h"
 #include "model/Kod.h"
 
 namespace {
@@ -17,7 +19,8 @@ const VodtoolRegisztracio demoParancs(Parancs{
     .sorrend = 90,
     .nev = "demo",
     .leiras = "the demo map, name list and fog, where they are missing",
-    .ir = "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing)",
+    .ir = "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing); DIR/vod.ini with the map when "
+          "missing",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
         if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
@@ -25,6 +28,17 @@ const VodtoolRegisztracio demoParancs(Parancs{
         // failed command leaves the map file as it was.
         if (!fajlLetezik(k.terkepFajl)) {
             k.terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { DemoTerkep(a); });
+            // A first start opens on the demo's most varied part with its notable places stored,
+            // not on the ice of cell (0, 0); a player's own settings are never replaced. Written
+            // before the map, so that the map stays the mark of a finished run.
+            const auto ini = k.konyvtar / "vod.ini";
+            if (!fajlLetezik(ini)) {
+                Beallitasok b = DemoBeallitasok(k.terkep.adat, DemoKodok());
+                b.Classic = k.terkep.ClassicTerkep;
+                IniFajl f;
+                BeallitasokIrasa(f, b);
+                f.mentes(ini);
+            }
             TerkepMentese(k.terkep.adat, k.terkepFajl);
         }
     }});
