@@ -60,6 +60,8 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
       nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
+    terkep.tortenetFigyeles([this] { visszavonasMenuFrissites(); });
+    visszavonasMenuFrissites();
     teruletKeszites();
     printPanelKeszites();
     Timer = new QTimer(this);

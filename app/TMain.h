@@ -376,6 +376,9 @@ private:
     void Modositas09Click(); // "Újra"
 
     void lepesMutatasa(const LepesHatas& h); // the view after an undo or redo
+    // The two items (and the hidden one beside "Újra") enabled exactly when the history has a
+    // step to undo or redo; the map document calls it after every change of its history.
+    void visszavonasMenuFrissites();
 };
 
 } // namespace vod::gui

@@ -34,4 +34,12 @@ void TMain::Modositas09Click() {
     if (auto h = terkep.ujra()) lepesMutatasa(*h);
 }
 
+// A disabled item swallows its key in the dispatcher, so with nothing to undo or redo the keys
+// still do nothing, and no later item carrying the same key runs instead.
+void TMain::visszavonasMenuFrissites() {
+    engedelyez(QStringLiteral("Modositas08"), terkep.vanVisszavonhato());
+    engedelyez(QStringLiteral("Modositas09"), terkep.vanUjra());
+    engedelyez(QStringLiteral("Modositas10"), terkep.vanUjra());
+}
+
 } // namespace vod::gui

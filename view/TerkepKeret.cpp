@@ -6,6 +6,8 @@
 #include "view/Kepek.h"
 #include "view/MezoRajzolas.h"
 #include "view/Szoveg.h"
+#include "view/VagottFelirat.h"
+#include "view/core/AllapotSor.h"
 #include "view/core/RacsMeret.h"
 #include "view/core/Navigacio.h"
 
@@ -13,13 +15,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace vod::gui {
 
 namespace {
 
-QLabel* ujFelirat(QWidget* szulo, const char* nev, QColor szin, const QString& csalad = QStringLiteral("Arial")) {
-    auto* l = new QLabel(szulo);
+template <class Felirat = QLabel>
+Felirat* ujFelirat(QWidget* szulo, const char* nev, QColor szin, const QString& csalad = QStringLiteral("Arial")) {
+    auto* l = new Felirat(szulo);
     l->setObjectName(QString::fromLatin1(nev));
     QFont f(csalad);
     f.setPointSize(8);
@@ -63,13 +68,13 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     KompPanel = feketePanel(this, "KompPanel");
     EmptyPanel = feketePanel(this, "EmptyPanel");
 
-    // Status line.
-    IsmertFelirat = ujFelirat(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
-    Tajfelirat = ujFelirat(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
-    Koordinata = ujFelirat(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
-    DatumFelirat = ujFelirat(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("Arial"));
-    KoordFelirat = ujFelirat(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("Arial"));
-    struct { QLabel* l; int x, y; } allapot[] = {
+    // Status line: labels that paint themselves cut where the hit count leaves them no room.
+    IsmertFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
+    Tajfelirat = ujFelirat<VagottFelirat>(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
+    Koordinata = ujFelirat<VagottFelirat>(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
+    DatumFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "DatumFelirat", Qt::white, QStringLiteral("Arial"));
+    KoordFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "KoordFelirat", Qt::white, QStringLiteral("Arial"));
+    struct { VagottFelirat* l; int x, y; } allapot[] = {
         {IsmertFelirat, 9, 0}, {Tajfelirat, 121, 0}, {Koordinata, 241, 1}, {DatumFelirat, 310, 0}, {KoordFelirat, 438, 0}};
     // Sized to their text, as the status line's labels grow with it.
     for (auto& a : allapot) {
@@ -79,7 +84,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     feliratIras(Koordinata, QStringLiteral("(0,0)"));
     Koordinata->hide();
     // After every other label of the status line, at its right end.
-    TalalatFelirat = ujFelirat(EmptyPanel, "TalalatFelirat", Qt::white, QStringLiteral("Arial"));
+    TalalatFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "TalalatFelirat", Qt::white, QStringLiteral("Arial"));
     TalalatFelirat->setMinimumHeight(14);
     talalatFeliratIras(QString());
 
@@ -165,12 +170,13 @@ void TerkepKeret::allapotFrissites(const MezoRecord& m, const KepLista& mezokep,
     ismertFeliratFrissites(m);
     feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista_, m.taj)) : QString());
     feliratIras(KoordFelirat, pozicio ? QStringLiteral("Koordináta: ") + *pozicio : QString());
-    talalatFeliratHelye(); // the saved position's name may have grown under it
 }
 
 void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
     l->setText(szoveg);
     l->adjustSize();
+    // A status line label keeps to the width the count leaves it; a new text may need a hint.
+    if (auto* v = qobject_cast<VagottFelirat*>(l)) v->tippFrissites();
 }
 
 void TerkepKeret::ismertFeliratFrissites(const MezoRecord& m) {
@@ -202,10 +208,15 @@ void TerkepKeret::talalatFeliratIras(const QString& szoveg) {
 }
 
 void TerkepKeret::talalatFeliratHelye() {
-    // Right-aligned on the status line; on a narrow window it keeps clear of the last label
-    // before it rather than cover it.
-    const int utana = KoordFelirat->x() + (KoordFelirat->text().isEmpty() ? 0 : KoordFelirat->width()) + 12;
-    TalalatFelirat->move(std::max(utana, EmptyPanel->width() - TalalatFelirat->width() - 8), 0);
+    // The count whole at the right end; the labels before it give way, painted cut.
+    VagottFelirat* const elotte[] = {IsmertFelirat, Tajfelirat, Koordinata, DatumFelirat, KoordFelirat};
+    std::vector<int> helyek;
+    for (const VagottFelirat* l : elotte) helyek.push_back(l->x());
+    const int talalat = TalalatFelirat->text().isEmpty() ? 0 : TalalatFelirat->teljesSzelesseg();
+    const AllapotSorKiosztas k = AllapotSorElrendezes(EmptyPanel->width(), talalat, helyek);
+    TalalatFelirat->move(k.talalatX, 0);
+    TalalatFelirat->szelessegKorlat(k.talalatSzelesseg);
+    for (std::size_t i = 0; i < std::size(elotte); ++i) elotte[i]->szelessegKorlat(k.korlatok[i]);
 }
 
 } // namespace vod::gui

@@ -5,6 +5,8 @@
 // stepping) and lays its parts out around the map area, which is its owner's: the owner puts
 // the grid and the overview into the place the frame leaves.
 
+#include "view/VagottFelirat.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -59,13 +61,14 @@ public:
     QLabel* koordinataFelirat() const { return Koordinata; }
 
     // The labels of the status line and the side panel have no layout: each takes the size of
-    // its text whenever the text is set.
+    // its text whenever the text is set (a status line label no more than the hit count leaves it).
     static void feliratIras(QLabel* l, const QString& szoveg);
 
 private:
     void feliratKeszites();
     void kompSorKeszites();
-    // The stepping count sits at the right end of the status line, after every other label.
+    // The stepping count sits whole at the right end of the status line; the labels before it
+    // are painted cut where they would reach under it.
     void talalatFeliratHelye();
 
     const Nevlista& nevlista_;
@@ -74,13 +77,14 @@ private:
     QWidget* KompPanel = nullptr;
     QWidget* EmptyPanel = nullptr;
     QLabel* Iranytu = nullptr;
-    // Labels of the status line and the side panel.
-    QLabel* IsmertFelirat = nullptr;
-    QLabel* Tajfelirat = nullptr;
-    QLabel* Koordinata = nullptr;
-    QLabel* DatumFelirat = nullptr;
-    QLabel* KoordFelirat = nullptr;
-    QLabel* TalalatFelirat = nullptr;
+    // Labels of the status line.
+    VagottFelirat* IsmertFelirat = nullptr;
+    VagottFelirat* Tajfelirat = nullptr;
+    VagottFelirat* Koordinata = nullptr;
+    VagottFelirat* DatumFelirat = nullptr;
+    VagottFelirat* KoordFelirat = nullptr;
+    VagottFelirat* TalalatFelirat = nullptr;
+    // Labels of the side panel.
     QLabel* NagyKoord = nullptr;
     QLabel* NK[4] = {};
     QLabel* KompKepek[20] = {};

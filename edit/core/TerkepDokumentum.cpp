@@ -28,6 +28,7 @@ MezoValtozas TerkepDokumentum::cellaValtoztatas(int x, int y, const std::functio
     muvelet(m);
     tortenet_.cellaLepes(x, y, elotte, m, gepeles);
     jelzoAlkalmazas(szabaly, true, false);
+    tortenetValtozott();
     MezoValtozas v;
     v.x = x;
     v.y = y;
@@ -53,6 +54,7 @@ TerkepValtozasok TerkepDokumentum::teljesValtoztatas(const TeljesMunka& munka, T
     // A failed command that changed nothing leaves the last changes as they were; a text dump
     // read that stopped at a bad line keeps what it applied, and so is a change to show.
     if (mod.utolsoValtozas && (!hiba || !v.cellak.empty())) utolsoValtozasok_ = v.cellak;
+    tortenetValtozott();
     if (hiba) std::rethrow_exception(hiba);
     return v;
 }
@@ -65,9 +67,11 @@ void TerkepDokumentum::betoltes(const std::function<void(TerkepAdat&)>& beolvasa
         beolvasas(adat_);
     } catch (...) {
         tortenet_.ujrakezdes(adat_);
+        tortenetValtozott();
         throw;
     }
     tortenet_.ujrakezdes(adat_);
+    tortenetValtozott();
 }
 
 BezarasiMentes TerkepDokumentum::bezarasiMentes(bool fajlAll, bool igen) const {
@@ -84,12 +88,14 @@ void TerkepDokumentum::mentve() {
 std::optional<LepesHatas> TerkepDokumentum::visszavonas() {
     auto h = tortenet_.visszavonas(adat_);
     if (h) valtozott_ = !tortenet_.mentettAllapot(adat_);
+    tortenetValtozott();
     return h;
 }
 
 std::optional<LepesHatas> TerkepDokumentum::ujra() {
     auto h = tortenet_.ujra(adat_);
     if (h) valtozott_ = !tortenet_.mentettAllapot(adat_);
+    tortenetValtozott();
     return h;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vod {
@@ -114,18 +115,27 @@ public:
 
     const Visszavonas& tortenet() const { return tortenet_; }
 
+    // f runs after every call that may have changed what can be undone or redone (a change of
+    // one cell or of the whole map, failed or not; a load; an undo or a redo), so that whatever
+    // shows that state follows it from this one place.
+    void tortenetFigyeles(std::function<void()> f) { tortenetFigyelo_ = std::move(f); }
+
 private:
     // Tests put cells into the store directly to prepare a case (and reset the flag), as a
     // map file would have them.
     friend struct TerkepDokumentumTesztHozzaferes;
 
     void jelzoAlkalmazas(ValtozottSzabaly szabaly, bool vegigFutott, bool jelentes);
+    void tortenetValtozott() const {
+        if (tortenetFigyelo_) tortenetFigyelo_();
+    }
 
     Visszavonas tortenet_;
     bool valtozott_ = false;
     bool betoltve_ = false;
     std::optional<std::vector<std::uint32_t>> utolsoValtozasok_;
     std::unique_ptr<TerkepAdat> elotte_; // the copy of a whole-map change, made at the first and reused
+    std::function<void()> tortenetFigyelo_;
 };
 
 } // namespace vod

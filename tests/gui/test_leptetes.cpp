@@ -109,6 +109,64 @@ TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
     EXPECT_LE(t->geometry().right(), t->parentWidget()->width());
 }
 
+// The first window without vod.ini, a long saved name and a three-digit count: the count shows
+// whole at the status line's right end; the name's label keeps its text and place, painted cut
+// before the count, with the whole text as its hint.
+TEST(TalalatLeptetes, TheCountIsWholeInANarrowWindowAndTheNameGivesWay) {
+    Ablak a({}, "4 12 Kov\xE1" "cs\r\n");
+    for (int i = 0; i < 240; ++i) belso(*a.w).terkep.adat.mezo(100 + i, 50).slotok[0] = {4, 0, 12};
+    ASSERT_EQ(a.w->size(), QSize(600, 450));
+    Vod* g = racs(*a.w);
+    a.p->bevitelValasz = QStringLiteral("Nagy var eszaki kapuja");
+    QTest::keyClick(g, Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(g, Qt::Key_F3);
+    QTest::keyClick(g, Qt::Key_F7);
+    const KeresesVezerlok d(*vezerlok(*a.w).Kereses);
+    d.tipusValasztas(3); // buildings
+    d.KerSzam->setCurrentIndex(0);
+    d.Keres->click();
+    QTest::keyClick(g, Qt::Key_F8);
+
+    Vezerlok v = vezerlok(*a.w);
+    auto* t = nevSzerint<QLabel>(*a.w, "TalalatFelirat");
+    QWidget* sor = t->parentWidget();
+    ASSERT_EQ(t->text(), QStringLiteral("1. / 240 találat"));
+    // Whole, inside the status line, which spans the window.
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_GE(t->width(), t->fontMetrics().horizontalAdvance(t->text()));
+    EXPECT_GE(t->x(), 0);
+    EXPECT_LE(t->geometry().right(), sor->width() - 1);
+    EXPECT_EQ(sor->width(), a.w->width());
+    EXPECT_TRUE(t->toolTip().isEmpty());
+    // Its last word is painted: the status line's rightmost lit pixel lies in its last part.
+    const QImage kep = sor->grab().toImage();
+    int jobb = -1;
+    for (int x = 0; x < kep.width(); ++x)
+        for (int y = 0; y < kep.height(); ++y)
+            if (qGray(kep.pixel(x, y)) > 128) jobb = x;
+    EXPECT_GT(jobb, t->x() + t->width() * 3 / 4);
+    EXPECT_LE(jobb, t->geometry().right());
+
+    // The name: its text and place as they were, its painting cut before the count.
+    const QString nev = QStringLiteral("Koordináta: Nagy var eszaki kapuja");
+    EXPECT_EQ(v.KoordFelirat->text(), nev);
+    EXPECT_EQ(v.KoordFelirat->pos(), QPoint(438, 0));
+    EXPECT_LT(v.KoordFelirat->geometry().right(), t->x());
+    EXPECT_LT(v.KoordFelirat->width(), v.KoordFelirat->fontMetrics().horizontalAdvance(nev));
+    EXPECT_EQ(v.KoordFelirat->toolTip(), nev);
+    // The labels further left still fit whole.
+    EXPECT_EQ(v.DatumFelirat->pos(), QPoint(310, 0));
+    EXPECT_GE(v.DatumFelirat->width(), v.DatumFelirat->fontMetrics().horizontalAdvance(v.DatumFelirat->text()));
+    EXPECT_TRUE(v.DatumFelirat->toolTip().isEmpty());
+
+    // Wide again: nothing is cut.
+    a.w->resize(1200, 450);
+    EXPECT_GE(v.KoordFelirat->width(), v.KoordFelirat->fontMetrics().horizontalAdvance(nev));
+    EXPECT_TRUE(v.KoordFelirat->toolTip().isEmpty());
+    EXPECT_LE(t->geometry().right(), sor->width() - 1);
+    EXPECT_GT(t->x(), v.KoordFelirat->geometry().right());
+}
+
 // What the player types: a whole decimal number within the map, blanks around it allowed.
 TEST(Ugras, TypedNumberWithinTheMap) {
     const struct {

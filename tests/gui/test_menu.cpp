@@ -29,6 +29,12 @@ struct Figyelt : Ablak {
         belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k)));
         return futott.empty() ? QString() : futott.front();
     }
+    // Two changes and one undo: the history has a step to undo and one to redo.
+    void lepesekMindketIranyba() {
+        billentyu("W");
+        billentyu("W");
+        billentyu("Ctrl+Z");
+    }
 };
 
 // When an item is shown and usable, by the start-up switches.
@@ -37,6 +43,8 @@ enum class Mod {
     Rejtett, // never shown, but enabled: its key works
     MOD,    // shown and enabled only with MOD
     FULL,   // shown only with FULL, enabled in every mode
+    Lepes,  // shown in every mode, enabled only while the history has a step its way (not at the start)
+    RejtettLepes, // never shown, enabled as Lepes
 };
 // Its check mark on a first start (no vod.ini).
 enum class Jel { Nincs, Ures, Jelolt };
@@ -134,9 +142,9 @@ const VartPont Menu[] = {
     {"Modositas0602", "tájegység csökkentése", ".", "Modositas06"},
     {"Modositas07", "Kijelölt mezők kijelölésének megszűntetése", "Ctrl+N", "ModositasMenu"},
     {"N10", "", "", "ModositasMenu"},
-    {"Modositas08", "Visszavonás", "Ctrl+Z", "ModositasMenu"},
-    {"Modositas09", "Újra", "Ctrl+Y", "ModositasMenu"},
-    {"Modositas10", "Újra", "Ctrl+Shift+Z", "ModositasMenu", Mod::Rejtett},
+    {"Modositas08", "Visszavonás", "Ctrl+Z", "ModositasMenu", Mod::Lepes},
+    {"Modositas09", "Újra", "Ctrl+Y", "ModositasMenu", Mod::Lepes},
+    {"Modositas10", "Újra", "Ctrl+Shift+Z", "ModositasMenu", Mod::RejtettLepes},
 
     {"BeallitasokMenu", "Beállítások", "", ""},
     {"Beallit01", "Egér követése teljes térképnél", "", "BeallitasokMenu", Mod::Mindig, Jel::Ures},
@@ -162,12 +170,17 @@ bool lathatoVart(const VartPont& p, bool mod, bool full) {
     switch (p.mod) {
     case Mod::Mindig: return true;
     case Mod::Rejtett: return false;
+    case Mod::Lepes: return true;
+    case Mod::RejtettLepes: return false;
     case Mod::MOD: return mod;
     case Mod::FULL: return full;
     }
     return false;
 }
-bool engedelyezettVart(const VartPont& p, bool mod) { return p.mod != Mod::MOD || mod; }
+bool engedelyezettVart(const VartPont& p, bool mod) {
+    if (p.mod == Mod::Lepes || p.mod == Mod::RejtettLepes) return false; // nothing to undo or redo yet
+    return p.mod != Mod::MOD || mod;
+}
 
 // An item as built: where it hangs, and whether the player can see and use it (it and every
 // menu above it shown, resp. enabled).
@@ -250,6 +263,7 @@ TEST(Menu, EveryKeyRunsTheFirstItemCarryingIt) {
     for (const VartPont& v : Menu) {
         if (!*v.kulcs) continue;
         Figyelt f({"MOD"}); // a window of its own: some handlers close or disable it
+        f.lepesekMindketIranyba(); // so that the undo items take their keys
         const VartPont* elso = nullptr;
         for (const VartPont& p : Menu)
             if (!elso && qstrcmp(p.kulcs, v.kulcs) == 0) elso = &p;
@@ -262,6 +276,7 @@ TEST(Menu, ShortcutRunsTheFirstItemCarryingItHiddenOrNot) {
         std::vector<std::string> args;
         const char* kulcs;
         const char* vart; // "" = nothing runs
+        bool lepesekkel = false; // the history has a step to undo and one to redo
     } esetek[] = {
         {{}, "Ctrl+C", "File20"},          {{}, "Ctrl+V", "File21"},
         {{"/full"}, "Ctrl+V", "File21"},   {{}, "F9", "Terkep04"},
@@ -276,11 +291,14 @@ TEST(Menu, ShortcutRunsTheFirstItemCarryingItHiddenOrNot) {
         {{"MOD"}, "T", "Modositas03"},     {{"/mod"}, "S", "Modositas0205"},
         {{"--mod"}, "Q", ""},              {{}, "Ctrl+F1", "Beallit07"},
         {{}, "Ctrl+R", "File22"},          {{}, "Alt+X", "File04"},
-        {{}, "Ctrl+Z", "Modositas08"},     {{}, "Ctrl+Y", "Modositas09"},
-        {{}, "Ctrl+Shift+Z", "Modositas10"}, {{"MOD"}, "Ctrl+Z", "Modositas08"},
+        {{}, "Ctrl+Z", "Modositas08", true}, {{}, "Ctrl+Y", "Modositas09", true},
+        {{}, "Ctrl+Shift+Z", "Modositas10", true}, {{"MOD"}, "Ctrl+Z", "Modositas08", true},
+        // Nothing to undo or redo: the disabled items swallow their keys.
+        {{}, "Ctrl+Z", ""},  {{}, "Ctrl+Y", ""},  {{}, "Ctrl+Shift+Z", ""},
     };
     for (const auto& e : esetek) {
         Figyelt f(e.args);
+        if (e.lepesekkel) f.lepesekMindketIranyba();
         EXPECT_EQ(f.billentyu(e.kulcs), QString::fromLatin1(e.vart)) << e.kulcs;
     }
 }

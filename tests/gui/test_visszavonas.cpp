@@ -328,3 +328,49 @@ TEST(Visszavonas, DigitsTypedAfterACursorMoveAreAStepOfTheirOwn) {
     n.visszavon();
     EXPECT_EQ(n.adat().mezo(X, Y).slotok[0].szam, 407);
 }
+
+// The undo items are greyed out, and their keys run nothing, whenever the history has no step
+// their way: at the start, at either end of the history, after a change and after the Classic
+// switch.
+TEST(Visszavonas, TheItemsAreEnabledExactlyWhenThereIsAStepTheirWay) {
+    Nyitott n;
+    TerkepMentese(TerkepAdat{}, n.m.ut / "vod_classic.dat");
+    std::vector<QString> futott;
+    belso(*n.w).kezeloFigyelo = [&](const QString& nev) { futott.push_back(nev); };
+    n.kurzor(X, Y);
+    struct Lepes {
+        const char* mi;
+        std::function<void()> tett;
+        bool visszavonhato, ujra;
+    } lepesek[] = {
+        {"start", [] {}, false, false},
+        {"Q", [&] { n.kulcs(Qt::Key_Q); }, true, false},
+        {"Q again", [&] { n.kulcs(Qt::Key_Q); }, true, false},
+        {"undo", [&] { n.visszavon(); }, true, true},
+        {"undo to the start", [&] { n.visszavon(); }, false, true},
+        {"redo", [&] { n.ujra(); }, true, true},
+        {"Ctrl+Shift+Z to the end", [&] { n.kulcs(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }, true, false},
+        {"undo, then a change", [&] { n.visszavon(); n.kulcs(Qt::Key_A); }, true, false},
+        {"Classic switch", [&] { n.kulcs(Qt::Key_F6, Qt::ControlModifier); }, false, false},
+    };
+    n.p->valasz = false; // the switch's save question: no
+    for (const Lepes& l : lepesek) {
+        l.tett();
+        EXPECT_EQ(belso(*n.w).menuPont("Modositas08")->isEnabled(), l.visszavonhato) << l.mi;
+        EXPECT_EQ(belso(*n.w).menuPont("Modositas09")->isEnabled(), l.ujra) << l.mi;
+        EXPECT_EQ(belso(*n.w).engedelyezett("Modositas08"), l.visszavonhato) << l.mi;
+        EXPECT_EQ(belso(*n.w).engedelyezett("Modositas09"), l.ujra) << l.mi;
+        EXPECT_EQ(belso(*n.w).engedelyezett("Modositas10"), l.ujra) << l.mi;
+        // A greyed item's key does nothing, and no other item runs in its place.
+        const TerkepAdat elotte = n.adat();
+        futott.clear();
+        if (!l.visszavonhato) n.visszavon();
+        if (!l.ujra) {
+            n.ujra();
+            n.kulcs(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        EXPECT_TRUE(futott.empty()) << l.mi << ": " << (futott.empty() ? "" : futott.front().toStdString());
+        EXPECT_TRUE(ugyanaz(n.adat(), elotte)) << l.mi;
+    }
+    ASSERT_TRUE(belso(*n.w).terkep.ClassicTerkep);
+}
