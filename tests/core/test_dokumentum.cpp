@@ -175,7 +175,9 @@ TEST(Dokumentum, TheCloseNeverWritesAStoreThatWasNeverLoadedOverAFile) {
         auto d = std::make_unique<TerkepDokumentum>();
         d->cellaValtoztatas(0, 0, [](MezoRecord& m) { m.terep = 4; });
         // A load that failed still counts: the file was looked at and is judged by the save.
-        if (e.betoltve) EXPECT_THROW(d->betoltes([](TerkepAdat&) { throw VodHiba("nem olvasható"); }), VodHiba);
+        if (e.betoltve) {
+            EXPECT_THROW(d->betoltes([](TerkepAdat&) { throw VodHiba("nem olvasható"); }), VodHiba);
+        }
         EXPECT_EQ(d->betoltve(), e.betoltve);
         EXPECT_EQ(d->bezarasiMentes(e.fajlAll, e.igen), e.vart)
             << "betoltve " << e.betoltve << ", fajlAll " << e.fajlAll << ", igen " << e.igen;
