@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 using namespace vod;
 
@@ -93,6 +94,53 @@ TEST(Navigacio, PageUpAndPageDownMoveByTheVisibleRows) {
     for (const auto& e : esetek) {
         const NezetAllapot u = e.le ? PageDownLapozas(e.elotte, e.V, e.H) : PageUpLapozas(e.elotte, e.V, e.H);
         EXPECT_EQ(u, e.utana) << e.nev;
+    }
+}
+
+TEST(Navigacio, WheelAndDragShiftTheViewAndTheCursorTogether) {
+    struct Eset {
+        const char* nev;
+        int dc, dr, V, H;
+        NezetAllapot elotte, utana;
+    } esetek[] = {
+        {"one notch down", 0, 3, 11, 9, {5, 20, 0, 15}, {5, 23, 0, 18}},
+        {"two notches up", 0, -6, 11, 9, {5, 20, 0, 15}, {5, 14, 0, 9}},
+        {"up near the top: the view as far as it can, the cursor by all", 0, -3, 11, 9, {5, 5, 0, 1},
+         {5, 2, 0, 0}},
+        {"up at the top: only the cursor", 0, -3, 11, 9, {5, 5, 0, 0}, {5, 2, 0, 0}},
+        {"up at the top: the cursor stops at row 0", 0, -3, 11, 9, {5, 1, 0, 0}, {5, 0, 0, 0}},
+        {"down near the bottom", 0, 3, 11, 9, {5, 125, 0, 118}, {5, 127, 0, 119}},
+        {"down at the bottom on row 127", 0, 3, 11, 9, {5, 127, 0, 119}, {5, 127, 0, 119}},
+        {"columns right", 3, 0, 11, 9, {105, 4, 100, 0}, {108, 4, 103, 0}},
+        {"columns right near the last page", 3, 0, 11, 9, {835, 4, 828, 0}, {838, 4, 829, 0}},
+        {"columns left at the first page, cursor stops at 0", -3, 0, 11, 9, {2, 4, 0, 0}, {0, 4, 0, 0}},
+        {"a drag both ways", -2, 4, 11, 9, {50, 50, 45, 45}, {48, 54, 43, 49}},
+        {"more rows visible than the map has", 0, 3, 11, 200, {5, 10, 0, 0}, {5, 13, 0, 0}},
+        {"no move leaves an axis as it is", 0, 0, 11, 9, {5, 5, 835, 0}, {5, 5, 835, 0}},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(NezetEltolas(e.elotte, e.dc, e.dr, e.V, e.H), e.utana) << e.nev;
+}
+
+TEST(Navigacio, WheelStepsAddUpToNotches) {
+    struct Eset {
+        const char* nev;
+        std::vector<int> szogek;
+        int fokok, maradek;
+    } esetek[] = {
+        {"one notch", {120}, 1, 0},
+        {"one notch back", {-120}, -1, 0},
+        {"two at once", {240}, 2, 0},
+        {"touchpad steps add up", {40, 40, 40}, 1, 0},
+        {"the remainder is kept", {100, 100}, 1, 80},
+        {"turning back drops the part turned before", {60, -60, -60}, -1, 0},
+        {"turning back after a notch", {180, -60}, 1, -60},
+        {"backwards adds up too", {-90, -90}, -1, -60},
+    };
+    for (const auto& e : esetek) {
+        int maradek = 0, fokok = 0;
+        for (int s : e.szogek) fokok += GorgetesFokok(maradek, s);
+        EXPECT_EQ(fokok, e.fokok) << e.nev;
+        EXPECT_EQ(maradek, e.maradek) << e.nev;
     }
 }
 

@@ -76,4 +76,29 @@ NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H) {
     return n;
 }
 
+NezetAllapot NezetEltolas(NezetAllapot n, int dc, int dr, int V, int H) {
+    V = std::max(1, V);
+    H = std::max(1, H);
+    // An axis not moved is left as it is.
+    if (dc != 0) {
+        n.LeftCol = std::clamp(n.LeftCol + dc, 0, std::max(0, Oszlopok - V));
+        n.Col = std::clamp(n.Col + dc, 0, Oszlopok - 1);
+    }
+    if (dr != 0) {
+        n.TopRow = std::clamp(n.TopRow + dr, 0, std::max(0, Sorok - H));
+        n.Row = std::clamp(n.Row + dr, 0, Sorok - 1);
+    }
+    return n;
+}
+
+int GorgetesFokok(int& maradek, int szog) {
+    constexpr int Fok = 120;
+    // Turning back starts anew: what was turned the other way does not make up for it.
+    if ((szog > 0 && maradek < 0) || (szog < 0 && maradek > 0)) maradek = 0;
+    maradek += szog;
+    const int fokok = maradek / Fok;
+    maradek -= fokok * Fok;
+    return fokok;
+}
+
 } // namespace vod

@@ -28,6 +28,16 @@ NezetAllapot KurzorKovetes(NezetAllapot n, int c, int r, int V, int H);
 NezetAllapot PageUpLapozas(NezetAllapot n, int V, int H);
 NezetAllapot PageDownLapozas(NezetAllapot n, int V, int H);
 
+// The mouse wheel and the middle-button drag: the view moves by dc columns and dr rows as far
+// as it can stay on the map with V x H visible cells, and the cursor moves by all of them,
+// stopping at the map's edge, so that away from the edges it keeps its place on the screen.
+NezetAllapot NezetEltolas(NezetAllapot n, int dc, int dr, int V, int H);
+
+// The wheel's turn in whole notches of 120 (the angle one notch reports), the smaller steps of
+// a touchpad added up in maradek, which keeps what does not yet make a notch (and drops it
+// when the wheel turns back).
+int GorgetesFokok(int& maradek, int szog);
+
 // The cell under overview pixel (px, py) at the given scale.
 struct OverviewCella {
     int c, r;
