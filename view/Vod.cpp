@@ -5,7 +5,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -210,6 +212,10 @@ void Vod::mousePressEvent(QMouseEvent* e) {
         if (jobbKattintas) jobbKattintas();
         return;
     }
+    if (e->button() == Qt::MiddleButton) {
+        huzasKezdete(e->position());
+        return;
+    }
     if (e->button() != Qt::LeftButton) return;
     if (c >= Oszlopok || r >= Sorok) return;
     if (c == col_ && r == row_) {
@@ -220,10 +226,48 @@ void Vod::mousePressEvent(QMouseEvent* e) {
 }
 
 void Vod::mouseMoveEvent(QMouseEvent* e) {
+    if (huzas_ && (e->buttons() & Qt::MiddleButton)) {
+        // The map follows the mouse: a whole cell's way right shows the column to the left.
+        const QPointF d = e->position() - huzasKezdet_;
+        const int oszlopok = static_cast<int>(d.x()) / Racs, sorok = static_cast<int>(d.y()) / Racs;
+        const int dc = oszlopok - huzasOszlopok_, dr = sorok - huzasSorok_;
+        huzasOszlopok_ = oszlopok;
+        huzasSorok_ = sorok;
+        if (dc != 0 || dr != 0) eltolas(-dc, -dr);
+    }
     if (egerMozgas) egerMozgas(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
 
+void Vod::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) huzas_ = false;
+}
+
+void Vod::huzasKezdete(QPointF hely) {
+    huzas_ = true;
+    huzasKezdet_ = hely;
+    huzasOszlopok_ = huzasSorok_ = 0;
+}
+
+void Vod::eltolas(int dc, int dr) {
+    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    nezetMutatas(NezetEltolas(n, dc, dr, lathatoOszlopok(), lathatoSorok()), true);
+}
+
+void Vod::wheelEvent(QWheelEvent* e) {
+    // Wheel forwards shows the rows above; Shift turns the wheel sideways, as a tilt or a
+    // sideways swipe is already.
+    QPoint szog = e->angleDelta();
+    if (e->modifiers() & Qt::ShiftModifier) szog = QPoint(szog.x() + szog.y(), 0);
+    const int sor = QApplication::wheelScrollLines();
+    const int oszlopFokok = GorgetesFokok(gorgetesOszlopMaradek_, szog.x());
+    const int sorFokok = GorgetesFokok(gorgetesSorMaradek_, szog.y());
+    if (oszlopFokok != 0 || sorFokok != 0) eltolas(-oszlopFokok * sor, -sorFokok * sor);
+    e->accept();
+}
+
 void Vod::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A quick second press of the middle button comes as a double click; it starts a drag too.
+    if (e->button() == Qt::MiddleButton) huzasKezdete(e->position());
     if (e->button() == Qt::LeftButton && duplaKattintas) duplaKattintas();
 }
 

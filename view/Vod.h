@@ -84,7 +84,9 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
@@ -93,9 +95,18 @@ private:
     // the view only the cell left and the cell reached. The move is reported when the cursor
     // moved, and also when a page (lapozas) moved the view by rows.
     void nezetMutatas(const NezetAllapot& u, bool lapozas);
+    // The wheel and the middle-button drag: the view and the cursor move together by dc
+    // columns and dr rows, the move reported as an arrow key's is.
+    void eltolas(int dc, int dr);
+    void huzasKezdete(QPointF hely);
     void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
     int lapozasOszlopok_ = 0;
+    int gorgetesSorMaradek_ = 0, gorgetesOszlopMaradek_ = 0; // wheel angles short of a notch
+    // The middle-button drag: where it started and the whole cells moved since.
+    bool huzas_ = false;
+    QPointF huzasKezdet_;
+    int huzasOszlopok_ = 0, huzasSorok_ = 0;
     bool kurzorFazis_ = false; // the colour the blinking frame takes next: red when true
     QImage hatter_;
 };

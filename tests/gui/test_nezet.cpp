@@ -559,3 +559,108 @@ TEST(Nezet, TheOverviewShowsThePictureOfItsModeStretchedWithTheViewRectangle) {
     EXPECT_EQ(f.mod(), NagyTerkep::Mod::Talalatok);
     EXPECT_EQ(f.lathatoKep().pixel(3, 3), 0xFF0000FFu);
 }
+
+namespace {
+
+// A wheel event as the window system sends it over point hely of widget w.
+void gorgetes(QWidget* w, QPoint szog, Qt::KeyboardModifiers mod = Qt::NoModifier, QPoint hely = {200, 180}) {
+    QWheelEvent e(hely, w->mapToGlobal(hely), QPoint(), szog, Qt::NoButton, mod, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// The view the grid shows, and what the window shows of it: the status line's cell, the
+// rulers' first labels and the overview's frame.
+std::vector<int> nezetEsKijelzes(RacsAblak& n) {
+    const Vod* g = n.g();
+    const Vezerlok v = vezerlok(*n.w);
+    EXPECT_EQ(v.NagyKoord->text(), QStringLiteral("%1;%2").arg(g->Col()).arg(g->Row()));
+    EXPECT_EQ(v.KoordXFeliratok[0]->text(), QString::number(g->LeftCol()));
+    EXPECT_EQ(v.KoordYFeliratok[0]->text(), QString::number(g->TopRow()));
+    EXPECT_EQ(v.TerkepFedo->kurzor(), QRect(g->LeftCol(), g->TopRow(), 11, 9));
+    return {g->Col(), g->Row(), g->LeftCol(), g->TopRow()};
+}
+
+} // namespace
+
+// The wheel moves the view by the wheel's lines per notch and the cursor with it, through the
+// arrow keys' path; at the edges the cursor goes on to the edge row or column.
+TEST(Nezet, TheWheelMovesTheViewAndTheCursorTogether) {
+    Nyitott n;
+    belso(*n.w).Terkep02Click();
+    n.meret(11, 9);
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+    struct Eset {
+        const char* nev;
+        std::vector<int> elotte;
+        std::vector<QPoint> szogek;
+        Qt::KeyboardModifiers mod;
+        std::vector<int> utana;
+    } esetek[] = {
+        {"one notch back shows the rows below", {5, 20, 0, 15}, {{0, -120}}, {}, {5, 23, 0, 18}},
+        {"one notch forward shows the rows above", {5, 20, 0, 15}, {{0, 120}}, {}, {5, 17, 0, 12}},
+        {"two notches at once", {5, 20, 0, 15}, {{0, -240}}, {}, {5, 26, 0, 21}},
+        {"touchpad steps add up to a notch", {5, 20, 0, 15}, {{0, -40}, {0, -40}, {0, -40}}, {}, {5, 23, 0, 18}},
+        {"steps short of a notch move nothing", {5, 20, 0, 15}, {{0, -50}, {0, -50}}, {}, {5, 20, 0, 15}},
+        {"near the top the view moves as far as it can", {5, 5, 0, 1}, {{0, 120}}, {}, {5, 2, 0, 0}},
+        {"at the top the cursor stops on row 0", {5, 1, 0, 0}, {{0, 120}}, {}, {5, 0, 0, 0}},
+        {"near the bottom", {5, 125, 0, 118}, {{0, -120}}, {}, {5, 127, 0, 119}},
+        {"Shift turns the wheel to columns", {105, 4, 100, 0}, {{0, -120}}, Qt::ShiftModifier, {108, 4, 103, 0}},
+        {"a sideways wheel moves by columns", {105, 4, 100, 0}, {{-120, 0}}, {}, {108, 4, 103, 0}},
+        {"sideways at the left edge", {2, 4, 0, 0}, {{120, 0}}, {}, {0, 4, 0, 0}},
+        {"sideways at the right edge", {836, 4, 828, 0}, {{-120, 0}}, {}, {839, 4, 829, 0}},
+    };
+    for (const auto& e : esetek) {
+        n.nezet(e.elotte[0], e.elotte[1], e.elotte[2], e.elotte[3]);
+        belso(*n.w).VodClick(); // the display shows the starting view
+        for (QPoint s : e.szogek) gorgetes(n.g(), s, e.mod);
+        EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
+    }
+    // The lines per notch are the desktop's.
+    QApplication::setWheelScrollLines(5);
+    n.nezet(5, 20, 0, 15);
+    gorgetes(n.g(), {0, -120});
+    QApplication::setWheelScrollLines(3);
+    EXPECT_EQ(nezetEsKijelzes(n), (std::vector<int>{5, 25, 0, 20}));
+}
+
+TEST(Nezet, TheWheelOverTheOverviewDoesNothing) {
+    Nyitott n;
+    belso(*n.w).Terkep02Click();
+    n.meret(11, 9);
+    n.nezet(5, 20, 0, 15);
+    belso(*n.w).VodClick();
+    for (QPoint s : {QPoint(0, -120), QPoint(0, 120), QPoint(-120, 0)}) gorgetes(vezerlok(*n.w).TerkepFedo, s, {}, {20, 20});
+    EXPECT_EQ(nezetEsKijelzes(n), (std::vector<int>{5, 20, 0, 15}));
+}
+
+// Dragging with the middle button moves the map with the mouse by whole cells, the cursor
+// keeping its place on the screen; releasing the button ends it.
+TEST(Nezet, DraggingWithTheMiddleButtonMovesTheView) {
+    Nyitott n;
+    belso(*n.w).Terkep02Click();
+    n.meret(11, 9);
+    const QPoint kezdet(200, 180);
+    struct Eset {
+        const char* nev;
+        std::vector<int> elotte;
+        std::vector<QPoint> utak; // from the press
+        std::vector<int> utana;
+    } esetek[] = {
+        {"two cells down shows two rows above", {50, 50, 45, 45}, {{0, 30}, {0, 85}}, {50, 48, 45, 43}},
+        {"three cells left shows three columns to the right", {50, 50, 45, 45}, {{-125, 0}}, {53, 50, 48, 45}},
+        {"less than a cell moves nothing", {50, 50, 45, 45}, {{35, -35}}, {50, 50, 45, 45}},
+        {"there and back", {50, 50, 45, 45}, {{0, 85}, {0, 0}}, {50, 50, 45, 45}},
+        {"at the top the cursor goes on to row 0", {5, 2, 0, 1}, {{0, 130}}, {5, 0, 0, 0}},
+        {"at the right edge", {836, 4, 828, 0}, {{-130, 0}}, {839, 4, 829, 0}},
+    };
+    for (const auto& e : esetek) {
+        n.nezet(e.elotte[0], e.elotte[1], e.elotte[2], e.elotte[3]);
+        belso(*n.w).VodClick(); // the display shows the starting view
+        QTest::mousePress(n.g(), Qt::MiddleButton, {}, kezdet);
+        for (QPoint u : e.utak) QTest::mouseMove(n.g(), kezdet + u);
+        QTest::mouseRelease(n.g(), Qt::MiddleButton, {}, kezdet + e.utak.back());
+        EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
+        QTest::mouseMove(n.g(), kezdet + e.utak.back() + QPoint(0, 120)); // released: no more
+        EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
+    }
+}
