@@ -585,7 +585,7 @@ std::vector<int> nezetEsKijelzes(RacsAblak& n) {
 // The wheel moves the view by the wheel's lines per notch and the cursor with it, through the
 // arrow keys' path; at the edges the cursor goes on to the edge row or column.
 TEST(Nezet, TheWheelMovesTheViewAndTheCursorTogether) {
-    Nyitott n;
+    Nyitott n({}, "4 12 Kov\xE1" "csm\xFBhely\r\n");
     belso(*n.w).Terkep02Click();
     n.meret(11, 9);
     ASSERT_EQ(QApplication::wheelScrollLines(), 3);
@@ -615,12 +615,16 @@ TEST(Nezet, TheWheelMovesTheViewAndTheCursorTogether) {
         for (QPoint s : e.szogek) gorgetes(n.g(), s, e.mod);
         EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
     }
-    // The lines per notch are the desktop's.
+    // The lines per notch are the desktop's; the side panel shows the cell reached.
+    belso(*n.w).terkep.adat.mezo(5, 25).slotok[0] = {4, 0, 12};
     QApplication::setWheelScrollLines(5);
     n.nezet(5, 20, 0, 15);
+    belso(*n.w).VodClick();
+    ASSERT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QString());
     gorgetes(n.g(), {0, -120});
     QApplication::setWheelScrollLines(3);
     EXPECT_EQ(nezetEsKijelzes(n), (std::vector<int>{5, 25, 0, 20}));
+    EXPECT_EQ(vezerlok(*n.w).KompFeliratok[0]->text(), QStringLiteral("Kovácsműhely"));
 }
 
 TEST(Nezet, TheWheelOverTheOverviewDoesNothing) {
