@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QPainter>
 #include <QWheelEvent>
 
