@@ -338,10 +338,11 @@ TEST(Bezaras, AStartUpStoppedAtTheSettingsNeverWritesItsEmptyMapOverTheFile) {
         EXPECT_TRUE(w->close());
         EXPECT_EQ(p->kerdesek.size(), 1u);
         ASSERT_EQ(p->uzenetek.size(), e.uzenetek);
-        if (e.uzenetek == 3)
+        if (e.uzenetek == 3) {
             EXPECT_TRUE(p->uzenetek[2].contains(QString::fromStdString((m.ut / "vod.dat").string()) +
                                                 QStringLiteral(": a térképet nem mentettem")))
                 << p->uzenetek[2].toStdString();
+        }
         ASSERT_TRUE(m.van("vod.dat"));
         EXPECT_EQ(static_cast<unsigned char>(m.olvas("vod.dat")[3 * 11264 + 4 * 88]), e.vartTerep);
         struct stat st {};

@@ -267,7 +267,9 @@ TEST(TerkepKep, VodpngRefusesAFolderItCannotUseAndWritesNothing) {
         }
         EXPECT_FALSE(fajlLetezik(m.ut / "y.png"));
         // It only reads: nothing made in the folder, not even a lock file.
-        if (std::filesystem::is_directory(p)) EXPECT_EQ(vodteszt::mappaTartalma(p), elotte);
+        if (std::filesystem::is_directory(p)) {
+            EXPECT_EQ(vodteszt::mappaTartalma(p), elotte);
+        }
     }
 }
 #endif
