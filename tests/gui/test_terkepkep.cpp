@@ -293,6 +293,7 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
                                                  {"-d", m.ut.string(), "ki.png", "--from", "670", "42", "--size", "8", "5"},
                                                  m.ut);
     ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(f.hibaKimenet, ""); // no progress where standard error is not a terminal
 
     FlagTerkep kodTerkep;
     KodokBetoltese(kodTerkep, m.ut / "vod_eletsik_kod.dat");
@@ -324,6 +325,42 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
         VODPNG_PROGRAM, {"-d", m.ut.string(), "x.png", "--from", "900", "0", "--size", "5", "5"}, m.ut);
     EXPECT_EQ(h.kilepesiKod, 1);
     EXPECT_FALSE(fajlLetezik(m.ut / "x.png"));
+}
+
+// On a terminal, vodpng shows its percent done on one line of standard error, rewritten in
+// place, up to 100 and then the line's end.
+TEST(TerkepKep, VodpngShowsItsProgressOnATerminal) {
+    ProgramMappa m;
+    int mester = -1, szolga = -1;
+    ASSERT_EQ(::openpty(&mester, &szolga, nullptr, nullptr, nullptr), 0);
+    posix_spawn_file_actions_t teendok;
+    posix_spawn_file_actions_init(&teendok);
+    posix_spawn_file_actions_addopen(&teendok, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&teendok, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&teendok, szolga, 2);
+    posix_spawn_file_actions_addclose(&teendok, mester);
+    const std::string program = VODPNG_PROGRAM, ki = (m.ut / "t.png").string();
+    std::vector<std::string> a = {program, "-d", m.ut.string(), ki, "--from", "0", "0", "--size", "60", "40"};
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &teendok, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&teendok);
+    ::close(szolga);
+    std::string latott;
+    char b[4096];
+    for (ssize_t n; (n = ::read(mester, b, sizeof b)) > 0;) latott.append(b, static_cast<std::size_t>(n));
+    ::close(mester);
+    int allapot = 0;
+    ::waitpid(pid, &allapot, 0);
+    ASSERT_TRUE(WIFEXITED(allapot));
+    EXPECT_EQ(WEXITSTATUS(allapot), 0) << latott;
+    EXPECT_THAT(latott, ::testing::StartsWith("\rvodpng: "));
+    EXPECT_THAT(latott, ::testing::HasSubstr("\rvodpng:  50%"));
+    EXPECT_THAT(latott, ::testing::EndsWith("\rvodpng: 100%\r\n")); // the terminal's own line end
+    EXPECT_EQ(latott.find('\n'), latott.size() - 1);
+    EXPECT_EQ(QImage(QString::fromStdString(ki)).size(), QSize(2400, 1600));
 }
 
 TEST(TerkepKep, VodpngRefusesAFolderItCannotUseAndWritesNothing) {
