@@ -184,7 +184,7 @@ TEST(TerkepKep, ThePictureOnSeveralCoresIsTheOneCorePicture) {
         {{.x0 = 2, .y0 = 1, .w = 9, .h = 7}, 3},                 // a section, more bands than threads
         {{.x0 = 0, .y0 = 0, .w = 16, .h = 10, .tomorites = 0}, 16}, // stored blocks, a thread a band
         {{.x0 = 1, .y0 = 0, .w = 13, .h = 9, .tomorites = 9}, 2},
-        {{.x0 = 0, .y0 = 0, .w = 840, .h = 3}, 0},                // the map's whole width, every core
+        {{.x0 = 0, .y0 = 0, .w = 840, .h = 3}, 6},                // the map's whole width
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(testing::Message() << e.kivagas.x0 << "," << e.kivagas.y0 << " " << e.kivagas.w << "x"
