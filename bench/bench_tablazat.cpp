@@ -19,7 +19,7 @@ struct Meres {
     double mp = 0;       // seconds per iteration (the median when there are repetitions)
     double legjobb = 0;  // seconds per iteration in the fastest repetition
     double bajtMp = 0;   // bytes per second when the benchmark counts bytes
-    double mb = 0;       // the resident megabytes a memory benchmark reports
+    double mb = 0;       // the resident (or peak) megabytes a memory benchmark reports
     bool median = false;
 };
 
@@ -45,6 +45,7 @@ public:
             auto b = r.counters.find("bytes_per_second");
             m.bajtMp = b != r.counters.end() ? static_cast<double>(b->second) : 0;
             auto mb = r.counters.find("rss_MB");
+            if (mb == r.counters.end()) mb = r.counters.find("PeakMB");
             m.mb = mb != r.counters.end() ? static_cast<double>(mb->second) : 0;
         }
         if (!mutatott.empty()) ConsoleReporter::ReportRuns(mutatott);
@@ -80,6 +81,9 @@ const Sor Sorok[] = {
     {"import of 10^6 records", "BM_VhImport/real_time", "", Cel::Tartas, 0, "keep"},
     {"start-up to first painted frame", "BM_Inditas/iterations:5/real_time", "", Cel::Tartas, 0, "keep"},
     {"window, full map, 1920x1080: resident", "BM_AblakMemoria/iterations:1/real_time", "", Cel::Memoria, 100, "< 100 MB"},
+    {"map picture 33,600 x 5,120, one core", "BM_TerkepKepEgyMagon/iterations:2/real_time", "BM_RacsFestesEsPngKodolas/iterations:2/real_time", Cel::Arany, 2, "<= 2x"},
+    {"map picture, all cores (4 or more)", "BM_TerkepKepTeljes/iterations:2/real_time", "BM_TerkepKepEgyMagon/iterations:2/real_time", Cel::Arany, 0.4, "<= 0.4x"},
+    {"  its peak (-filter=TerkepKep alone)", "BM_TerkepKepTeljes/iterations:2/real_time", "", Cel::Memoria, 200, "< 200 MB"},
     {"close with save", "BM_BezarasMentessel/iterations:5/real_time", "BM_NyersOlvasasAtomikusIras/real_time", Cel::Tartas, 0, "-"},
 };
 

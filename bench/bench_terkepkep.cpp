@@ -1,8 +1,9 @@
 // The map as a grid-size picture (33,600 x 5,120 pixels) beside what it is made of: painting
 // the same 107,520 cells as the grid paints them, screen by screen, plus a PNG encode of as
-// many pixels at the same compression level. Goal: the picture within 2x of that sum, and a
-// peak memory under 200 MB (the counter PeakMB; run this benchmark on its own,
-// --benchmark_filter=TerkepKep, as the peak is the process's).
+// many pixels at the same compression level. Goals: the picture on one core within 2x of that
+// sum; on all cores (4 or more) at most 0.4x of the one-core picture, with a peak memory under
+// 200 MB (the counter PeakMB; run these benchmarks on their own, --benchmark_filter=TerkepKep,
+// as the peak is the process's).
 
 #ifdef VOD_BENCH_GUI
 
@@ -62,12 +63,16 @@ double csucsMB() {
     return static_cast<double>(r.ru_maxrss) / 1024.0; // kB on Linux
 }
 
-void BM_TerkepKepTeljes(benchmark::State& state) {
+void terkepKep(benchmark::State& state, int szalak) {
     Vilag v;
     const vodbench::BenchMappa mappa("vod_bench_terkepkep");
-    for (auto _ : state) terkepKepMentes(mappa / "vod.png", v.a, TerkepKepKeres{});
+    for (auto _ : state) terkepKepMentes(mappa / "vod.png", v.a, TerkepKepKeres{.szalak = szalak});
     state.counters["PeakMB"] = csucsMB();
 }
+
+// On every core, and its floor: the same picture on one core.
+void BM_TerkepKepTeljes(benchmark::State& state) { terkepKep(state, 0); }
+void BM_TerkepKepEgyMagon(benchmark::State& state) { terkepKep(state, 1); }
 
 // The grid's painting of 107,520 cells, a 1920 x 1080 screen (48 x 27 cells) at a time.
 void racsFestes(Vilag& v) {
@@ -117,7 +122,8 @@ void BM_RacsFestesEsPngKodolas(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_TerkepKepTeljes)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_RacsFestesEsPngKodolas)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TerkepKepTeljes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_TerkepKepEgyMagon)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_RacsFestesEsPngKodolas)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 #endif

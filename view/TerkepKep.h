@@ -2,8 +2,10 @@
 // A picture of the map as a PNG file: at grid size (40 pixels per cell, the cells as the grid
 // paints them with the light-grey line after each) or at overview scale (1 to 3 pixels per
 // cell in the overview's colours). The grid-size picture of the whole map is 33,600 x 5,120
-// pixels, so it is painted in bands of cell rows and each band's pixel rows go to the PNG
-// encoder at once; only one band is ever held as pixels.
+// pixels, so it is painted in bands of cell rows: on one core each band's pixel rows go to
+// libpng at once and only one band is ever held as pixels; on several cores the bands are
+// painted, filtered and deflated side by side and joined into one zlib stream, with no more
+// bands held at a time than keep the whole within its memory budget.
 
 #include "model/MezoRecord.h"
 #include "view/MezoRajzolas.h"
@@ -21,9 +23,17 @@ struct TerkepKepKeres {
     int w = Oszlopok, h = Sorok;          // the cells across and down
     int meret = 0;                        // 0: grid size; 1, 2, 3: pixels per cell of the overview
     int tomorites = 6;                    // zlib level of the PNG
+    int szalak = 0;                       // grid size: 0 every core, 1 one core, n at most n threads
 };
 
-inline constexpr int KepSavSorok = 4; // cell rows painted at a time at grid size
+inline constexpr int KepSavSorok = 4; // cell rows painted at a time at grid size on one core
+inline constexpr int KepParhuzamosSavSorok = 1; // cell rows of a band made on its own core
+inline constexpr std::size_t KepSavKeret = 150u << 20; // bytes the bands in flight may take
+
+// The threads a grid-size picture of k (clipped) is made on: what k.szalak and the cores
+// allow, no more than its bands, and no more than the memory budget holds with room for the
+// finished bands that wait for their turn to be written.
+int kepSzalak(const TerkepKepKeres& k);
 
 // The section clipped to the map; false when nothing of it lies on the map.
 bool kivagasIgazitas(TerkepKepKeres& k);

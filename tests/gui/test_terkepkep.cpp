@@ -15,10 +15,15 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <png.h>
+#include <zlib.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 using namespace vod;
 using namespace vod::gui;
@@ -55,6 +60,47 @@ struct Kepes : Ablak {
         belso(*w).File24Click();
     }
 };
+
+// The PNG's image data: its IDAT chunks joined and inflated, the filter byte before each row;
+// empty when the stream does not end where it should or its checksum is wrong.
+std::string kepAdat(const std::string& png) {
+    std::string z;
+    for (std::size_t i = 8; i + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.data() + i);
+        const std::size_t n = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) | (std::size_t{p[2]} << 8) | p[3];
+        if (std::memcmp(p + 4, "IDAT", 4) == 0) z.append(png, i + 8, n);
+        i += n + 12;
+    }
+    std::string ki(1u << 16, '\0');
+    z_stream s{};
+    inflateInit(&s);
+    s.next_in = reinterpret_cast<Bytef*>(z.data());
+    s.avail_in = static_cast<uInt>(z.size());
+    std::size_t db = 0;
+    int r = Z_OK;
+    while (r == Z_OK) {
+        if (db == ki.size()) ki.resize(ki.size() * 2);
+        s.next_out = reinterpret_cast<Bytef*>(ki.data() + db);
+        s.avail_out = static_cast<uInt>(ki.size() - db);
+        r = inflate(&s, Z_NO_FLUSH);
+        db = ki.size() - s.avail_out;
+    }
+    const bool jo = r == Z_STREAM_END && s.avail_in == 0;
+    inflateEnd(&s);
+    ki.resize(db);
+    return jo ? ki : std::string{};
+}
+
+// The pixels as libpng's own reader gives them, 8-bit RGB; empty when it refuses the file.
+std::vector<unsigned char> libpngPixelek(const std::string& png) {
+    png_image k{};
+    k.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&k, png.data(), png.size())) return {};
+    k.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> p(PNG_IMAGE_SIZE(k));
+    if (!png_image_finish_read(&k, nullptr, p.data(), 0, nullptr)) return {};
+    return p;
+}
 
 bool ideiglenesMaradt(const std::filesystem::path& mappa) {
     for (const auto& e : std::filesystem::directory_iterator(mappa))
@@ -118,6 +164,51 @@ TEST(TerkepKep, NoCursorFrameAndNoSearchBlinkInThePicture) {
     EXPECT_EQ(sima, zavart);
 }
 
+// Made on several cores, the grid-size picture is one valid PNG whose image data, filter bytes
+// and all, is what libpng writes on one core, so libpng and Qt read it back pixel for pixel.
+TEST(TerkepKep, ThePictureOnSeveralCoresIsTheOneCorePicture) {
+    Kepes k;
+    TMainTesztHozzaferes b = belso(*k.w);
+    RajzolasiAllapot a;
+    a.adat = &b.terkep.adat;
+    a.KodTerkep = &b.KodTerkep;
+    a.ikonLathato.fill(true);
+    a.ikonLathato[7] = false;
+    a.Mezokep = &kepek().MezokepNew;
+    a.NMezokep = &kepek().NMezokepNew;
+    a.KMezoKep = &kepek().KMezokepNew;
+    struct Eset {
+        TerkepKepKeres kivagas;
+        int szalak;
+    } esetek[] = {
+        {{.x0 = 2, .y0 = 1, .w = 9, .h = 7}, 3},                 // a section, more bands than threads
+        {{.x0 = 0, .y0 = 0, .w = 16, .h = 10, .tomorites = 0}, 16}, // stored blocks, a thread a band
+        {{.x0 = 1, .y0 = 0, .w = 13, .h = 9, .tomorites = 9}, 2},
+        {{.x0 = 0, .y0 = 0, .w = 840, .h = 3}, 6},                // the map's whole width
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(testing::Message() << e.kivagas.x0 << "," << e.kivagas.y0 << " " << e.kivagas.w << "x"
+                                        << e.kivagas.h << " on " << e.szalak);
+        TerkepKepKeres egy = e.kivagas, tobb = e.kivagas;
+        egy.szalak = 1;
+        tobb.szalak = e.szalak;
+        ASSERT_GT(kepSzalak(tobb), 1);
+        std::string vart, kapott;
+        ASSERT_TRUE(terkepKepPng(vart, a, egy));
+        ASSERT_TRUE(terkepKepPng(kapott, a, tobb));
+        const std::string vartAdat = kepAdat(vart);
+        ASSERT_FALSE(vartAdat.empty());
+        EXPECT_TRUE(kepAdat(kapott) == vartAdat);
+        const std::vector<unsigned char> pixelek = libpngPixelek(kapott);
+        ASSERT_FALSE(pixelek.empty());
+        EXPECT_TRUE(pixelek == libpngPixelek(vart));
+        const QImage q = QImage::fromData(QByteArray::fromStdString(kapott));
+        ASSERT_FALSE(q.isNull());
+        EXPECT_EQ(q.convertToFormat(QImage::Format_RGB32),
+                  QImage::fromData(QByteArray::fromStdString(vart)).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST(TerkepKep, OverviewScaleIsTheOverviewsColourPicture) {
     Kepes k;
     for (int s : {1, 2, 3}) {
@@ -173,6 +264,12 @@ TEST(TerkepKep, CancelLeavesNoFileAndTheOldOneAsItWas) {
 #include "model/Kod.h"
 #include "tests/vodtool/Futtatas.h"
 
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // vodpng reads the map, the fog and vod.ini's icon filters and tile set of its folder, and
 // paints what the window paints with them.
 TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
@@ -196,6 +293,7 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
                                                  {"-d", m.ut.string(), "ki.png", "--from", "670", "42", "--size", "8", "5"},
                                                  m.ut);
     ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(f.hibaKimenet, ""); // no progress where standard error is not a terminal
 
     FlagTerkep kodTerkep;
     KodokBetoltese(kodTerkep, m.ut / "vod_eletsik_kod.dat");
@@ -227,6 +325,42 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
         VODPNG_PROGRAM, {"-d", m.ut.string(), "x.png", "--from", "900", "0", "--size", "5", "5"}, m.ut);
     EXPECT_EQ(h.kilepesiKod, 1);
     EXPECT_FALSE(fajlLetezik(m.ut / "x.png"));
+}
+
+// On a terminal, vodpng shows its percent done on one line of standard error, rewritten in
+// place, up to 100 and then the line's end.
+TEST(TerkepKep, VodpngShowsItsProgressOnATerminal) {
+    ProgramMappa m;
+    int mester = -1, szolga = -1;
+    ASSERT_EQ(::openpty(&mester, &szolga, nullptr, nullptr, nullptr), 0);
+    posix_spawn_file_actions_t teendok;
+    posix_spawn_file_actions_init(&teendok);
+    posix_spawn_file_actions_addopen(&teendok, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&teendok, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&teendok, szolga, 2);
+    posix_spawn_file_actions_addclose(&teendok, mester);
+    const std::string program = VODPNG_PROGRAM, ki = (m.ut / "t.png").string();
+    std::vector<std::string> a = {program, "-d", m.ut.string(), ki, "--from", "0", "0", "--size", "60", "40"};
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &teendok, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&teendok);
+    ::close(szolga);
+    std::string latott;
+    char b[4096];
+    for (ssize_t n; (n = ::read(mester, b, sizeof b)) > 0;) latott.append(b, static_cast<std::size_t>(n));
+    ::close(mester);
+    int allapot = 0;
+    ::waitpid(pid, &allapot, 0);
+    ASSERT_TRUE(WIFEXITED(allapot));
+    EXPECT_EQ(WEXITSTATUS(allapot), 0) << latott;
+    EXPECT_THAT(latott, ::testing::StartsWith("\rvodpng: "));
+    EXPECT_THAT(latott, ::testing::HasSubstr("\rvodpng:  50%"));
+    EXPECT_THAT(latott, ::testing::EndsWith("\rvodpng: 100%\r\n")); // the terminal's own line end
+    EXPECT_EQ(latott.find('\n'), latott.size() - 1);
+    EXPECT_EQ(QImage(QString::fromStdString(ki)).size(), QSize(2400, 1600));
 }
 
 TEST(TerkepKep, VodpngRefusesAFolderItCannotUseAndWritesNothing) {

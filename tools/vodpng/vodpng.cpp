@@ -1,6 +1,6 @@
 // vodpng [-d DIR] [--classic] FILE [--scale tile|1|2|3] [--from X Y --size W H]: a picture of
 // the map as a PNG file without a window, with the icon filters and the tile set of DIR/vod.ini
-// and the fog of DIR, as the window shows them.
+// and the fog of DIR, as the window shows them. On a terminal it shows how far it is.
 
 #include "edit/core/ProgramMappa.h"
 #include "model/Beallitasok.h"
@@ -10,11 +10,18 @@
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKep.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 using namespace vod;
 using namespace vod::gui;
@@ -37,6 +44,37 @@ bool szam(const std::string& s, int& ki) {
     ki = static_cast<int>(v);
     return true;
 }
+
+bool hibaKimenetTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(2) != 0;
+#endif
+}
+
+// The percent done on one line of standard error, rewritten in place whenever it grows; a
+// script that reads standard error sees nothing of it, as it is shown on a terminal only.
+class Haladas {
+public:
+    bool operator()(int kesz, int osszes) {
+        const int szazalek = osszes > 0 ? static_cast<int>(static_cast<long long>(kesz) * 100 / osszes) : 100;
+        if (szazalek != mutatott_) {
+            mutatott_ = szazalek;
+            std::fprintf(stderr, "\rvodpng: %3d%%", szazalek);
+            std::fflush(stderr);
+        }
+        return true;
+    }
+    // Ends the line, so that what comes after starts on a line of its own.
+    void vege() {
+        if (mutatott_ >= 0) std::fputc('\n', stderr);
+        mutatott_ = -1;
+    }
+
+private:
+    int mutatott_ = -1;
+};
 
 } // namespace
 
@@ -121,7 +159,14 @@ int main(int argc, char** argv) {
         RajzolasiAllapot r = RajzolasiBeallitasok(mappa.beallitasok);
         r.adat = &dok->adat;
         r.KodTerkep = kod.get();
-        terkepKepMentes(argumentumUtvonal(fajl), r, k);
+        Haladas haladas;
+        struct Vege {
+            Haladas& h;
+            ~Vege() { h.vege(); }
+        } vege{haladas};
+        KepHaladas mutat;
+        if (hibaKimenetTerminal()) mutat = [&](int kesz, int osszes) { return haladas(kesz, osszes); };
+        terkepKepMentes(argumentumUtvonal(fajl), r, k, mutat);
     } catch (const std::exception& e) {
         std::cerr << "vodpng: " << e.what() << "\n";
         return 1;
