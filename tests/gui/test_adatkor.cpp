@@ -4,6 +4,7 @@
 #include "Kornyezet.h"
 
 #include "model/Datum.h"
+#include "model/IniFajl.h"
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
 #include "view/NagyTerkep.h"
@@ -24,13 +25,13 @@ namespace {
 
 const char* const Lst = "7 3 Kis olt\xE1r\r\n";
 
-struct MaiNap {
-    MaiNap() { maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::June, std::chrono::day{15}}); }
-    ~MaiNap() { maiNapBeallitasa(std::nullopt); }
+struct RogzitettMaiNap {
+    RogzitettMaiNap() { maiNapBeallitasa(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::June, std::chrono::day{15}}); }
+    ~RogzitettMaiNap() { maiNapBeallitasa(std::nullopt); }
 };
 
 // Today pinned before the window starts; every cell seen today but a few.
-struct Korok : MaiNap, Ablak {
+struct Korok : RogzitettMaiNap, Ablak {
     std::uint16_t ma = MaiDatum();
     Korok() : Ablak({}, Lst) {
         TerkepAdat& a = belso(*w).terkep.adat;
@@ -174,4 +175,22 @@ TEST(AdatKor, TheBlackOverviewSettingKeepsTheHitsShown) {
     EXPECT_TRUE(k.talalat(2, 1));
     EXPECT_EQ(k.n().talalatok().pixel(1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(k.n().talalatok().pixel(7, 7), k.n().fekete().pixel(7, 7));
+}
+
+// The item's tick is kept in vod.ini across a close and a start, and a start with it ticked
+// builds the age picture at once.
+TEST(AdatKor, TheItemsTickIsKeptAcrossACloseAndAStart) {
+    const RogzitettMaiNap pin;
+    ProgramMappa m;
+    {
+        auto w = ablak(m, std::make_shared<FelvettParbeszed>());
+        EXPECT_FALSE(belso(*w).menuPont("Terkep30")->isChecked());
+        belso(*w).Terkep30Click();
+        w->close();
+    }
+    EXPECT_TRUE(IniFajl::szovegbol(m.olvas("vod.ini")).olvasLogikai("Vod", "NagyTerkepKor", false));
+    auto w = ablak(m, std::make_shared<FelvettParbeszed>());
+    EXPECT_TRUE(belso(*w).menuPont("Terkep30")->isChecked());
+    EXPECT_EQ(vezerlok(*w).TerkepFedo->mod(), NagyTerkep::Mod::Kor);
+    EXPECT_FALSE(vezerlok(*w).TerkepFedo->kor().isNull());
 }
