@@ -44,6 +44,8 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Terkep05", .felirat = "Aktuális térkép pozíció mentése", .kulcs = "Ctrl+F3", .szulo = "TerkepMenu", .kezelo = &M::Terkep05Click},
     {.nev = "Terkep06", .felirat = "Váltás a mentett térkép pozíciók között", .kulcs = "F3", .szulo = "TerkepMenu", .kezelo = &M::Terkep06Click},
     {.nev = "Terkep07", .felirat = "Váltás Classic és éles térkép között", .kulcs = "Ctrl+F6", .szulo = "TerkepMenu", .kezelo = &M::Terkep07Click},
+    {.nev = "N32", .szulo = "TerkepMenu", .elvalaszto = true},
+    {.nev = "Terkep30", .felirat = "Nagytérkép az adatok kora szerint", .szulo = "TerkepMenu", .kezelo = &M::Terkep30Click, .jelolheto = true},
 
     {.nev = "KeresesMenu", .felirat = "&Keresés", .almenu = true},
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},
@@ -55,6 +57,8 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Kereses06", .felirat = "Ugrás mezőre…", .kulcs = "Ctrl+G", .szulo = "KeresesMenu", .kezelo = &M::Kereses06Click},
     {.nev = "N31", .szulo = "KeresesMenu", .elvalaszto = true},
     {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
+    {.nev = "N33", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses31", .felirat = "Régi mezők keresése…", .szulo = "KeresesMenu", .kezelo = &M::Kereses31Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},
     {.nev = "Ikonok01", .felirat = "Növények", .szulo = "IkonokMenu", .kezelo = &M::Ikonok01Click, .jelolheto = true, .jelolt = true},

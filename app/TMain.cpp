@@ -3,6 +3,7 @@
 #include "app/TMain.h"
 #include "edit/core/ProgramMappa.h"
 #include "search/TKereses.h"
+#include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
 #include "edit/TModositas.h"
@@ -85,6 +86,12 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                             parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                         }});
     connect(Ugras, &TUgras::ugrasValasztva, this, &TMain::UgrasValasztva);
+    RegiMezok = new TRegiMezok({.foablak = this,
+                                .visszaFokusz = Vod_,
+                                .hibaUzenet = [this](QWidget* szulo, const QString& szoveg) {
+                                    parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
+                                }});
+    connect(RegiMezok, &TRegiMezok::regiMezokValasztva, this, &TMain::RegiMezokValasztva);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.
@@ -239,6 +246,7 @@ void TMain::jelolesekFrissitese() {
     menuPont("Beallit04")->setChecked(beallitasok.KeresesnelFeketeTerkep);
     menuPont("Beallit05")->setChecked(beallitasok.KeresesnelKisterkepNemVillog);
     menuPont("Beallit06")->setChecked(beallitasok.RegiTipusuMezokepek);
+    menuPont("Terkep30")->setChecked(beallitasok.NagyTerkepKor);
     for (int c = 1; c <= KategoriakSzama; ++c)
         menuPont(ikonPontNev(c))->setChecked(beallitasok.ikonLathato[static_cast<std::size_t>(c)]);
     meretJelolese();
@@ -357,8 +365,8 @@ void TMain::Beallit03Click() {
 void TMain::Beallit04Click() {
     beallitasok.KeresesnelFeketeTerkep = !beallitasok.KeresesnelFeketeTerkep;
     jelolesekFrissitese();
-    // A running search runs again with the dialog's choices, for the hit picture's new base.
-    if (keresesFut()) Kereses->ujraKereses();
+    // The hits shown get the hit picture's new base, whichever command made them.
+    if (keresesFut()) TalalatKepKeszites();
 }
 
 void TMain::Beallit05Click() {

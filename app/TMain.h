@@ -14,6 +14,8 @@
 #include "print/TKepMentes.h"
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
+#include "view/NagyTerkep.h"
+#include "view/core/AdatKor.h"
 #include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
 
@@ -39,6 +41,7 @@ class NagyTerkep;
 class TKereses;
 class TModositas;
 class TUgras;
+class TRegiMezok;
 struct MenuElem;
 class Nyomtato;
 class NyomtatasiPanel;
@@ -169,6 +172,8 @@ private:
     void Kereses05Click(); // the hit before
     void Kereses06Click(); // go to a cell
     void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
+    void Kereses31Click(); // the cells known only from long ago, shown as hits
+    void RegiMezokValasztva(int napok, bool datumNelkul); // the old cells dialog's choice
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
@@ -188,6 +193,7 @@ private:
     QTimer* SearchTimer = nullptr;
     TKereses* Kereses = nullptr; // the search dialog
     TUgras* Ugras = nullptr;     // the go-to dialog
+    TRegiMezok* RegiMezok = nullptr; // the old cells dialog
 
     // ===== TMain_kep.cpp: the map as a picture file =============================================
 private:
@@ -241,6 +247,7 @@ private:
     void Terkep06Click();
     void File22Click();
     void Beallit0201Click();
+    void Terkep30Click(); // "Nagytérkép az adatok kora szerint"
 
     void KurzorFrissites();
     // Cursor and view to cell (c, r) as a click on the overview puts them.
@@ -261,6 +268,11 @@ private:
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
+    // The dates the age picture was last built from, for its hover hint; none unless it is shown.
+    std::optional<AdatKorForras> NagyTerkepKorAlap;
+    NagyTerkep::Mod nyugalmiMod() const; // what the overview shows while no search runs
+    // The hover hint of the age picture for the overview cell c; empty in the other modes.
+    QString korTipp(const OverviewCella& c) const;
     std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========

@@ -3,7 +3,9 @@
 
 #include "app/TMain.h"
 #include "search/TKereses.h"
+#include "search/TRegiMezok.h"
 #include "search/TUgras.h"
+#include "model/Datum.h"
 #include "search/core/Kereses.h"
 #include "search/core/TalalatLeptetes.h"
 #include "view/Ablakok.h"
@@ -28,7 +30,7 @@ void TMain::Kereses02Click() {
     SearchTimer->stop();
     talalatFeliratIras(QString());
     TeljesRacsUjrarajzolas(); // the hits show as ordinary cells again
-    TerkepFedo->mutat(NagyTerkep::Mod::Szines);
+    TerkepFedo->mutat(nyugalmiMod());
 }
 
 void TMain::Kereses03Click() {
@@ -56,6 +58,15 @@ void TMain::Kereses30Click() {
     Kereses02Click();
     TalalatTerkep.nullazas();
     for (std::uint32_t i : *terkep.UtolsoValtozasok()) TalalatTerkep.flagek[i] = 1;
+    talalatokMutatasa();
+}
+
+void TMain::Kereses31Click() { RegiMezok->megnyitas(); }
+
+void TMain::RegiMezokValasztva(int napok, bool datumNelkul) {
+    // In place of the hits, as a new search would.
+    Kereses02Click();
+    RegiMezokKeresese(terkep.adat, TalalatTerkep, napok, datumNelkul, MaiDatum());
     talalatokMutatasa();
 }
 

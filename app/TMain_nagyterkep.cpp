@@ -5,6 +5,8 @@
 #include "view/NagyTerkep.h"
 #include "view/Szoveg.h"
 #include "view/Vod.h"
+#include "model/Datum.h"
+#include "view/core/AdatKor.h"
 #include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
 
@@ -29,7 +31,28 @@ void TMain::NagyTerkepRajzolas() {
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
     // A build's hit picture is its colour picture.
     TerkepFedo->kepekBeallitasa(szines, std::move(fekete), szines);
+    // The age picture with today's date taken now; dropped when not shown, so that its hint
+    // never tells of a picture built long ago.
+    if (beallitasok.NagyTerkepKor) {
+        QImage kor(Oszlopok, Sorok, QImage::Format_RGB32);
+        NagyTerkepKorAlap = AdatKorKep(terkep.adat, MaiDatum(), kepPontjai(kor));
+        TerkepFedo->korKepBeallitasa(std::move(kor));
+    } else {
+        NagyTerkepKorAlap.reset();
+        TerkepFedo->korKepBeallitasa({});
+    }
+    if (!keresesFut()) TerkepFedo->mutat(nyugalmiMod());
     KurzorFrissites();
+}
+
+NagyTerkep::Mod TMain::nyugalmiMod() const {
+    return beallitasok.NagyTerkepKor ? NagyTerkep::Mod::Kor : NagyTerkep::Mod::Szines;
+}
+
+void TMain::Terkep30Click() {
+    beallitasok.NagyTerkepKor = !beallitasok.NagyTerkepKor;
+    jelolesekFrissitese();
+    NagyTerkepRajzolas();
 }
 
 void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
@@ -80,6 +103,7 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
     const OverviewCella c = NagyTerkepCella(x, y, beallitasok.NagyTerkepMerete);
     NagyTerkepEgerCella = c;
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
+    TerkepFedo->setToolTip(korTipp(c));
     if (!beallitasok.KurzorKovetes || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
     const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
     Vod_->setCol(c.c);
@@ -90,6 +114,15 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
     Vod_->setTopRow(std::max(0, std::min(c.r, Sorok - H)));
     VonalzoFrissites();
     KurzorFrissites();
+}
+
+QString TMain::korTipp(const OverviewCella& c) const {
+    if (!NagyTerkepKorAlap || TerkepFedo->mod() != NagyTerkep::Mod::Kor) return {};
+    if (c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return {};
+    const int n = NagyTerkepKorAlap->napok(c.c, c.r);
+    if (n < 0) return QStringLiteral("nincs dátum");
+    if (n == 0) return QStringLiteral("ma frissítve");
+    return QStringLiteral("%1 napja frissítve").arg(n);
 }
 
 void TMain::TerkepFedoMouseDown() {

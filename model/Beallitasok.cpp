@@ -39,6 +39,7 @@ Beallitasok BeallitasokOlvasasa(const IniFajl& ini) {
     b.KeresesnelKisterkepNemVillog = ini.olvasLogikai("Vod", "KeresesnelKisterkepNemVillog", false);
     b.RegiTipusuMezokepek = ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false);
     b.Classic = ini.olvasLogikai("Vod", "Classic", false);
+    b.NagyTerkepKor = ini.olvasLogikai("Vod", "NagyTerkepKor", false);
     for (int c = 1; c <= KategoriakSzama; ++c)
         b.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
     b.poziciok = PoziciokBeolvasasa(ini);
@@ -63,6 +64,9 @@ void BeallitasokIrasa(IniFajl& ini, const Beallitasok& b) {
     ini.irLogikai("Vod", "KeresesnelKisterkepNemVillog", b.KeresesnelKisterkepNemVillog);
     ini.irLogikai("Vod", "RegiTipusuMezokepek", b.RegiTipusuMezokepek);
     ini.irLogikai("Vod", "Classic", b.Classic);
+    // Written once the item has been ticked: a vod.ini of a player who never used it stays
+    // as it always was.
+    if (b.NagyTerkepKor || ini.ertek("Vod", "NagyTerkepKor")) ini.irLogikai("Vod", "NagyTerkepKor", b.NagyTerkepKor);
     PoziciokMentese(ini, b.poziciok);
     for (int c = 1; c <= KategoriakSzama; ++c)
         ini.irLogikai("Icons", IkonKulcsok[c - 1], b.ikonLathato[static_cast<std::size_t>(c)]);

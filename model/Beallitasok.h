@@ -43,6 +43,7 @@ struct Beallitasok {
     bool KeresesnelKisterkepNemVillog = false;  // "Keresésnél kistérkép ne villogjon"
     bool RegiTipusuMezokepek = false;           // "Régi típusú mezőképek"
     bool Classic = false;                       // the Classic map file is the one in use
+    bool NagyTerkepKor = false;                 // "Nagytérkép az adatok kora szerint"
     // [Icons]: the icon filter tick of each category, index = category 1..17 (0 unused).
     std::array<bool, KategoriakSzama + 1> ikonLathato = mindenIkon();
     // [Koord]: the saved view positions in the order they were stored.
@@ -63,7 +64,7 @@ Beallitasok BeallitasokOlvasasa(const IniFajl& ini);
 // Writes what the window writes at its close, in this order: [Main] Width, Height, Left, Top,
 // Maximize; [Vod] LeftCol, TopRow, Col, Row, NagyTerkepMerete, NagyTerkep, KurzorKovetes,
 // KurzorVillogas, KeresesnelFeketeTerkep, KeresesnelKisterkepNemVillog, RegiTipusuMezokepek,
-// Classic; [Koord] as PoziciokMentese writes it; [Icons] in category order. Biztonsagi_mentesek
+// Classic, NagyTerkepKor (only when set or in the file already); [Koord] as PoziciokMentese writes it; [Icons] in category order. Biztonsagi_mentesek
 // is not written. Only the lines of these keys change; a key the file lacks goes after the last
 // line of its section that is not blank, in this order.
 void BeallitasokIrasa(IniFajl& ini, const Beallitasok& b);

@@ -18,6 +18,11 @@ void NagyTerkep::kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok)
     update();
 }
 
+void NagyTerkep::korKepBeallitasa(QImage kor) {
+    kor_ = std::move(kor);
+    update();
+}
+
 void NagyTerkep::mutat(Mod m) {
     mod_ = m;
     update();
@@ -32,6 +37,7 @@ const QImage& NagyTerkep::lathatoKep() const {
     switch (mod_) {
     case Mod::Fekete: return fekete_;
     case Mod::Talalatok: return talalatok_;
+    case Mod::Kor: return kor_;
     case Mod::Szines: break;
     }
     return szines_;

@@ -15,13 +15,14 @@ class NagyTerkep : public QWidget {
 public:
     // What the overview shows: the colour picture, the black one (black but the cells of
     // terrain 1 and 6, in their colours), or the hit picture of a search (hits white on one of
-    // the two).
-    enum class Mod { Szines, Fekete, Talalatok };
+    // the two), or the age picture (each cell by the age of its date).
+    enum class Mod { Szines, Fekete, Talalatok, Kor };
 
     explicit NagyTerkep(QWidget* szulo = nullptr);
 
     // The pictures of the three modes, 840 x 128 each. The mode stays.
     void kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok);
+    void korKepBeallitasa(QImage kor); // the age picture, 840 x 128; the mode stays
     void mutat(Mod m);
     void kurzorBeallitasa(const QRect& r); // the view rectangle, in widget pixels
 
@@ -29,6 +30,7 @@ public:
     const QImage& szines() const { return szines_; }
     const QImage& fekete() const { return fekete_; }
     const QImage& talalatok() const { return talalatok_; }
+    const QImage& kor() const { return kor_; }
     const QImage& lathatoKep() const; // the picture of the mode
     QRect kurzor() const { return kurzor_; }
 
@@ -41,7 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
-    QImage szines_, fekete_, talalatok_;
+    QImage szines_, fekete_, talalatok_, kor_;
     Mod mod_ = Mod::Szines;
     QRect kurzor_;
 };

@@ -26,6 +26,15 @@ void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n,
     }
 }
 
+void RegiMezokKeresese(const TerkepAdat& adat, FlagTerkep& talalat, int napok, bool datumNelkul, std::uint16_t ma) {
+    const MezoRecord* m = adat.cellak();
+    for (std::size_t i = 0; i < talalat.flagek.size(); ++i) {
+        const std::uint16_t d = m[i].datum;
+        const bool regi = d == 0 ? datumNelkul : d < ma && ma - d > napok;
+        talalat.flagek[i] = regi ? 1 : 0;
+    }
+}
+
 void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat) {
     for (int x = 0; x < Oszlopok; ++x)
         for (int y = 0; y < Sorok; ++y)

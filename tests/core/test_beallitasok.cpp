@@ -231,3 +231,23 @@ TEST(Beallitasok, ANameIsWrittenAsItsTextWouldBe) {
         EXPECT_EQ(irt[i], nincs ? '?' : nev[i]) << static_cast<int>(b);
     }
 }
+
+// The overview's age mode: off in an old file, and once ticked written and read back; a file
+// that never had the key gets none while it is off.
+TEST(Beallitasok, TheAgeModeOfTheOverviewRoundTrips) {
+    EXPECT_FALSE(BeallitasokOlvasasa(IniFajl::szovegbol("[Vod]\r\nClassic=1\r\n")).NagyTerkepKor);
+    Beallitasok b;
+    IniFajl ures;
+    BeallitasokIrasa(ures, b);
+    EXPECT_EQ(ures.szoveg().find("NagyTerkepKor"), std::string::npos);
+    b.NagyTerkepKor = true;
+    IniFajl ini;
+    BeallitasokIrasa(ini, b);
+    EXPECT_NE(ini.szoveg().find("Classic=0\r\nNagyTerkepKor=1\r\n"), std::string::npos);
+    Beallitasok ujra = BeallitasokOlvasasa(IniFajl::szovegbol(ini.szoveg()));
+    EXPECT_TRUE(ujra.NagyTerkepKor);
+    ujra.NagyTerkepKor = false; // unticked: the key stays, with its new value
+    BeallitasokIrasa(ini, ujra);
+    EXPECT_NE(ini.szoveg().find("NagyTerkepKor=0\r\n"), std::string::npos);
+    EXPECT_FALSE(BeallitasokOlvasasa(IniFajl::szovegbol(ini.szoveg())).NagyTerkepKor);
+}

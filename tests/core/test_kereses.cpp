@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -113,4 +114,24 @@ TEST(ObjektumKereses, PluszKeepsTheOldFlagAsItWas) {
     EXPECT_EQ(talalat(4, 4), 5);
     ObjektumKereses(adat, talalat, 3, 1, false);
     EXPECT_EQ(talalat(4, 4), 1);
+}
+
+TEST(RegiMezokKeresese, CellsOlderThanTheDaysWithOrWithoutTheUndatedOnes) {
+    const std::uint16_t ma = 10000;
+    auto a = std::make_unique<TerkepAdat>();
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) a->mezo(x, y).datum = ma; // all seen today
+    a->mezo(1, 1).datum = ma - 30; // exactly 30 days: not older
+    a->mezo(2, 2).datum = ma - 31;
+    a->mezo(839, 127).datum = 1;
+    a->mezo(4, 4).datum = ma + 50; // after today: counts as today
+    a->mezo(5, 5).datum = 0;
+    auto t = std::make_unique<FlagTerkep>();
+    t->flagek.fill(1); // the hits of before are replaced
+    RegiMezokKeresese(*a, *t, 30, false, ma);
+    EXPECT_EQ(talalatok(*t), (Cellak{{2, 2}, {839, 127}}));
+    RegiMezokKeresese(*a, *t, 30, true, ma);
+    EXPECT_EQ(talalatok(*t), (Cellak{{2, 2}, {5, 5}, {839, 127}}));
+    RegiMezokKeresese(*a, *t, 1, false, ma);
+    EXPECT_EQ(talalatok(*t), (Cellak{{1, 1}, {2, 2}, {839, 127}}));
 }

@@ -8,6 +8,7 @@
 #include "print/NyomtatasiKepek.h"
 #include "print/TKepMentes.h"
 #include "search/TKereses.h"
+#include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "view/Vod.h"
 #include "tests/core/DokumentumTeszt.h"
@@ -99,6 +100,7 @@ struct TMainTesztHozzaferes {
     void Kereses02Click() { w.Kereses02Click(); }
     void Kereses06Click() { w.Kereses06Click(); }
     void Kereses30Click() { w.Kereses30Click(); }
+    void Kereses31Click() { w.Kereses31Click(); }
     void SearchTimerTimer() { w.SearchTimerTimer(); }
     // TMain_kep.cpp
     void File24Click() { w.File24Click(); }
@@ -114,6 +116,7 @@ struct TMainTesztHozzaferes {
     void Terkep06Click() { w.Terkep06Click(); }
     void File22Click() { w.File22Click(); }
     void Beallit0201Click() { w.Beallit0201Click(); }
+    void Terkep30Click() { w.Terkep30Click(); }
     // TMain_nezet.cpp
     void TeljesRacsUjrarajzolas() { w.TeljesRacsUjrarajzolas(); }
     void AllapotFrissites() { w.AllapotFrissites(); }
@@ -242,6 +245,16 @@ struct UgrasVezerlok {
     QLineEdit* UgrasOszlop;
     QLineEdit* UgrasSor;
     QPushButton* UgrasGomb;
+    QPushButton* Megsem;
+};
+
+struct RegiMezokVezerlok {
+    explicit RegiMezokVezerlok(const TRegiMezok& d)
+        : RegiNapok(nevSzerint<QLineEdit>(d, "RegiNapok")), RegiDatumNelkul(nevSzerint<QCheckBox>(d, "RegiDatumNelkul")),
+          RegiKeres(nevSzerint<QPushButton>(d, "RegiKeres")), Megsem(nevSzerint<QPushButton>(d, "Megsem")) {}
+    QLineEdit* RegiNapok;
+    QCheckBox* RegiDatumNelkul;
+    QPushButton* RegiKeres;
     QPushButton* Megsem;
 };
 

@@ -153,7 +153,7 @@ TEST(Kereses, MarkingTheHitsOnlyWhileTheSearchRuns) {
     EXPECT_TRUE(belso(*k.w).terkep.TerkepValtozott);
 }
 
-TEST(Kereses, BlackOverviewSettingRunsTheSearchAgainOnTheBlackBase) {
+TEST(Kereses, BlackOverviewSettingDrawsTheHitsAgainOnTheBlackBase) {
     Kereso k;
     k.valaszt(6, 1); // altar 3
     k.v().Keres->click();

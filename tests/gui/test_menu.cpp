@@ -91,6 +91,8 @@ const VartPont Menu[] = {
     {"Terkep05", "Aktuális térkép pozíció mentése", "Ctrl+F3", "TerkepMenu"},
     {"Terkep06", "Váltás a mentett térkép pozíciók között", "F3", "TerkepMenu"},
     {"Terkep07", "Váltás Classic és éles térkép között", "Ctrl+F6", "TerkepMenu"},
+    {"N32", "", "", "TerkepMenu"},
+    {"Terkep30", "Nagytérkép az adatok kora szerint", "", "TerkepMenu", Mod::Mindig, Jel::Ures},
 
     {"KeresesMenu", "&Keresés", "", ""},
     {"Kereses01", "Keresés elindítása", "F7", "KeresesMenu"},
@@ -102,6 +104,8 @@ const VartPont Menu[] = {
     {"Kereses06", "Ugrás mezőre…", "Ctrl+G", "KeresesMenu"},
     {"N31", "", "", "KeresesMenu"},
     {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
+    {"N33", "", "", "KeresesMenu"},
+    {"Kereses31", "Régi mezők keresése…", "", "KeresesMenu"},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},
