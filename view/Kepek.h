@@ -35,5 +35,9 @@ const Kepek& kepek();
 // The list drawn for device pixel ratio arany of the same tiles as lista, one of the 1x tile
 // lists of kepek(): its 2x list from a ratio of 2 on (when that was loaded), else lista itself.
 const KepLista* AranyosLista(const KepLista* lista, int arany);
+// A device pixel ratio as the whole number the program shows it at (it rounds Qt's).
+inline int EgeszArany(double devicePixelRatio) {
+    return devicePixelRatio < 1.5 ? 1 : static_cast<int>(devicePixelRatio + 0.5);
+}
 
 } // namespace vod::gui

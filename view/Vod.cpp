@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vod::gui {
 
@@ -28,7 +27,7 @@ bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
     return true;
 }
 
-int Vod::arany() const { return std::max(1, static_cast<int>(std::lround(devicePixelRatio()))); }
+int Vod::arany() const { return EgeszArany(devicePixelRatio()); }
 
 bool Vod::hatterKesz() const {
     const int a = arany();

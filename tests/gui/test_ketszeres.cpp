@@ -1,6 +1,9 @@
 // The grid on a screen with a device pixel ratio of 2 (this executable runs with
 // QT_SCALE_FACTOR=2): its backing image at that ratio, its tiles from the lists drawn for it,
-// its lines and the cursor frame whole device pixels wide, and the widget showing the image.
+// its lines and the cursor frame whole device pixels wide, and the widget showing the image;
+// the side panel and the cell edit dialog with the same tiles.
+
+#include "Kornyezet.h"
 
 #include "model/Beallitasok.h"
 #include "model/Terkep.h"
@@ -9,6 +12,7 @@
 #include "view/Vod.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -106,5 +110,22 @@ TEST(Ketszeres, TheGridPaintsItsCellsFromTheTwoTimesTiles) {
         const QImage kepernyo = eszkozKep(r->v.grab().toImage());
         ASSERT_EQ(kepernyo.size(), h.size());
         EXPECT_EQ(kepernyo, eszkozKep(h)) << regi;
+    }
+}
+
+TEST(Ketszeres, TheSidePanelAndTheEditDialogShowTheTwoTimesTiles) {
+    teszt::Ablak a;
+    teszt::belso(*a.w).terkep.adat.mezo(0, 0).terep = 5;
+    teszt::belso(*a.w).AllapotFrissites();
+    const QPixmap panel = teszt::vezerlok(*a.w).NK[0]->pixmap();
+    EXPECT_EQ(panel.devicePixelRatio(), 2.0);
+    EXPECT_EQ(eszkozKep(panel.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(5)));
+
+    teszt::belso(*a.w).cellaSzerkeszto();
+    const teszt::ModositasVezerlok v(*teszt::vezerlok(*a.w).Modositas);
+    for (int j : {0, 9, 24}) {
+        const QPixmap csempe = v.MT[j]->pixmap();
+        EXPECT_EQ(csempe.devicePixelRatio(), 2.0) << j;
+        EXPECT_EQ(eszkozKep(csempe.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(j))) << j;
     }
 }
