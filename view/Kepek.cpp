@@ -48,6 +48,8 @@ Kepek betoltes() {
     k.MezokepOld2x = csik("MezokepOld@2x", 25, CellaMeret, CellaMeret, 2);
     k.NMezokepOld2x = csik("NMezokepOld@2x", 25, CellaMeret, CellaMeret, 2);
     k.KMezokepOld2x = csik("KMezokepOld@2x", 24, CellaMeret, CellaMeret, 2);
+    k.Iranytu2x = QImage(QStringLiteral(":/assets/Iranytu@2x.png")).convertToFormat(QImage::Format_ARGB32);
+    k.Iranytu2x.setDevicePixelRatio(2);
     return k;
 }
 

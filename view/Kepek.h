@@ -28,6 +28,7 @@ struct Kepek {
     // The tile lists drawn for a device pixel ratio of 2: 78 x 78 pictures with that ratio,
     // so painted at a cell's 39 x 39 they put one picture pixel on each device pixel.
     KepLista MezokepNew2x, NMezokepNew2x, KMezokepNew2x, MezokepOld2x, NMezokepOld2x, KMezokepOld2x;
+    QImage Iranytu2x; // 188 x 184 with that ratio
 };
 
 const Kepek& kepek();

@@ -346,6 +346,13 @@ int kiir(const QString& mappa) {
             ok = ment(csik(*listak2[i]), mappa + QLatin1Char('/') + nev) && ok;
             qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
         }
+        // The compass, painted anew at the finer resolution.
+        Szorzo = 2;
+        QImage kompasz = iranytu();
+        Szorzo = 1;
+        kompasz.setDevicePixelRatio(1);
+        ok = ment(kompasz, mappa + QStringLiteral("/Iranytu@2x.png")) && ok;
+        qrc += QStringLiteral("    <file alias=\"assets/Iranytu@2x.png\">Iranytu@2x.png</file>\n");
     }
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     // The icon is not a picture of the window: it goes with the installation files.

@@ -1,7 +1,7 @@
 // The grid on a screen with a device pixel ratio of 2 (this executable runs with
 // QT_SCALE_FACTOR=2): its backing image at that ratio, its tiles from the lists drawn for it,
 // its lines and the cursor frame whole device pixels wide, and the widget showing the image;
-// the side panel and the cell edit dialog with the same tiles.
+// the side panel and the cell edit dialog with the same tiles, and the compass.
 
 #include "Kornyezet.h"
 
@@ -120,6 +120,13 @@ TEST(Ketszeres, TheSidePanelAndTheEditDialogShowTheTwoTimesTiles) {
     const QPixmap panel = teszt::vezerlok(*a.w).NK[0]->pixmap();
     EXPECT_EQ(panel.devicePixelRatio(), 2.0);
     EXPECT_EQ(eszkozKep(panel.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(5)));
+    // The compass, drawn anew at 2x.
+    const QLabel* iranytu = a.w->findChild<QLabel*>(QStringLiteral("Iranytu"));
+    ASSERT_NE(iranytu, nullptr);
+    EXPECT_EQ(kepek().Iranytu2x.size(), QSize(188, 184));
+    EXPECT_EQ(iranytu->pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(eszkozKep(iranytu->pixmap().toImage()), eszkozKep(kepek().Iranytu2x));
+    EXPECT_NE(eszkozKep(kepek().Iranytu2x), eszkozKep(kepek().Iranytu).scaled(188, 184));
 
     teszt::belso(*a.w).cellaSzerkeszto();
     const teszt::ModositasVezerlok v(*teszt::vezerlok(*a.w).Modositas);
