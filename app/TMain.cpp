@@ -106,7 +106,9 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                 // The tile sets of the moment: Beallit06 may change between openings.
                                 .mezokep = [this](bool jelolt) -> const KepLista& {
                                     const RajzolasiAllapot r = RajzolasiBeallitasok(beallitasok);
-                                    return jelolt ? *r.NMezokep : *r.Mezokep;
+                                    // On a high-density screen, the tiles drawn for it.
+                                    return *AranyosLista(jelolt ? r.NMezokep : r.Mezokep,
+                                                         EgeszArany(devicePixelRatio()));
                                 }});
     connect(Modositas, &TModositas::mezoIrva, this, &TMain::mezoBeirasa);
     cellaSzerkeszto = [this] { Modositas->megnyitas(); };

@@ -128,7 +128,9 @@ void TMain::VodClick() {
 void TMain::AllapotFrissites() {
     const std::vector<MentettPozicio>& poziciok = beallitasok.poziciok;
     const bool pozicio = AktualisKoord >= 1 && AktualisKoord <= static_cast<int>(poziciok.size());
-    Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), *RajzolasiBeallitasok(beallitasok).Mezokep,
+    const KepLista& mezokep =
+        *AranyosLista(RajzolasiBeallitasok(beallitasok).Mezokep, EgeszArany(Fopanel->devicePixelRatio()));
+    Fopanel->allapotFrissites(terkep.adat.mezo(Vod_->Col(), Vod_->Row()), mezokep,
                               pozicio ? std::optional(pozicioNev(static_cast<std::size_t>(AktualisKoord - 1)))
                                       : std::nullopt);
 }

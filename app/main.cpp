@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     // Before the window takes its folder: a request that comes during the start-up is kept
     // and acted on once the window runs its loop, instead of ending the program unclosed.
     std::signal(SIGTERM, befejezesJelzes);
+    // Whole device pixel ratios only (125 % shows 1x, 150 % and more 2x): every line, frame and
+    // ruler of the grid and the panels stays a whole number of device pixels, and the pictures
+    // drawn for that ratio go onto the screen pixel for pixel.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
     vod::gui::MagyarParbeszedek(app);

@@ -25,8 +25,20 @@ struct Kepek {
     KepLista Egyebkep;                             // 1, 19 x 19: the unknown-cell mark
     KepLista Szamkep;                              // 10, 4 x 7: digits
     QImage Iranytu;                                // 94 x 92 compass
+    // The tile lists drawn for a device pixel ratio of 2: 78 x 78 pictures with that ratio,
+    // so painted at a cell's 39 x 39 they put one picture pixel on each device pixel.
+    KepLista MezokepNew2x, NMezokepNew2x, KMezokepNew2x, MezokepOld2x, NMezokepOld2x, KMezokepOld2x;
+    QImage Iranytu2x; // 188 x 184 with that ratio
 };
 
 const Kepek& kepek();
+
+// The list drawn for device pixel ratio arany of the same tiles as lista, one of the 1x tile
+// lists of kepek(): its 2x list from a ratio of 2 on (when that was loaded), else lista itself.
+const KepLista* AranyosLista(const KepLista* lista, int arany);
+// A device pixel ratio as the whole number the program shows it at (it rounds Qt's).
+inline int EgeszArany(double devicePixelRatio) {
+    return devicePixelRatio < 1.5 ? 1 : static_cast<int>(devicePixelRatio + 0.5);
+}
 
 } // namespace vod::gui

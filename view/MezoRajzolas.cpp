@@ -78,7 +78,8 @@ struct Vaszon {
             !p.transform().isIdentity())
             return;
         QImage& cel = *static_cast<QImage*>(eszkoz);
-        if (cel.format() != QImage::Format_RGB32) return;
+        // On a high-density image the painter scales the cell's coordinates: its way it is.
+        if (cel.format() != QImage::Format_RGB32 || cel.devicePixelRatio() != 1) return;
         bits = cel.bits();
         sorHossz = cel.bytesPerLine();
         w = cel.width();

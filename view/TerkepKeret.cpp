@@ -92,7 +92,9 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     Iranytu = new QLabel(KompPanel);
     Iranytu->setObjectName(QStringLiteral("Iranytu"));
     Iranytu->setGeometry(4, -3, 94, 92);
-    Iranytu->setPixmap(QPixmap::fromImage(kepek().Iranytu));
+    // On a high-density screen, the compass drawn for it.
+    const bool ketszeres = EgeszArany(devicePixelRatio()) >= 2 && !kepek().Iranytu2x.isNull();
+    Iranytu->setPixmap(QPixmap::fromImage(ketszeres ? kepek().Iranytu2x : kepek().Iranytu));
     NagyKoord = ujFelirat(KompPanel, "NagyKoord", Qt::white, QStringLiteral("Arial"));
     NagyKoord->setGeometry(111, 1, 63, 16);
     NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);

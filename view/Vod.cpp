@@ -29,22 +29,31 @@ bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
     return true;
 }
 
+int Vod::arany() const { return EgeszArany(devicePixelRatio()); }
+
+bool Vod::hatterKesz() const {
+    const int a = arany();
+    return hatter_.size() == size() * a && hatter_.devicePixelRatio() == a;
+}
+
 void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
     // Black cells and light-grey 1-pixel lines after every cell, written row by row: a row is
     // either a line row (all grey) or black with grey at the line columns. Within the band of
     // the cells left to the painter (which also writes their line columns) only the margin
-    // is written.
+    // is written. In device pixels: on a high-density screen a line is a whole a pixels wide.
     const QRgb vonal = VonalSzin, fekete = qRgb(0, 0, 0);
+    const int a = arany();
     const int w = hatter_.width(), h = hatter_.height();
     std::vector<QRgb> minta(static_cast<std::size_t>(w), fekete);
-    for (int x = CellaMeret; x < w; x += Racs) minta[static_cast<std::size_t>(x)] = vonal;
+    for (int x = 0; x < w; ++x)
+        if (x / a % Racs == CellaMeret) minta[static_cast<std::size_t>(x)] = vonal;
     const std::vector<QRgb> teli(static_cast<std::size_t>(w), vonal);
-    const int szel = std::min(w, cellaOszlopok * Racs);
+    const int szel = std::min(w, cellaOszlopok * Racs * a);
     for (int y = 0; y < h; ++y) {
         auto* sor = reinterpret_cast<QRgb*>(hatter_.scanLine(y));
-        if (y % Racs == CellaMeret) {
+        if (y / a % Racs == CellaMeret) {
             std::memcpy(sor, teli.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
-        } else if (y / Racs < cellaSorok && szel > 0) {
+        } else if (y / a / Racs < cellaSorok && szel > 0) {
             std::memcpy(sor + szel, minta.data() + szel, static_cast<std::size_t>(w - szel) * sizeof(QRgb));
         } else {
             std::memcpy(sor, minta.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
@@ -57,13 +66,18 @@ RajzolasiAllapot Vod::rajzolasiAllapot() const {
     a.kurzorX = col_;
     a.kurzorY = row_;
     a.KurzorFazis = kurzorFazis_;
+    // On a high-density screen the tiles come from the lists drawn for its ratio.
+    const int ar = arany();
+    a.Mezokep = AranyosLista(a.Mezokep, ar);
+    a.NMezokep = AranyosLista(a.NMezokep, ar);
+    a.KMezoKep = AranyosLista(a.KMezoKep, ar);
     return a;
 }
 
 void Vod::cellaRajzolas(int x, int y, bool terepIs) {
     QRect r;
     if (!rajzolasiForras || !cellaTeglalap(x, y, r)) return;
-    if (hatter_.size() != size()) return; // the grid redraws everything when it gets its size
+    if (!hatterKesz()) return; // the grid redraws everything when it gets its size
     QPainter p(&hatter_);
     RajzolasiAllapot a = rajzolasiAllapot();
     MezoRajzolas(p, r.left(), r.top(), x, y, terepIs, a);
@@ -72,7 +86,11 @@ void Vod::cellaRajzolas(int x, int y, bool terepIs) {
 }
 
 void Vod::teljesUjrarajzolas() {
-    if (hatter_.size() != size()) hatter_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!hatterKesz()) {
+        const int a = arany();
+        hatter_ = QImage(size().expandedTo(QSize(1, 1)) * a, QImage::Format_RGB32);
+        hatter_.setDevicePixelRatio(a);
+    }
     const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
     const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
     if (!rajzolasiForras) {
@@ -84,7 +102,7 @@ void Vod::teljesUjrarajzolas() {
     // One painter and one look at the drawing state for all visible cells, which would
     // otherwise cost more than the cells' pictures themselves.
     QRect r;
-    if (hatter_.size() == size() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
+    if (hatterKesz() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
         QPainter p(&hatter_);
         RajzolasiAllapot a = rajzolasiAllapot();
         CellakRajzolasa(p, leftCol_, x1, topRow_, y1, r.left(), r.top(), Racs, a, VonalSzin);
@@ -94,7 +112,7 @@ void Vod::teljesUjrarajzolas() {
 }
 
 void Vod::cellakRajzolasa(const FlagTerkep& csak) {
-    if (!rajzolasiForras || hatter_.size() != size()) return;
+    if (!rajzolasiForras || !hatterKesz()) return;
     const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());
     const int y1 = std::min(Sorok, topRow_ + lathatoSorok());
     QPainter p(&hatter_);
@@ -113,7 +131,9 @@ void Vod::cellakRajzolasa(const FlagTerkep& csak) {
 
 void Vod::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), hatter_, e->rect());
+    const int a = arany();
+    const QRect r = e->rect();
+    p.drawImage(r, hatter_, QRect(r.topLeft() * a, r.size() * a));
 }
 
 void Vod::resizeEvent(QResizeEvent*) { teljesUjrarajzolas(); }

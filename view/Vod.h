@@ -61,7 +61,8 @@ public:
 
     // The rectangle of cell (x, y) in grid pixels when it is visible.
     bool cellaTeglalap(int x, int y, QRect& r) const;
-    // The backing image the cells are painted into.
+    // The backing image the cells are painted into: the grid's size times the screen's device
+    // pixel ratio, with that ratio.
     QImage& hatter() { return hatter_; }
     // The drawing state of the next paint: the source's, with the cursor and its blink phase.
     RajzolasiAllapot rajzolasiAllapot() const;
@@ -100,6 +101,10 @@ private:
     void eltolas(int dc, int dr);
     void huzasKezdete(QPointF hely);
     void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
+    // The screen's device pixels per grid pixel, a whole number (the program rounds Qt's).
+    int arany() const;
+    // The backing image has the grid's size at that ratio, so cells can be painted into it.
+    bool hatterKesz() const;
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
     int lapozasOszlopok_ = 0;
     int gorgetesSorMaradek_ = 0, gorgetesOszlopMaradek_ = 0; // wheel angles short of a notch

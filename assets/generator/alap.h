@@ -40,10 +40,30 @@ inline double hash2(int x, int y, std::uint32_t seed) {
     return (h & 0xFFFFFF) / 16777215.0;
 }
 
+// The device pixels per picture pixel the pictures are drawn for: 1 for the plain lists, 2 for
+// the lists of high-density screens. A picture is sized and painted in picture pixels (its
+// device pixel ratio is this), so the painted shapes come out at the finer resolution; the
+// loops over single pixels go over the device pixels and sample at their picture position.
+inline int Szorzo = 1;
+
 inline QImage ujKep(int w, int h, const QColor& c = Qt::black) {
-    QImage k(w, h, QImage::Format_RGB32);
+    QImage k(w * Szorzo, h * Szorzo, QImage::Format_RGB32);
+    k.setDevicePixelRatio(Szorzo);
     k.fill(c);
     return k;
+}
+
+// Picture pixel (x, y): the block of device pixels it covers.
+inline void pont(QImage& k, int x, int y, const QColor& c) {
+    for (int dy = 0; dy < Szorzo; ++dy)
+        for (int dx = 0; dx < Szorzo; ++dx) k.setPixelColor(x * Szorzo + dx, y * Szorzo + dy, c);
+}
+
+// Calls f(device x, device y, picture x, picture y) for every device pixel of k, row by row.
+template <class F>
+inline void keppontok(QImage& k, F f) {
+    for (int y = 0; y < k.height(); ++y)
+        for (int x = 0; x < k.width(); ++x) f(x, y, static_cast<double>(x) / Szorzo, static_cast<double>(y) / Szorzo);
 }
 
 // The overview colours; every tile of a type keeps this hue as its base.
@@ -89,11 +109,10 @@ inline double fbm(double x, double y, std::uint32_t seed) {
 
 // Fills the tile with the base colour, varied by noise (amplitude amp), stretched by sx/sy.
 inline void alap(QImage& k, const QColor& base, double amp, std::uint32_t seed, double sx = 1, double sy = 1) {
-    for (int y = 0; y < k.height(); ++y)
-        for (int x = 0; x < k.width(); ++x) {
-            double n = fbm(x * sx, y * sy, seed) - 0.5;
-            k.setPixelColor(x, y, shade(base, n * 2 * amp));
-        }
+    keppontok(k, [&](int x, int y, double px, double py) {
+        double n = fbm(px * sx, py * sy, seed) - 0.5;
+        k.setPixelColor(x, y, shade(base, n * 2 * amp));
+    });
 }
 
 inline QPen toll(const QColor& c, double w) {

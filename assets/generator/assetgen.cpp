@@ -174,11 +174,17 @@ QImage iranytu() {
 
 // ---------------------------------------------------------------- output
 
+// In device pixels: a strip of the 2x lists holds picture i at x = i * 2 * width.
 QImage csik(const std::vector<QImage>& kepek) {
     int w = kepek.front().width(), h = kepek.front().height();
-    QImage k = ujKep(w * static_cast<int>(kepek.size()), h);
+    QImage k(w * static_cast<int>(kepek.size()), h, QImage::Format_RGB32);
+    k.fill(Qt::black);
     QPainter p(&k);
-    for (std::size_t i = 0; i < kepek.size(); ++i) p.drawImage(static_cast<int>(i) * w, 0, kepek[i]);
+    for (std::size_t i = 0; i < kepek.size(); ++i) {
+        QImage egy = kepek[i];
+        egy.setDevicePixelRatio(1);
+        p.drawImage(static_cast<int>(i) * w, 0, egy);
+    }
     return k;
 }
 
@@ -194,7 +200,8 @@ struct Listak {
     QImage pSzam, pIsmert;
 };
 
-Listak rajzol() {
+// Without mindet only the tile lists (the ones with a 2x strip).
+Listak rajzol(bool mindet = true) {
     Listak l;
     for (int t = 0; t < 25; ++t) {
         QImage u = ujTerep(t), r = regiTerep(t);
@@ -205,6 +212,7 @@ Listak rajzol() {
         l.nRegi.push_back(jelolt(r, true));
         if (t < 24) l.kRegi.push_back(kodos(r, true, t));
     }
+    if (!mindet) return l;
     l.ikonok.push_back(ureskep());
     for (int c = 1; c <= 17; ++c) l.ikonok.push_back(ikon(c));
     l.szam = szamkep();
@@ -326,6 +334,25 @@ int kiir(const QString& mappa) {
         QString nev = QString::fromLatin1(Nevek[i]) + QStringLiteral(".png");
         ok = ment(kepek[i], mappa + QLatin1Char('/') + nev) && ok;
         qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
+    }
+    // The tile lists once more for a device pixel ratio of 2, drawn at that resolution.
+    {
+        Szorzo = 2;
+        const Listak k2 = rajzol(false);
+        Szorzo = 1;
+        const std::vector<QImage>* listak2[] = {&k2.uj, &k2.nUj, &k2.kUj, &k2.regi, &k2.nRegi, &k2.kRegi};
+        for (int i = 0; i < 6; ++i) {
+            QString nev = QString::fromLatin1(Nevek[i]) + QStringLiteral("@2x.png");
+            ok = ment(csik(*listak2[i]), mappa + QLatin1Char('/') + nev) && ok;
+            qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
+        }
+        // The compass, painted anew at the finer resolution.
+        Szorzo = 2;
+        QImage kompasz = iranytu();
+        Szorzo = 1;
+        kompasz.setDevicePixelRatio(1);
+        ok = ment(kompasz, mappa + QStringLiteral("/Iranytu@2x.png")) && ok;
+        qrc += QStringLiteral("    <file alias=\"assets/Iranytu@2x.png\">Iranytu@2x.png</file>\n");
     }
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     // The icon is not a picture of the window: it goes with the installation files.

@@ -156,19 +156,18 @@ void voronoiRepedes(QImage& k, Rng& r, int db, double szel, const QColor& repede
         magok.emplace_back(r.r(-4, Tile + 4), r.r(-4, Tile + 4));
         arny.push_back(r.r(-szor, szor));
     }
-    for (int y = 0; y < Tile; ++y)
-        for (int x = 0; x < Tile; ++x) {
-            double d1 = 1e9, d2 = 1e9;
-            std::size_t legk = 0;
-            for (std::size_t i = 0; i < magok.size(); ++i) {
-                double dx = x - magok[i].x(), dy = y - magok[i].y(), d = std::sqrt(dx * dx + dy * dy);
-                if (d < d1) { d2 = d1; d1 = d; legk = i; } else if (d < d2) d2 = d;
-            }
-            QColor c = k.pixelColor(x, y);
-            if (base.isValid()) c = shade(c, arny[legk]);
-            if (d2 - d1 < szel) c = mix(repedes, c, (d2 - d1) / szel * 0.5);
-            k.setPixelColor(x, y, c);
+    keppontok(k, [&](int x, int y, double px, double py) {
+        double d1 = 1e9, d2 = 1e9;
+        std::size_t legk = 0;
+        for (std::size_t i = 0; i < magok.size(); ++i) {
+            double dx = px - magok[i].x(), dy = py - magok[i].y(), d = std::sqrt(dx * dx + dy * dy);
+            if (d < d1) { d2 = d1; d1 = d; legk = i; } else if (d < d2) d2 = d;
         }
+        QColor c = k.pixelColor(x, y);
+        if (base.isValid()) c = shade(c, arny[legk]);
+        if (d2 - d1 < szel) c = mix(repedes, c, (d2 - d1) / szel * 0.5);
+        k.setPixelColor(x, y, c);
+    });
 }
 
 // Long low swell lines, lit on top and shadowed below.
@@ -262,7 +261,7 @@ QImage ujTerep(int t) {
         break;
     case 2: // sand: fine grains and a few pebbles
         for (int i = 0; i < 110; ++i) {
-            k.setPixelColor(r.i(0, 38), r.i(0, 38), i % 3 ? shade(base, -0.22) : shade(base, 0.5));
+            pont(k, r.i(0, 38), r.i(0, 38), i % 3 ? shade(base, -0.22) : shade(base, 0.5));
         }
         for (int i = 0; i < 4; ++i) {
             QPointF c(r.r(4, 35), r.r(4, 35));
@@ -272,13 +271,12 @@ QImage ujTerep(int t) {
         }
         break;
     case 12: // desert: dunes with a long lit windward side and a short dark slip face
-        for (int y = 0; y < Tile; ++y)
-            for (int x = 0; x < Tile; ++x) {
-                double f = (y + 7 * noise(x, y * 0.3, 14, seed + 5) + x * 0.15) / 10.0;
-                f -= std::floor(f);
-                double v = f < 0.78 ? 0.05 + f * 0.35 : -0.35;
-                k.setPixelColor(x, y, shade(k.pixelColor(x, y), v));
-            }
+        keppontok(k, [&](int x, int y, double px, double py) {
+            double f = (py + 7 * noise(px, py * 0.3, 14, seed + 5) + px * 0.15) / 10.0;
+            f -= std::floor(f);
+            double v = f < 0.78 ? 0.05 + f * 0.35 : -0.35;
+            k.setPixelColor(x, y, shade(k.pixelColor(x, y), v));
+        });
         break;
     case 21: { // golden grain field: rows of ears
         for (int row = 0; row < 5; ++row) {
@@ -352,7 +350,7 @@ QImage ujTerep(int t) {
             gerinc.quadTo(cx - w * 0.2, cy - 5.5, cx + w * 0.2, cy - 4);
             p.drawPath(gerinc);
         }
-        for (int i = 0; i < 30; ++i) k.setPixelColor(r.i(0, 38), r.i(0, 38), shade(base, -0.3));
+        for (int i = 0; i < 30; ++i) pont(k, r.i(0, 38), r.i(0, 38), shade(base, -0.3));
         break;
     }
     case 7: { // mountains
@@ -397,11 +395,10 @@ QImage ujTerep(int t) {
     case 6: { // fire land: a red crust split by glowing seams
         p.end();
         voronoiRepedes(k, r, 9, 2.2, QColor(255, 150, 0), base, 0.18);
-        for (int y = 0; y < Tile; ++y)
-            for (int x = 0; x < Tile; ++x) {
-                QColor c = k.pixelColor(x, y);
-                if (c.green() > 120) k.setPixelColor(x, y, mix(c, QColor(255, 240, 120), (c.green() - 120) / 200.0));
-            }
+        keppontok(k, [&](int x, int y, double, double) {
+            QColor c = k.pixelColor(x, y);
+            if (c.green() > 120) k.setPixelColor(x, y, mix(c, QColor(255, 240, 120), (c.green() - 120) / 200.0));
+        });
         break;
     }
     case 8: { // swamp: murky pools, bubbles, reeds
@@ -439,7 +436,7 @@ QImage ujTerep(int t) {
             p.setBrush(alpha(QColor(245, 248, 255), 200));
             p.drawEllipse(QPointF(x + 6, y), r.r(6, 10), 2.2);
         }
-        for (int i = 0; i < 18; ++i) k.setPixelColor(r.i(0, 38), r.i(0, 38), QColor(250, 252, 255));
+        for (int i = 0; i < 18; ++i) pont(k, r.i(0, 38), r.i(0, 38), QColor(250, 252, 255));
         break;
     }
     case 14: // forest
@@ -514,7 +511,13 @@ QImage ujTerep(int t) {
 
 constexpr int OldN = 13;
 
-QImage nagyit3(const QImage& kicsi) { return kicsi.scaled(Tile, Tile, Qt::IgnoreAspectRatio, Qt::FastTransformation); }
+// The old set is pixel art: its 13 x 13 picture is drawn once and each of its pixels becomes
+// a square block of the tile, of 3 picture pixels and so of 3 x Szorzo device pixels.
+QImage nagyit3(const QImage& kicsi) {
+    QImage k = kicsi.scaled(Tile * Szorzo, Tile * Szorzo, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    k.setDevicePixelRatio(Szorzo);
+    return k;
+}
 
 QImage regiTerep(int t) {
     const QColor base = rgb(TerepSzinek[t]);
@@ -522,7 +525,8 @@ QImage regiTerep(int t) {
     const QColor sot = fekete ? QColor(40, 40, 40) : shade(base, -0.35);
     const QColor vil = fekete ? QColor(90, 90, 90) : shade(base, 0.40);
     Rng r(5000u + static_cast<std::uint32_t>(t) * 31u);
-    QImage k = ujKep(OldN, OldN, base);
+    QImage k(OldN, OldN, QImage::Format_RGB32);
+    k.fill(base);
     auto px = [&](int x, int y, const QColor& c) {
         if (x >= 0 && y >= 0 && x < OldN && y < OldN) k.setPixelColor(x, y, c);
     };
@@ -704,22 +708,20 @@ QImage kodos(const QImage& eredeti, bool regi, int t) {
     QImage k = eredeti.copy();
     const QColor kod(214, 218, 224);
     if (regi) {
-        for (int y = 0; y < Tile; ++y)
-            for (int x = 0; x < Tile; ++x) {
-                QColor c = mix(k.pixelColor(x, y), kod, 0.45);
-                int bx = x / 3, by = y / 3;
-                if ((bx + by) % 2 == 0) c = mix(c, kod, 0.55);
-                k.setPixelColor(x, y, c);
-            }
+        keppontok(k, [&](int x, int y, double px, double py) {
+            QColor c = mix(k.pixelColor(x, y), kod, 0.45);
+            int bx = static_cast<int>(px) / 3, by = static_cast<int>(py) / 3;
+            if ((bx + by) % 2 == 0) c = mix(c, kod, 0.55);
+            k.setPixelColor(x, y, c);
+        });
         return k;
     }
     const std::uint32_t seed = 9000u + static_cast<std::uint32_t>(t);
-    for (int y = 0; y < Tile; ++y)
-        for (int x = 0; x < Tile; ++x) {
-            double n = noise(x * 0.6, y * 2.2, 8, seed) * 0.7 + noise(x, y, 3, seed + 3) * 0.3;
-            double fed = 0.42 + 0.30 * n;
-            k.setPixelColor(x, y, mix(k.pixelColor(x, y), kod, fed));
-        }
+    keppontok(k, [&](int x, int y, double px, double py) {
+        double n = noise(px * 0.6, py * 2.2, 8, seed) * 0.7 + noise(px, py, 3, seed + 3) * 0.3;
+        double fed = 0.42 + 0.30 * n;
+        k.setPixelColor(x, y, mix(k.pixelColor(x, y), kod, fed));
+    });
     QPainter p(&k);
     p.setRenderHint(QPainter::Antialiasing);
     Rng r(seed);

@@ -1,0 +1,138 @@
+// The grid on a screen with a device pixel ratio of 2 (this executable runs with
+// QT_SCALE_FACTOR=2): its backing image at that ratio, its tiles from the lists drawn for it,
+// its lines and the cursor frame whole device pixels wide, and the widget showing the image;
+// the side panel and the cell edit dialog with the same tiles, and the compass.
+
+#include "Kornyezet.h"
+
+#include "model/Beallitasok.h"
+#include "model/Terkep.h"
+#include "view/Kepek.h"
+#include "view/MezoRajzolas.h"
+#include "view/Vod.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vod;
+using namespace vod::gui;
+
+namespace {
+
+// A grid of 5 x 2 cells over a map whose cells 1, 2 and 3 of row 0 are plain, marked and
+// fogged; every cell known, so that no mark covers its tile.
+struct Racs2x {
+    TerkepAdat adat;
+    FlagTerkep kod, talalat;
+    Beallitasok b;
+    Vod v;
+    explicit Racs2x(bool regi) {
+        b.RegiTipusuMezokepek = regi;
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 2; ++y) adat.mezo(x, y).ismert = 1;
+        adat.mezo(1, 0).terep = 5;
+        adat.mezo(2, 0).terep = 7;
+        adat.mezo(2, 0).jelolt = 1;
+        adat.mezo(3, 0).terep = 11;
+        kod(3, 0) = 1;
+        v.rajzolasiForras = [this] {
+            RajzolasiAllapot a = RajzolasiBeallitasok(b);
+            a.adat = &adat;
+            a.KodTerkep = &kod;
+            a.TalalatTerkep = &talalat;
+            return a;
+        };
+        v.resize(5 * Racs - 1, 2 * Racs - 1);
+        v.show();
+        v.teljesUjrarajzolas();
+    }
+};
+
+QImage eszkozKep(QImage k) {
+    k.setDevicePixelRatio(1);
+    return k.convertToFormat(QImage::Format_RGB32);
+}
+
+// Cell x of row 0 in the backing image, in device pixels.
+QImage cella(const QImage& hatter, int x) { return eszkozKep(hatter.copy(x * Racs * 2, 0, 78, 78)); }
+
+} // namespace
+
+TEST(Ketszeres, TheTileListsAreDrawnAtTwiceTheResolution) {
+    const Kepek& k = kepek();
+    const std::pair<const KepLista*, const KepLista*> parok[] = {
+        {&k.MezokepNew, &k.MezokepNew2x}, {&k.NMezokepNew, &k.NMezokepNew2x}, {&k.KMezokepNew, &k.KMezokepNew2x},
+        {&k.MezokepOld, &k.MezokepOld2x}, {&k.NMezokepOld, &k.NMezokepOld2x}, {&k.KMezokepOld, &k.KMezokepOld2x}};
+    for (const auto& [egy, ket] : parok) {
+        ASSERT_EQ(ket->darab(), egy->darab());
+        EXPECT_EQ(AranyosLista(egy, 2), ket);
+        EXPECT_EQ(AranyosLista(egy, 1), egy);
+        for (const QImage& kep : ket->kepek) {
+            EXPECT_EQ(kep.size(), QSize(78, 78));
+            EXPECT_EQ(kep.devicePixelRatio(), 2.0);
+        }
+    }
+    // The new set is drawn anew at 2x, not its 1x pictures blown up into blocks.
+    for (int t = 0; t < 25; ++t) {
+        const QImage nagyitott = eszkozKep(*k.MezokepNew.kep(t)).scaled(78, 78);
+        EXPECT_NE(eszkozKep(*k.MezokepNew2x.kep(t)), nagyitott) << "terrain " << t;
+    }
+}
+
+TEST(Ketszeres, TheGridPaintsItsCellsFromTheTwoTimesTiles) {
+    for (bool regi : {false, true}) {
+        auto r = std::make_unique<Racs2x>(regi);
+        ASSERT_EQ(r->v.devicePixelRatio(), 2.0);
+        const QImage& h = r->v.hatter();
+        ASSERT_EQ(h.size(), QSize(2 * (5 * Racs - 1), 2 * (2 * Racs - 1)));
+        EXPECT_EQ(h.devicePixelRatio(), 2.0);
+        const Kepek& k = kepek();
+        const KepLista& sima = regi ? k.MezokepOld2x : k.MezokepNew2x;
+        const KepLista& jelolt = regi ? k.NMezokepOld2x : k.NMezokepNew2x;
+        const KepLista& kodos = regi ? k.KMezokepOld2x : k.KMezokepNew2x;
+        EXPECT_EQ(cella(h, 1), eszkozKep(*sima.kep(5))) << regi;
+        EXPECT_EQ(cella(h, 2), eszkozKep(*jelolt.kep(7))) << regi;
+        EXPECT_EQ(cella(h, 3), eszkozKep(*kodos.kep(11))) << regi;
+        EXPECT_EQ(cella(h, 4), eszkozKep(*sima.kep(0))) << regi;
+        // The grid lines two device pixels wide, the cursor frame of cell (0, 0) four.
+        for (int d : {78, 79}) {
+            EXPECT_EQ(h.pixel(d, 20), Vod::VonalSzin);
+            EXPECT_EQ(h.pixel(20, d), Vod::VonalSzin);
+        }
+        EXPECT_EQ(h.pixel(3, 40), qRgb(255, 0, 0));
+        EXPECT_EQ(h.pixel(4, 40), sima.kep(0)->pixel(4, 40));
+        // The widget shows the image device pixel for device pixel.
+        const QImage kepernyo = eszkozKep(r->v.grab().toImage());
+        ASSERT_EQ(kepernyo.size(), h.size());
+        EXPECT_EQ(kepernyo, eszkozKep(h)) << regi;
+    }
+}
+
+TEST(Ketszeres, TheSidePanelAndTheEditDialogShowTheTwoTimesTiles) {
+    teszt::Ablak a;
+    teszt::belso(*a.w).terkep.adat.mezo(0, 0).terep = 5;
+    teszt::belso(*a.w).AllapotFrissites();
+    const QPixmap panel = teszt::vezerlok(*a.w).NK[0]->pixmap();
+    EXPECT_EQ(panel.devicePixelRatio(), 2.0);
+    EXPECT_EQ(eszkozKep(panel.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(5)));
+    // The compass, drawn anew at 2x.
+    const QLabel* iranytu = a.w->findChild<QLabel*>(QStringLiteral("Iranytu"));
+    ASSERT_NE(iranytu, nullptr);
+    EXPECT_EQ(kepek().Iranytu2x.size(), QSize(188, 184));
+    EXPECT_EQ(iranytu->pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(eszkozKep(iranytu->pixmap().toImage()), eszkozKep(kepek().Iranytu2x));
+    EXPECT_NE(eszkozKep(kepek().Iranytu2x), eszkozKep(kepek().Iranytu).scaled(188, 184));
+
+    teszt::belso(*a.w).cellaSzerkeszto();
+    const teszt::ModositasVezerlok v(*teszt::vezerlok(*a.w).Modositas);
+    for (int j : {0, 9, 24}) {
+        const QPixmap csempe = v.MT[j]->pixmap();
+        EXPECT_EQ(csempe.devicePixelRatio(), 2.0) << j;
+        EXPECT_EQ(eszkozKep(csempe.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(j))) << j;
+    }
+}
