@@ -108,6 +108,19 @@ bool ideiglenesMaradt(const std::filesystem::path& mappa) {
     return false;
 }
 
+// The window's map and fog with every icon shown and the new tile set, nothing of the grid's
+// own (no cursor, no search): what a picture is painted from.
+RajzolasiAllapot kepAllapot(TMainTesztHozzaferes& b) {
+    RajzolasiAllapot a;
+    a.adat = &b.terkep.adat;
+    a.KodTerkep = &b.KodTerkep;
+    a.ikonLathato.fill(true);
+    a.Mezokep = &kepek().MezokepNew;
+    a.NMezokep = &kepek().NMezokepNew;
+    a.KMezoKep = &kepek().KMezokepNew;
+    return a;
+}
+
 } // namespace
 
 TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
@@ -142,13 +155,7 @@ TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
 TEST(TerkepKep, NoCursorFrameAndNoSearchBlinkInThePicture) {
     Kepes k;
     TMainTesztHozzaferes b = belso(*k.w);
-    RajzolasiAllapot a;
-    a.adat = &b.terkep.adat;
-    a.KodTerkep = &b.KodTerkep;
-    a.ikonLathato.fill(true);
-    a.Mezokep = &kepek().MezokepNew;
-    a.NMezokep = &kepek().NMezokepNew;
-    a.KMezoKep = &kepek().KMezokepNew;
+    RajzolasiAllapot a = kepAllapot(b);
     TerkepKepKeres r{.x0 = 2, .y0 = 1, .w = 3, .h = 2};
     std::string sima, zavart;
     ASSERT_TRUE(terkepKepPng(sima, a, r));
@@ -169,14 +176,8 @@ TEST(TerkepKep, NoCursorFrameAndNoSearchBlinkInThePicture) {
 TEST(TerkepKep, ThePictureOnSeveralCoresIsTheOneCorePicture) {
     Kepes k;
     TMainTesztHozzaferes b = belso(*k.w);
-    RajzolasiAllapot a;
-    a.adat = &b.terkep.adat;
-    a.KodTerkep = &b.KodTerkep;
-    a.ikonLathato.fill(true);
+    RajzolasiAllapot a = kepAllapot(b);
     a.ikonLathato[7] = false;
-    a.Mezokep = &kepek().MezokepNew;
-    a.NMezokep = &kepek().NMezokepNew;
-    a.KMezoKep = &kepek().KMezokepNew;
     struct Eset {
         TerkepKepKeres kivagas;
         int szalak;
