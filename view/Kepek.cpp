@@ -48,6 +48,9 @@ Kepek betoltes() {
     k.MezokepOld2x = csik("MezokepOld@2x", 25, CellaMeret, CellaMeret, 2);
     k.NMezokepOld2x = csik("NMezokepOld@2x", 25, CellaMeret, CellaMeret, 2);
     k.KMezokepOld2x = csik("KMezokepOld@2x", 24, CellaMeret, CellaMeret, 2);
+    k.GyKompkep2x = csik("GyKompkep@2x", KategoriakSzama + 1, 33, 15, 2);
+    k.Egyebkep2x = csik("Egyebkep@2x", 1, 19, 19, 2);
+    k.Szamkep2x = csik("Szamkep@2x", 10, 4, 7, 2);
     k.Iranytu2x = QImage(QStringLiteral(":/assets/Iranytu@2x.png")).convertToFormat(QImage::Format_ARGB32);
     k.Iranytu2x.setDevicePixelRatio(2);
     return k;
@@ -65,7 +68,8 @@ const KepLista* AranyosLista(const KepLista* lista, int arany) {
     const Kepek& k = kepek();
     const std::pair<const KepLista*, const KepLista*> parok[] = {
         {&k.MezokepNew, &k.MezokepNew2x}, {&k.NMezokepNew, &k.NMezokepNew2x}, {&k.KMezokepNew, &k.KMezokepNew2x},
-        {&k.MezokepOld, &k.MezokepOld2x}, {&k.NMezokepOld, &k.NMezokepOld2x}, {&k.KMezokepOld, &k.KMezokepOld2x}};
+        {&k.MezokepOld, &k.MezokepOld2x}, {&k.NMezokepOld, &k.NMezokepOld2x}, {&k.KMezokepOld, &k.KMezokepOld2x},
+        {&k.GyKompkep, &k.GyKompkep2x}, {&k.Szamkep, &k.Szamkep2x},     {&k.Egyebkep, &k.Egyebkep2x}};
     for (const auto& [egy, ket] : parok)
         if (egy == lista) return ket->darab() == egy->darab() ? ket : lista;
     return lista;

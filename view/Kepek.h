@@ -29,12 +29,14 @@ struct Kepek {
     // so painted at a cell's 39 x 39 they put one picture pixel on each device pixel.
     KepLista MezokepNew2x, NMezokepNew2x, KMezokepNew2x, MezokepOld2x, NMezokepOld2x, KMezokepOld2x;
     QImage Iranytu2x; // 188 x 184 with that ratio
+    // The icons, the digits and the unknown mark at that ratio: 66 x 30, 8 x 14 and 38 x 38.
+    KepLista GyKompkep2x, Szamkep2x, Egyebkep2x;
 };
 
 const Kepek& kepek();
 
-// The list drawn for device pixel ratio arany of the same tiles as lista, one of the 1x tile
-// lists of kepek(): its 2x list from a ratio of 2 on (when that was loaded), else lista itself.
+// The list drawn for device pixel ratio arany of the same pictures as lista, one of the 1x
+// tile, icon, digit or mark lists of kepek(): its 2x list from a ratio of 2 on (when that was loaded), else lista itself.
 const KepLista* AranyosLista(const KepLista* lista, int arany);
 // A device pixel ratio as the whole number the program shows it at (it rounds Qt's).
 inline int EgeszArany(double devicePixelRatio) {

@@ -71,9 +71,11 @@ struct Vaszon {
     qsizetype sorHossz = 0;
     int w = 0, h = 0;
     const KisKepek* kis = nullptr;
+    int arany = 1; // the device pixel ratio the small pictures are drawn for
 
     explicit Vaszon(QPainter& festo) : p(festo) {
         QPaintDevice* eszkoz = p.device();
+        if (eszkoz) arany = EgeszArany(eszkoz->devicePixelRatio());
         if (!eszkoz || eszkoz->devType() != QInternal::Image || p.hasClipping() ||
             !p.transform().isIdentity())
             return;
@@ -90,9 +92,11 @@ struct Vaszon {
 
     // Picture i of a list of small pictures, with its rows from the lookup when there is one.
     void listaKep(int x, int y, const KepLista& lista, const std::vector<KepSorok> KisKepek::*sorok, int i) {
-        const QImage* k = lista.kep(i);
+        // On a high-density image, the list drawn for its ratio; the lookup holds the 1x rows,
+        // which are only copied onto an image of ratio 1.
+        const QImage* k = AranyosLista(&lista, arany)->kep(i);
         if (!k) return;
-        if (kis && bits) kep(x, y, *k, (kis->*sorok)[static_cast<std::size_t>(i)]);
+        if (kis && bits && arany == 1) kep(x, y, *k, (kis->*sorok)[static_cast<std::size_t>(i)]);
         else kep(x, y, *k);
     }
 

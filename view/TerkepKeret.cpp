@@ -192,11 +192,15 @@ void TerkepKeret::kompPanelFrissites(const MezoRecord& m) {
 void TerkepKeret::kompSorFrissites(int i, std::uint8_t c, std::uint16_t n) {
     QLabel* l = KompFeliratok[i - 1];
     feliratIras(l, qtSzoveg(ObjektumNev(nevlista_, c, n)));
-    QImage kep(33, 15, QImage::Format_RGB32);
+    // At a ratio of 2 the row's picture has twice the pixels, drawn from the 2x icons and digits.
+    const int arany = std::min(EgeszArany(devicePixelRatio()), 2);
+    const KepLista& gy = *AranyosLista(&kepek().GyKompkep, arany);
+    const int ar = gy.darab() > 0 ? static_cast<int>(gy.kepek.front().devicePixelRatio()) : 1;
+    QImage kep(33 * ar, 15 * ar, QImage::Format_RGB32);
+    kep.setDevicePixelRatio(ar);
     kep.fill(Qt::black);
     {
         QPainter p(&kep);
-        const KepLista& gy = kepek().GyKompkep;
         if (const QImage* k0 = gy.kep(0)) p.drawImage(0, 0, *k0);
         if (const QImage* kc = gy.kep(c)) p.drawImage(0, 0, *kc);
         if (c != 0) SzamRajzolas(p, 12, 4, n);

@@ -45,7 +45,7 @@ QImage szamkep() {
     for (int d = 0; d < 10; ++d)
         for (int y = 0; y < SzamH; ++y)
             for (int x = 0; x < SzamW; ++x)
-                if (Szamjegyek[d][y][x] == '#') k.setPixelColor(d * SzamW + x, y, SzamSzin);
+                if (Szamjegyek[d][y][x] == '#') pont(k, d * SzamW + x, y, SzamSzin);
     return k;
 }
 
@@ -55,8 +55,10 @@ QImage ureskep() {
     QPainter p(&k);
     p.fillRect(1, 1, IkonW - 2, IkonH - 2, Lemez);
     p.setPen(QColor(70, 70, 76));
-    for (int x = 0; x < IkonW; x += 2) { p.drawPoint(x, 0); p.drawPoint(x, IkonH - 1); }
-    for (int y = 0; y < IkonH; y += 2) { p.drawPoint(0, y); p.drawPoint(IkonW - 1, y); }
+    // Pixels as filled squares, so that at 2x each covers its block of device pixels.
+    const QColor pontok(70, 70, 76);
+    for (int x = 0; x < IkonW; x += 2) { p.fillRect(x, 0, 1, 1, pontok); p.fillRect(x, IkonH - 1, 1, 1, pontok); }
+    for (int y = 0; y < IkonH; y += 2) { p.fillRect(0, y, 1, 1, pontok); p.fillRect(IkonW - 1, y, 1, 1, pontok); }
     return k;
 }
 
@@ -68,10 +70,9 @@ QImage ikon(int c) {
     // The left box with the symbol.
     p.fillRect(1, 1, 9, 13, doboz);
     // A light and a dark edge so it reads as a badge; the symbol may cover them.
-    p.setPen(shade(doboz, 0.45));
-    p.drawLine(1, 1, 9, 1);
-    p.setPen(shade(doboz, -0.35));
-    p.drawLine(1, 13, 9, 13);
+    // At 2x the edges are one device pixel thin, the finer line that resolution allows.
+    p.fillRect(QRectF(1, 1, 9, 1.0 / Szorzo), shade(doboz, 0.45));
+    p.fillRect(QRectF(1, 14 - 1.0 / Szorzo, 9, 1.0 / Szorzo), shade(doboz, -0.35));
     p.end();
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 9; ++x) {
@@ -85,7 +86,7 @@ QImage ikon(int c) {
             case 'w': col = Qt::white; break;
             default: continue;
             }
-            k.setPixelColor(1 + x, 1 + y, col);
+            pont(k, 1 + x, 1 + y, col);
         }
     // The digit plate: dark, framed in the category colour, calm where the digits go
     // (x 11..31, y 4..10).
@@ -115,7 +116,7 @@ QImage egyebkep() {
             case '.': c = (x > 1 && x < 17 && y > 1 && y < 17) ? QColor(40, 36, 52) : QColor(10, 10, 12); break;
             default: continue;
             }
-            k.setPixelColor(x, y, c);
+            pont(k, x, y, c);
         }
     return k;
 }
@@ -344,6 +345,20 @@ int kiir(const QString& mappa) {
         for (int i = 0; i < 6; ++i) {
             QString nev = QString::fromLatin1(Nevek[i]) + QStringLiteral("@2x.png");
             ok = ment(csik(*listak2[i]), mappa + QLatin1Char('/') + nev) && ok;
+            qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
+        }
+        // The icons (with their finer edges), the digits and the unknown mark: each picture pixel
+        // a 2 x 2 block, so their edges stay as sharp as at 1x.
+        Szorzo = 2;
+        std::vector<QImage> ikonok2{ureskep()};
+        for (int c = 1; c <= 17; ++c) ikonok2.push_back(ikon(c));
+        const QImage kicsik2[] = {csik(ikonok2), egyebkep(), szamkep()};
+        Szorzo = 1;
+        for (int i = 0; i < 3; ++i) {
+            QImage kep = kicsik2[i];
+            kep.setDevicePixelRatio(1);
+            QString nev = QString::fromLatin1(Nevek[6 + i]) + QStringLiteral("@2x.png");
+            ok = ment(kep, mappa + QLatin1Char('/') + nev) && ok;
             qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
         }
         // The compass, painted anew at the finer resolution.

@@ -1,7 +1,8 @@
 // The grid on a screen with a device pixel ratio of 2 (this executable runs with
 // QT_SCALE_FACTOR=2): its backing image at that ratio, its tiles from the lists drawn for it,
 // its lines and the cursor frame whole device pixels wide, and the widget showing the image;
-// the side panel and the cell edit dialog with the same tiles, and the compass.
+// the side panel and the cell edit dialog with the same tiles, and the compass; the icons, the
+// digits and the unknown mark of the grid and the side panel from their 2x pictures.
 
 #include "Kornyezet.h"
 
@@ -135,4 +136,41 @@ TEST(Ketszeres, TheSidePanelAndTheEditDialogShowTheTwoTimesTiles) {
         EXPECT_EQ(csempe.devicePixelRatio(), 2.0) << j;
         EXPECT_EQ(eszkozKep(csempe.toImage()), eszkozKep(*kepek().MezokepNew2x.kep(j))) << j;
     }
+}
+
+// Device pixels w x h at (x, y) of a picture.
+static QImage resz(const QImage& k, int x, int y, int w, int h) { return eszkozKep(k).copy(x, y, w, h); }
+
+TEST(Ketszeres, IconsDigitsAndTheUnknownMarkComeFromTheTwoTimesPictures) {
+    const Kepek& k = kepek();
+    const std::pair<const KepLista*, const KepLista*> parok[] = {
+        {&k.GyKompkep, &k.GyKompkep2x}, {&k.Szamkep, &k.Szamkep2x}, {&k.Egyebkep, &k.Egyebkep2x}};
+    for (const auto& [egy, ket] : parok) {
+        ASSERT_EQ(ket->darab(), egy->darab());
+        EXPECT_EQ(AranyosLista(egy, 2), ket);
+        EXPECT_EQ(ket->kepek.front().size(), egy->kepek.front().size() * 2);
+        EXPECT_EQ(ket->kepek.front().devicePixelRatio(), 2.0);
+    }
+    // Cell (4, 1) with an icon of category 3 and the number 1234; cell (0, 1) not known.
+    Racs2x r(false);
+    r.adat.mezo(4, 1).slotok[0] = {3, 0, 1234};
+    r.adat.mezo(0, 1).terep = 5;
+    r.adat.mezo(0, 1).ismert = 0;
+    r.v.teljesUjrarajzolas();
+    const QImage& h = r.v.hatter();
+    const int L = 2 * 4 * Racs, T = 2 * Racs;
+    // The icon's box left of its digits, the first digit, and the mark, each device pixel for
+    // device pixel from the 2x pictures.
+    EXPECT_EQ(resz(h, L + 6, T + 8, 22, 30), resz(*k.GyKompkep2x.kep(3), 0, 0, 22, 30));
+    EXPECT_EQ(resz(h, L + 28, T + 16, 8, 14), eszkozKep(*k.Szamkep2x.kep(1)));
+    EXPECT_EQ(resz(h, 22, T + 22, 38, 38), eszkozKep(*k.Egyebkep2x.kep(0)));
+
+    // The side panel's object row shows the same icon and digit.
+    teszt::Ablak a;
+    teszt::belso(*a.w).terkep.adat.mezo(0, 0).slotok[0] = {3, 0, 1234};
+    teszt::belso(*a.w).KompPanelFrissites();
+    const QPixmap sor = teszt::vezerlok(*a.w).KompKepek[0]->pixmap();
+    EXPECT_EQ(sor.devicePixelRatio(), 2.0);
+    EXPECT_EQ(resz(sor.toImage(), 0, 0, 22, 30), resz(*k.GyKompkep2x.kep(3), 0, 0, 22, 30));
+    EXPECT_EQ(resz(sor.toImage(), 24, 8, 8, 14), eszkozKep(*k.Szamkep2x.kep(1)));
 }
