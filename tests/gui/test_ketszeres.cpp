@@ -2,7 +2,8 @@
 // QT_SCALE_FACTOR=2): its backing image at that ratio, its tiles from the lists drawn for it,
 // its lines and the cursor frame whole device pixels wide, and the widget showing the image;
 // the side panel and the cell edit dialog with the same tiles, and the compass; the icons, the
-// digits and the unknown mark of the grid and the side panel from their 2x pictures.
+// digits and the unknown mark of the grid and the side panel from their 2x pictures; and the
+// overview's cells as blocks of whole device pixels.
 
 #include "Kornyezet.h"
 
@@ -10,6 +11,7 @@
 #include "model/Terkep.h"
 #include "view/Kepek.h"
 #include "view/MezoRajzolas.h"
+#include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
 #include <QImage>
@@ -172,5 +174,28 @@ TEST(Ketszeres, IconsDigitsAndTheUnknownMarkComeFromTheTwoTimesPictures) {
     const QPixmap sor = teszt::vezerlok(*a.w).KompKepek[0]->pixmap();
     EXPECT_EQ(sor.devicePixelRatio(), 2.0);
     EXPECT_EQ(resz(sor.toImage(), 0, 0, 22, 30), resz(*k.GyKompkep2x.kep(3), 0, 0, 22, 30));
-    EXPECT_EQ(resz(sor.toImage(), 24, 8, 8, 14), eszkozKep(*k.Szamkep2x.kep(1)));
+    EXPECT_EQ(resz(sor.toImage(), 24, 8, 8, 14), eszkozKep(*k.Szamkep2x.kep(1)));}
+
+TEST(Ketszeres, TheOverviewPaintsEachCellAsABlockOfWholeDevicePixels) {
+    // Neighbouring cells of clearly different colours, so that any smoothing shows as a blend.
+    QImage kep(840, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 840; ++x) kep.setPixel(x, y, (x + y) % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+    NagyTerkep n;
+    n.kepekBeallitasa(kep, kep, kep);
+    n.kurzorBeallitasa(QRect(10, 10, 20, 20));
+    n.resize(840 * 2, 128 * 2);
+    n.show();
+    ASSERT_EQ(n.devicePixelRatio(), 2.0);
+    const QImage kepernyo = eszkozKep(n.grab().toImage());
+    ASSERT_EQ(kepernyo.size(), QSize(840 * 4, 128 * 4));
+    // Every device pixel is its cell's colour or the frame's white: 4 x 4 blocks, a crisp frame.
+    int feher = 0;
+    for (int y = 0; y < kepernyo.height(); ++y)
+        for (int x = 0; x < kepernyo.width(); ++x) {
+            const QRgb p = kepernyo.pixel(x, y);
+            if (p == qRgb(255, 255, 255)) { ++feher; continue; }
+            ASSERT_EQ(p, kep.pixel(x / 4, y / 4)) << x << "," << y;
+        }
+    EXPECT_GT(feher, 0);
 }
