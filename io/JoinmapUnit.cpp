@@ -271,12 +271,17 @@ namespace {
 
 // Columns c0..c1-1 of a source W columns wide (column-major, as read) into the same columns
 // of the map. Returns whether some cell's terrain or objects changed.
-bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, int W) {
+// jelentesek, when not null, gets each cell's report at x * 128 + y.
+bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, int W,
+                          std::uint8_t* jelentesek) {
     bool osszesValtozott = false;
     for (int c = c0; c < c1; ++c)
-        for (int r = 0; r < Sorok; ++r)
-            osszesValtozott |=
-                CellaBeolvasztas(adat.mezo(c, r), forras[static_cast<std::size_t>(c) * Sorok + r], c, r, W);
+        for (int r = 0; r < Sorok; ++r) {
+            const std::size_t i = static_cast<std::size_t>(c) * Sorok + r;
+            const bool v = CellaBeolvasztas(adat.mezo(c, r), forras[i], c, r, W);
+            if (jelentesek) jelentesek[i] = v;
+            osszesValtozott |= v;
+        }
     return osszesValtozott;
 }
 
@@ -287,7 +292,8 @@ constexpr int MinOszlopok = 32;
 
 } // namespace
 
-bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W) {
+bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
+                       std::vector<std::uint8_t>* cellaJelentesek) {
     if (!BeolvasztasSzelesseg(W))
         fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
                            " (840, 628, 500 vagy 428 oszlop lehet)");
@@ -326,10 +332,15 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
         }
         return osszes == kell;
     };
+    // Each share writes the reports of its own cells; the cells past column W are not merged
+    // and report 0. Handed to the caller only at the end, so a failed merge leaves its vector
+    // as it was.
+    std::vector<std::uint8_t> jelentesek;
     const auto beolvaszt = [&](int i) {
-        valtozott[static_cast<std::size_t>(i)] =
-            oszlopokBeolvasztasa(adat, forras.get(), eleje(i), eleje(i + 1), W);
+        valtozott[static_cast<std::size_t>(i)] = oszlopokBeolvasztasa(
+            adat, forras.get(), eleje(i), eleje(i + 1), W, cellaJelentesek ? jelentesek.data() : nullptr);
     };
+    if (cellaJelentesek) jelentesek.assign(static_cast<std::size_t>(Oszlopok) * Sorok, 0);
     std::array<bool, MaxReszek> itt{}; // the shares done on this thread
     itt[0] = true;
     {
@@ -358,7 +369,13 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     std::size_t osszes = 0;
     for (std::size_t n : olvasott) osszes += n;
     if (osszes < kell) rovidFajl(fajl, osszes, W);
+    if (cellaJelentesek) *cellaJelentesek = std::move(jelentesek);
     return std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end();
+}
+
+void BeolvasztasiForrasBeolvasasa(TerkepAdat& forras, const std::filesystem::path& fajl) {
+    const auto f = forrasBeolvasasa(fajl, Oszlopok);
+    std::memcpy(forras.cellak(), f.get(), TerkepBajtok);
 }
 
 bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl) {

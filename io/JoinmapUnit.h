@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace vod {
 
@@ -39,11 +40,20 @@ bool CellaBeolvasztas(MezoRecord& d, const MezoRecord& s, int oszlop, int sor, i
 // unreadable or shorter file, or a W not among the widths above, throws VodHiba and
 // leaves the map as it was; a longer file's extra bytes are ignored. True when some cell's
 // terrain or objects changed: only that makes the map count as changed.
-bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W);
+// cellaJelentesek, when given, gets one byte per cell of the map (x * 128 + y): 1 where that
+// cell's merge (CellaBeolvasztas) reported a change, 0 elsewhere; the merge's preview takes
+// the report of a part of the map from it. Not touched when the merge fails.
+bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
+                       std::vector<std::uint8_t>* cellaJelentesek = nullptr);
 
 // Takes over the marked flags of a full-width (840-column) map file: a cell marked there
 // and unmarked here becomes marked (true when some cell did). Nothing else is used.
 // Errors as for TerkepBeolvasztas.
 bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl);
+
+// Reads a full-width (840-column) map file into the store as the merges read their source:
+// a missing, unreadable or shorter file throws the merge's VodHiba (the store then as it was);
+// a longer file's extra bytes are ignored.
+void BeolvasztasiForrasBeolvasasa(TerkepAdat& forras, const std::filesystem::path& fajl);
 
 } // namespace vod

@@ -8,6 +8,33 @@ namespace vod {
 
 namespace {
 constexpr std::size_t Cellak = static_cast<std::size_t>(Oszlopok) * Sorok;
+
+// The parts in the change line's order, with its words: the line and the per-cell lists of a
+// comparison name them alike.
+struct ReszSzo {
+    std::uint8_t resz;
+    const char* szo;
+    long TerkepValtozasok::*szam;
+};
+constexpr ReszSzo ReszSzoLista[] = {
+    {MezoResz::Terep, "terep", &TerkepValtozasok::terep},
+    {MezoResz::Objektumok, "objektumok", &TerkepValtozasok::objektumok},
+    {MezoResz::Taj, "tájegység", &TerkepValtozasok::taj},
+    {MezoResz::Ismert, "ismert", &TerkepValtozasok::ismert},
+    {MezoResz::Jelolt, "jelölt", &TerkepValtozasok::jelolt},
+    {MezoResz::Datum, "dátum", &TerkepValtozasok::datum},
+};
+
+std::string szamSor(const char* cim, const TerkepValtozasok& v) {
+    std::string s = cim + std::to_string(v.mezok) + " (";
+    for (const auto& r : ReszSzoLista) {
+        if (r.resz != MezoResz::Terep) s += ", ";
+        s += r.szo;
+        s += ' ';
+        s += std::to_string(v.*r.szam);
+    }
+    return s + ")";
+}
 } // namespace
 
 bool MezoElter(const MezoRecord& a, const MezoRecord& b) {
@@ -61,11 +88,18 @@ TerkepValtozasok TerkepOsszevetes(const TerkepAdat& elotte, const TerkepAdat& ut
     return v;
 }
 
-std::string ValtozasSor(const TerkepValtozasok& v) {
-    return "Megváltozott mezők: " + std::to_string(v.mezok) + " (terep " + std::to_string(v.terep) +
-           ", objektumok " + std::to_string(v.objektumok) + ", tájegység " + std::to_string(v.taj) +
-           ", ismert " + std::to_string(v.ismert) + ", jelölt " + std::to_string(v.jelolt) + ", dátum " +
-           std::to_string(v.datum) + ")";
+std::string ValtozasSor(const TerkepValtozasok& v) { return szamSor("Megváltozott mezők: ", v); }
+
+std::string ElteresSor(const TerkepValtozasok& v) { return szamSor("Eltérő mezők: ", v); }
+
+std::string ReszSzavak(std::uint8_t reszek) {
+    std::string s;
+    for (const auto& r : ReszSzoLista) {
+        if (!(reszek & r.resz)) continue;
+        if (!s.empty()) s += ',';
+        s += r.szo;
+    }
+    return s;
 }
 
 } // namespace vod

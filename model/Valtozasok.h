@@ -54,5 +54,10 @@ TerkepValtozasok TerkepOsszevetes(const TerkepAdat& elotte, const TerkepAdat& ut
 // "Megváltozott mezők: 1234 (terep 56, objektumok 789, tájegység 0, ismert 12, jelölt 3,
 // dátum 1200)", UTF-8 like every message, without a line end.
 std::string ValtozasSor(const TerkepValtozasok& v);
+// The same counts after "Eltérő mezők: ": two maps compared, neither of them changed.
+std::string ElteresSor(const TerkepValtozasok& v);
+// The words of the change line for the parts given (MezoResz bits), in the line's order,
+// joined by commas without blanks: "terep,dátum"; empty for none.
+std::string ReszSzavak(std::uint8_t reszek);
 
 } // namespace vod

@@ -43,6 +43,20 @@ TEST(Valtozasok, EveryPartIsCountedOnceAndTheCellsListedInStoreOrder) {
     EXPECT_EQ(v.reszek, (std::vector<std::uint8_t>{Terep, Objektumok, Ismert, Jelolt, Datum,
                                                    Terep | Objektumok | Datum, Semmi, Taj}));
     EXPECT_EQ(ValtozasSor(v), "Megváltozott mezők: 8 (terep 2, objektumok 2, tájegység 1, ismert 1, jelölt 1, dátum 2)");
+    EXPECT_EQ(ElteresSor(v), "Eltérő mezők: 8 (terep 2, objektumok 2, tájegység 1, ismert 1, jelölt 1, dátum 2)");
+}
+
+// A cell's parts in the change line's words and order.
+TEST(Valtozasok, TheWordsOfTheParts) {
+    using namespace MezoResz;
+    const std::pair<std::uint8_t, const char*> esetek[] = {
+        {Semmi, ""},
+        {Terep, "terep"},
+        {Datum | Terep, "terep,dátum"},
+        {Jelolt | Taj | Objektumok, "objektumok,tájegység,jelölt"},
+        {Terep | Objektumok | Taj | Ismert | Jelolt | Datum, "terep,objektumok,tájegység,ismert,jelölt,dátum"},
+    };
+    for (const auto& [reszek, szavak] : esetek) EXPECT_EQ(ReszSzavak(reszek), szavak) << int{reszek};
 }
 
 } // namespace

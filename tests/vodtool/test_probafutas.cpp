@@ -117,12 +117,13 @@ TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
     TempMappa program, munka;
     irFajl(program / "vod.dat", bajtok(alapTerkep()));
     const auto elotte = tartalom(program.utvonal());
-    for (const char* parancs : {"dump", "list", "demo", "backups"}) {
-        const Futas f = vodtoolteszt::programFuttatas(
-            VODTOOL_PROGRAM, {"-d", program.utvonal().string(), "--dry-run", parancs}, munka.utvonal());
-        EXPECT_EQ(f.kilepesiKod, 1) << parancs;
-        EXPECT_THAT(f.hibaKimenet, HasSubstr("--dry-run")) << parancs;
-        EXPECT_EQ(f.kimenet, "") << parancs;
+    for (std::vector<std::string> parancs : {std::vector<std::string>{"dump"}, {"list"}, {"demo"}, {"backups"},
+                                             {"compare", (program / "vod.dat").string()}}) {
+        parancs.insert(parancs.begin(), {"-d", program.utvonal().string(), "--dry-run"});
+        const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, parancs, munka.utvonal());
+        EXPECT_EQ(f.kilepesiKod, 1) << parancs.back();
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("--dry-run")) << parancs.back();
+        EXPECT_EQ(f.kimenet, "") << parancs.back();
     }
     EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
     EXPECT_FALSE(fs::exists(program / "vod.lock")); // not even the lock file is made

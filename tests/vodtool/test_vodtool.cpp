@@ -13,6 +13,8 @@
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
 #include "model/Beallitasok.h"
+#include "model/Fajl.h"
+#include "model/Hiba.h"
 #include "model/IniFajl.h"
 #include "model/Kod.h"
 #include "model/Nevlista.h"
@@ -462,7 +464,7 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
         for (const char* sor :
              {"Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]", "\n  -d DIR ",
               "\n  --classic ", "\n  --dry-run ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
-              "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ",
+              "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ", "\n  compare FILE ",
               "\n  demo ", "\n  backups ", "\n  restore K ", "writes: vod.txt in the current folder",
               "writes: vod.lst.err in the current folder", "exit status 1",
               "A run that only reads (--dry-run, backups) creates, changes and removes nothing"})
@@ -549,6 +551,113 @@ TEST(Vodtool, AMissingMapIsTheEmptyMap) {
         EXPECT_TRUE(azonosBajtok(bajtok(vart), olvasFajl(h.program / ClassicTerkepFajl)));
         EXPECT_FALSE(fs::exists(h.program / "vod.dat"));
     }
+}
+
+// A hand-made pair of maps whose differences are written out cell by cell: each part alone,
+// a cell's own spare byte (no part), a slot's spare byte (objects), several parts at once.
+TEST(Vodtool, CompareListsEveryDifferingCellWithItsPartsAndChangesNothing) {
+    Helyszin h;
+    TerkepAdat terkep = kisTerkep();
+    TerkepAdat masik = terkep;
+    masik.mezo(0, 0).terep = 4;                 // terrain and date
+    masik.mezo(0, 0).datum = 1300;
+    masik.mezo(0, 5).tartalek = 9;              // the cell's own spare byte only
+    masik.mezo(3, 7).slotok[4].tartalek = 1;    // a slot's spare byte
+    masik.mezo(12, 7).taj = 2;                  // region, known, marked
+    masik.mezo(12, 7).ismert = 1;
+    masik.mezo(12, 7).jelolt = 1;
+    objektum(masik.mezo(500, 100), 20, 17, 3);  // slot 20
+    MezoRecord& m = masik.mezo(839, 127);       // every part
+    m.terep = 1, m.datum = 1, m.ismert = 1, m.jelolt = 0, m.taj = 5;
+    objektum(m, 3, 1, 30);
+    terkepIras(h.program / "vod.dat", terkep);
+    terkepIras(h.munka / "masik.dat", masik);
+    // A longer file is read over its first 9,461,760 bytes.
+    irFajl(h.munka / "hosszabb.dat", olvasFajl(h.munka / "masik.dat") + std::string(100, '\x7F'));
+    const std::string vart = "0;0;terep,dátum\n"
+                             "0;5;\n"
+                             "3;7;objektumok\n"
+                             "12;7;tájegység,ismert,jelölt\n"
+                             "500;100;objektumok\n"
+                             "839;127;terep,objektumok,tájegység,ismert,jelölt,dátum\n"
+                             "Eltérő mezők: 6 (terep 2, objektumok 3, tájegység 2, ismert 2, jelölt 2, dátum 2)\n";
+    const Pillanatkep elotte = pillanatkep(h.gyoker.utvonal());
+    for (const char* fajl : {"masik.dat", "hosszabb.dat"}) {
+        SCOPED_TRACE(fajl);
+        const Futas f = h.futD({"compare", fajl});
+        ASSERT_TRUE(sikerult(f));
+        EXPECT_EQ(f.kimenet, vart);
+    }
+    // Only read: not even a lock file is made.
+    EXPECT_THAT(elteresek(elotte, pillanatkep(h.gyoker.utvonal())), IsEmpty());
+    EXPECT_FALSE(fs::exists(h.program / "vod.lock"));
+
+    // The same maps: no line but the count.
+    terkepIras(h.munka / "ugyanaz.dat", terkep);
+    const Futas f = h.futD({"compare", "ugyanaz.dat"});
+    ASSERT_TRUE(sikerult(f));
+    EXPECT_EQ(f.kimenet, "Eltérő mezők: 0 (terep 0, objektumok 0, tájegység 0, ismert 0, jelölt 0, dátum 0)\n");
+}
+
+TEST(Vodtool, CompareWithAMissingMapComparesTheEmptyMapAndClassicTheClassicOne) {
+    Helyszin h;
+    TerkepAdat masik;
+    masik.mezo(1, 2).terep = 4;
+    masik.mezo(839, 0).taj = 3;
+    terkepIras(h.munka / "masik.dat", masik);
+    const std::string vart = "1;2;terep\n839;0;tájegység\n"
+                             "Eltérő mezők: 2 (terep 1, objektumok 0, tájegység 1, ismert 0, jelölt 0, dátum 0)\n";
+    Futas f = h.futD({"compare", "masik.dat"});
+    ASSERT_TRUE(sikerult(f));
+    EXPECT_EQ(f.kimenet, vart);
+    // The live map differs everywhere but in (1, 2); the Classic one is compared.
+    TerkepAdat elo;
+    for (int x = 0; x < Oszlopok; ++x) elo.mezo(x, 0).terep = 9;
+    terkepIras(h.program / "vod.dat", elo);
+    terkepIras(h.program / ClassicTerkepFajl, masik);
+    f = h.futD({"--classic", "compare", "masik.dat"});
+    ASSERT_TRUE(sikerult(f));
+    EXPECT_EQ(f.kimenet, "Eltérő mezők: 0 (terep 0, objektumok 0, tájegység 0, ismert 0, jelölt 0, dátum 0)\n");
+    EXPECT_FALSE(fs::exists(h.program / "vod.lock"));
+}
+
+TEST(Vodtool, CompareRefusesWhatTheMergeRefusesAndWaitsBehindAWriter) {
+    Helyszin h;
+    terkepIras(h.program / "vod.dat", kisTerkep());
+    TerkepAdat masik = kisTerkep();
+    terkepIras(h.munka / "rovid.dat", masik, 839);
+    terkepIras(h.munka / "masik.dat", masik);
+    const Pillanatkep elotte = pillanatkep(h.gyoker.utvonal());
+    for (const fs::path& fajl : {h.munka / "rovid.dat", h.munka / "nincs.dat"}) {
+        SCOPED_TRACE(fajl.string());
+        std::string vart; // the merge's words
+        try {
+            TerkepAdat t;
+            JeloltBeolvasztas(t, fajl);
+        } catch (const VodHiba& hiba) {
+            vart = std::string("vodtool: ") + hiba.what() + "\n";
+        }
+        ASSERT_FALSE(vart.empty());
+        const Futas f = h.futD({"compare", fajl.string()});
+        EXPECT_EQ(f.kilepesiKod, 1);
+        EXPECT_EQ(f.hibaKimenet, vart);
+        EXPECT_EQ(f.kimenet, "");
+    }
+    EXPECT_THAT(elteresek(elotte, pillanatkep(h.gyoker.utvonal())), IsEmpty());
+    EXPECT_FALSE(fs::exists(h.program / "vod.lock"));
+    {
+        // A writer holds the folder: the run that only reads waits its turn, refused meanwhile.
+        auto zar = MappaZar::megszerzes(h.program);
+        ASSERT_TRUE(zar.has_value());
+        const Futas f = h.futD({"compare", "masik.dat"});
+        EXPECT_EQ(f.kilepesiKod, 1);
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("másik VOD ablak vagy vodtool használja"));
+    }
+    // The lock file stays where a writer left it, and the run goes through it.
+    ASSERT_TRUE(fs::exists(h.program / "vod.lock"));
+    const Futas f = h.futD({"compare", "masik.dat"});
+    ASSERT_TRUE(sikerult(f));
+    EXPECT_THAT(f.kimenet, HasSubstr("Eltérő mezők: 0 "));
 }
 
 // ------------------------------------------------------------------ errors
