@@ -103,6 +103,7 @@ struct TMainTesztHozzaferes {
     // TMain_kereses.cpp
     void Kereses01Click() { w.Kereses01Click(); }
     void Kereses02Click() { w.Kereses02Click(); }
+    void Kereses03Click() { w.Kereses03Click(); }
     void Kereses06Click() { w.Kereses06Click(); }
     void Kereses30Click() { w.Kereses30Click(); }
     void Kereses31Click() { w.Kereses31Click(); }
@@ -134,9 +135,11 @@ struct TMainTesztHozzaferes {
     void TimerTimer() { w.TimerTimer(); }
     // TMain_szerk.cpp
     void Modositas04Click() { w.Modositas04Click(); }
+    void Modositas07Click() { w.Modositas07Click(); }
     void Ikonok01Click() { w.Ikonok01Click(); }
     // TMain_visszavonas.cpp
     void Modositas08Click() { w.Modositas08Click(); }
+    void Modositas09Click() { w.Modositas09Click(); }
 };
 
 // The cell edit dialog's chosen terrain and the tick of its blink (TModositas names this

@@ -391,13 +391,17 @@ TEST(Elonezet, TheCommandsThatChangeTheMapAreUnavailableWhileItIsOpen) {
     for (auto f : {&TMainTesztHozzaferes::File02Click, &TMainTesztHozzaferes::File07Click,
                    &TMainTesztHozzaferes::File11Click, &TMainTesztHozzaferes::File09Click,
                    &TMainTesztHozzaferes::File30Click, &TMainTesztHozzaferes::File31Click,
-                   &TMainTesztHozzaferes::Terkep07Click, &TMainTesztHozzaferes::Modositas04Click,
-                   &TMainTesztHozzaferes::Modositas08Click, &TMainTesztHozzaferes::VodDblClick})
+                   &TMainTesztHozzaferes::Terkep07Click, &TMainTesztHozzaferes::Kereses03Click,
+                   &TMainTesztHozzaferes::Modositas04Click, &TMainTesztHozzaferes::Modositas07Click,
+                   &TMainTesztHozzaferes::Modositas08Click, &TMainTesztHozzaferes::Modositas09Click,
+                   &TMainTesztHozzaferes::VodDblClick})
         (b.*f)();
     r.kulcs(Qt::Key_7); // typing
     QRect c;
     ASSERT_TRUE(r.g()->cellaTeglalap(4, 2, c));
-    QTest::mouseClick(r.g(), Qt::RightButton, {}, c.center()); // the right-click mark
+    QTest::mouseClick(r.g(), Qt::RightButton, {}, c.center()); // the right-click mark, which moves the cursor
+    EXPECT_EQ(r.g()->Col(), 2);
+    EXPECT_EQ(r.g()->Row(), 1);
     EXPECT_FALSE(vezerlok(*r.w).Modositas->isVisible());        // no edit dialog
     EXPECT_TRUE(std::memcmp(belso(*r.w).terkep.adat.bajtok(), elotte.data(), TerkepBajtok) == 0);
     EXPECT_FALSE(belso(*r.w).terkep.TerkepValtozott);
