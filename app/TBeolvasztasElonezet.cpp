@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vod::gui {
 
 namespace {
@@ -86,6 +88,13 @@ TBeolvasztasElonezet::TBeolvasztasElonezet(ElonezetKornyezet kornyezet)
 
 void TBeolvasztasElonezet::megnyitas(const QString& valtozasSor) {
     ValtozasSor->setText(valtozasSor);
+    // The first time at the main window's top right, over the side panel, so that it hides
+    // little of the grid; afterwards where the player left it.
+    if (!elhelyezve_) {
+        const QRect f = foablak()->frameGeometry();
+        move(std::max(0, f.right() - frameGeometry().width()), std::max(0, f.top() + 60));
+        elhelyezve_ = true;
+    }
     show();
     raise();
     activateWindow();

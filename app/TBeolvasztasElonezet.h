@@ -56,6 +56,7 @@ private:
     QPushButton* CsakLathato = nullptr;
     QPushButton* Megsem = nullptr;
     ElonezetKornyezet k_;
+    bool elhelyezve_ = false;
 };
 
 } // namespace vod::gui

@@ -150,6 +150,9 @@ TEST(Elonezet, BeolvasztasGivesTheDirectMergesBytesFlagAndLastChanges) {
         e.nyit(i);
         ASSERT_TRUE(e.nyitva());
         EXPECT_TRUE(e.p->uzenetek.empty());
+        // It does not block the main window.
+        EXPECT_FALSE(e.ablak()->isModal());
+        EXPECT_TRUE(e.w->isEnabled());
         // Open: the map, its flag and its history as they were; the cells shown as hits.
         EXPECT_TRUE(e.bajtok() == elotte);
         EXPECT_FALSE(belso(*e.w).terkep.TerkepValtozott);
@@ -296,6 +299,11 @@ TEST(Elonezet, TheWindowDescribesTheCursorCellAndFollowsTheCursor) {
     EXPECT_TRUE(belso(*r.w).elonezetNyitva());
     EXPECT_EQ(v.Reszletek->text(), QStringLiteral("Ezt a mezőt a beolvasztás nem változtatja meg."));
     EXPECT_EQ(vezerlok(*r.w).NagyKoord->text(), QStringLiteral("3;1")); // the main window's cursor path
+    // A key in the main window moves the cursor there, and the preview follows.
+    r.kulcs(Qt::Key_Left);
+    EXPECT_EQ(v.TerepSzoveg->text(), QStringLiteral("Terep: 5 → 3"));
+    r.kulcs(Qt::Key_Down);
+    EXPECT_EQ(v.Reszletek->text(), QStringLiteral("Ezt a mezőt a beolvasztás nem változtatja meg."));
     // A mouse click on the grid is a cursor move too.
     QRect c;
     ASSERT_TRUE(r.g()->cellaTeglalap(2, 1, c));
@@ -434,6 +442,8 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
          [](Reszletes& r) { return !vezerlok(*r.w).SearchTimer->isActive(); }},
         {"Utolsó változások mutatása", [](Reszletes& r) { belso(*r.w).Kereses30Click(); },
          [](Reszletes& r) { return r.p->uzenetek.size() == 1; }}, // none yet: its message
+        {"Régi mezők keresése", [](Reszletes& r) { belso(*r.w).Kereses31Click(); },
+         [](Reszletes& r) { return nevSzerint<TRegiMezok>(*r.w, QString())->isVisible(); }},
         {"Beallit04", [](Reszletes& r) { belso(*r.w).Beallit04Click(); },
          [](Reszletes& r) { return belso(*r.w).beallitasok.KeresesnelFeketeTerkep; }},
         {"Ctrl+R", [](Reszletes& r) { r.kulcs(Qt::Key_R, Qt::ControlModifier); },
@@ -450,6 +460,7 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
         EXPECT_EQ(belso(*r.w).terkep.adat.mezo(2, 1).terep, 5);
         EXPECT_TRUE(belso(*r.w).engedelyezett("File09"));
         vezerlok(*r.w).Kereses->close();
+        nevSzerint<TRegiMezok>(*r.w, QString())->close();
     }
 }
 
