@@ -3,9 +3,11 @@
 // The merge shares its columns (their reading and merging) out among the processor's cores;
 // the floor runs on one, as a plain read and pass would.
 // The undo step of the same merge (the copy of the store before, the comparison after) should
-// take less time than the merge itself.
+// take less time than the merge itself. The merge's preview (the copy, the merge with its
+// per-cell reports, the comparison) should stay within 2x of the merge.
 
 #include "bench/BenchMappa.h"
+#include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/Visszavonas.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
@@ -143,5 +145,17 @@ void BM_Merge840UndoStep(benchmark::State& state) {
     state.counters["cells_per_step"] = static_cast<double>(v.bajtok()) / (sizeof(CellaValtozas) * lepesek);
 }
 BENCHMARK(BM_Merge840UndoStep)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The preview of the same merge: everything it does before the window opens. Its result holds
+// the one extra store the preview keeps while it is open.
+void BM_MergePreview840Dense(benchmark::State& state) {
+    Suru& s = suru(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        BeolvasztasElonezet e = BeolvasztasElonezetKeszitese(s.jelenlegi, s.fajl, Oszlopok);
+        benchmark::DoNotOptimize(e.utana->bajtok());
+        state.counters["changed_cells"] = static_cast<double>(e.valtozasok.mezok);
+    }
+}
+BENCHMARK(BM_MergePreview840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

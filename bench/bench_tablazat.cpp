@@ -67,6 +67,7 @@ struct Sor {
 const Sor Sorok[] = {
     {"merge 840, 20 objects/cell", "BM_Merge840Dense/20/real_time", "BM_ReadAndOnePass840/20/real_time", Cel::Arany, 3, "<= 3x"},
     {"merge 840, 4 objects/cell", "BM_Merge840Dense/4/real_time", "BM_ReadAndOnePass840/4/real_time", Cel::Arany, 3, "<= 3x"},
+    {"merge preview 840, 20 objects/cell", "BM_MergePreview840Dense/20/real_time", "BM_Merge840Dense/20/real_time", Cel::Arany, 2, "<= 2x"},
     {"search any number, dense", "BM_ObjektumKereses/1/0/real_time", "BM_KeresesPadlo/1/real_time", Cel::Arany, 2, "<= 2x"},
     {"search one number, dense", "BM_ObjektumKereses/1/1/real_time", "BM_KeresesPadlo/1/real_time", Cel::Arany, 2, "<= 2x"},
     {"search any number, sparse", "BM_ObjektumKereses/0/0/real_time", "BM_KeresesPadlo/0/real_time", Cel::Arany, 2, "<= 2x"},

@@ -332,8 +332,9 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
         }
         return osszes == kell;
     };
-    // The cells past column W are not merged: their report is 0. Sized before any thread
-    // starts, and only when every share is read, so a failed merge leaves it as it was.
+    // Each share writes the reports of its own cells; the cells past column W are not merged
+    // and report 0. Handed to the caller only at the end, so a failed merge leaves its vector
+    // as it was.
     std::vector<std::uint8_t> jelentesek;
     const auto beolvaszt = [&](int i) {
         valtozott[static_cast<std::size_t>(i)] = oszlopokBeolvasztasa(
