@@ -117,7 +117,8 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
 }
 
 TMain::~TMain() {
-    // The preview window goes first, while its owner still answers nothing to its close.
+    // The preview window goes while the window is whole, and unheard: its close at the end of
+    // the run is no "Mégsem" to act on.
     if (ElonezetAblak) {
         disconnect(ElonezetAblak, nullptr, this, nullptr);
         delete ElonezetAblak;

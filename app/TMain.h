@@ -231,7 +231,9 @@ private:
         Nincs,   // acts whatever is open (the region keys, Ctrl+N, the right click, the merges)
         Ablak,   // while the window takes input
         Fopanel, // while the map area takes input (F9: not while the print panel is open)
-        Terkep,  // a change of the map: not while the merge preview is open
+        // A change of the map, asked beside the gate it acts through by every command that
+        // changes the map: not while the merge preview is open.
+        Terkep,
     };
     bool bemenet(Kapu k) const;
 
