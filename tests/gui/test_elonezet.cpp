@@ -248,7 +248,7 @@ TEST(Elonezet, ErrorsAndAMergeWithoutChangesOpenNothing) {
 // A small map of its own: one cell the merge changes in every part, one it leaves.
 struct Reszletes : RacsAblak {
     MaiNap ma;
-    Reszletes() : RacsAblak({"FULL", "MOD"}, Lst) {
+    explicit Reszletes(int fajta = 1) : RacsAblak({"FULL", "MOD"}, Lst) {
         const std::uint16_t nap = MaiDatum();
         MezoRecord& d = belso(*w).terkep.adat.mezo(2, 1);
         d.terep = 5;
@@ -261,9 +261,10 @@ struct Reszletes : RacsAblak {
         s.taj = 3;
         s.slotok[0] = {4, 0, 12};
         s.slotok[1] = {6, 0, 4};
+        s.jelolt = 1;
         TerkepMentese(forras, m.ut / "masik.dat");
         p->megnyitasValasz = QString::fromStdString((m.ut / "masik.dat").string());
-        p->valasztasValasz = 1;
+        p->valasztasValasz = fajta;
         belso(*w).File31Click();
     }
     ElonezetVezerlok ev() { return ElonezetVezerlok(*elonezetAblak(*w)); }
@@ -309,6 +310,16 @@ TEST(Elonezet, TheWindowDescribesTheCursorCellAndFollowsTheCursor) {
     ASSERT_TRUE(r.g()->cellaTeglalap(2, 1, c));
     QTest::mouseClick(r.g(), Qt::LeftButton, {}, c.center());
     EXPECT_EQ(v.TerepSzoveg->text(), QStringLiteral("Terep: 5 → 3"));
+}
+
+// The marked merge brings the mark only: no terrain row, one line.
+TEST(Elonezet, TheMarkedMergeShowsTheMarkOnly) {
+    Reszletes r(0);
+    r.nezet(2, 1, 0, 0);
+    const ElonezetVezerlok v = r.ev();
+    EXPECT_FALSE(v.TerepSzoveg->isVisible());
+    EXPECT_FALSE(v.TerepElotte->isVisible());
+    EXPECT_EQ(v.Reszletek->text(), QStringLiteral("Jelölt: nem → igen"));
 }
 
 // Escape in either window and the close box are "Mégsem": the map as it was, the hits gone, the
