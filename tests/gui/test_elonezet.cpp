@@ -372,6 +372,14 @@ bool szurke(const QAction* a) {
 // swallowed, its handler doing nothing; afterwards they are back as they were.
 TEST(Elonezet, TheCommandsThatChangeTheMapAreUnavailableWhileItIsOpen) {
     Reszletes r;
+    // Something to undo first, so that undo would act without the preview.
+    r.ev().Megsem->click();
+    r.nezet(10, 10, 0, 0);
+    r.kulcs(Qt::Key_W);
+    ASSERT_TRUE(belso(*r.w).engedelyezett("Modositas08"));
+    belso(*r.w).File31Click();
+    ASSERT_TRUE(belso(*r.w).elonezetNyitva());
+    belso(*r.w).terkep.TerkepValtozott = false;
     const std::string elotte(reinterpret_cast<const char*>(belso(*r.w).terkep.adat.bajtok()), TerkepBajtok);
     struct Pont {
         const char* nev;
@@ -425,16 +433,16 @@ TEST(Elonezet, TheCommandsThatChangeTheMapAreUnavailableWhileItIsOpen) {
     EXPECT_TRUE(std::memcmp(belso(*r.w).terkep.adat.bajtok(), elotte.data(), TerkepBajtok) == 0);
     EXPECT_FALSE(belso(*r.w).terkep.TerkepValtozott);
     EXPECT_TRUE(r.p->uzenetek.empty());
-    EXPECT_EQ(r.p->listak.size(), 1u); // only the preview's own first question
+    EXPECT_EQ(r.p->listak.size(), 2u); // only the two openings' own questions
     EXPECT_TRUE(belso(*r.w).elonezetNyitva());
 
-    // Closed: the items as before (undo and redo with nothing to step, so still off).
+    // Closed: the items as before (redo with nothing to redo, so still off).
     r.ev().Megsem->click();
     for (const Pont& pt : pontok) {
         SCOPED_TRACE(pt.nev);
         const std::string n = pt.nev;
-        const bool lepes = n == "Modositas08" || n == "Modositas09" || n == "Modositas10";
-        EXPECT_EQ(szurke(belso(*r.w).menuPont(QString::fromLatin1(pt.nev))), lepes);
+        const bool ujra = n == "Modositas09" || n == "Modositas10";
+        EXPECT_EQ(szurke(belso(*r.w).menuPont(QString::fromLatin1(pt.nev))), ujra);
     }
 }
 
