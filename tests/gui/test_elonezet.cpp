@@ -115,7 +115,7 @@ TEST(Elonezet, TheMenuItemFollowsTheBackupLoadAndAsksForTheKindWithTheMergeCapti
     QAction* a = belso(*e.w).menuPont("File31");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->text(), QStringLiteral("Beolvasztás előnézete…")); // no key
-    const QList<QAction*> pontok = a->parentWidget()->actions();
+    const QList<QAction*> pontok = qobject_cast<QMenu*>(a->parent())->actions();
     const auto i = pontok.indexOf(a);
     ASSERT_GT(i, 0);
     EXPECT_EQ(pontok[i - 1], belso(*e.w).menuPont("File30"));
