@@ -32,6 +32,7 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "File23", .felirat = "Térkép konvertálása TEXT file-ba", .szulo = "FileMenu", .kezelo = &M::File23Click},
     {.nev = "N30", .szulo = "FileMenu", .elvalaszto = true},
     {.nev = "File30", .felirat = "Biztonsági mentés visszatöltése", .szulo = "FileMenu", .kezelo = &M::File30Click},
+    {.nev = "File31", .felirat = "Beolvasztás előnézete…", .szulo = "FileMenu", .kezelo = &M::File31Click},
     {.nev = "N11", .szulo = "FileMenu", .elvalaszto = true},
     {.nev = "File24", .felirat = "Térkép mentése képként…", .szulo = "FileMenu", .kezelo = &M::File24Click},
     {.nev = "N3", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},

@@ -1,6 +1,8 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
+#include "app/TBeolvasztasElonezet.h"
+#include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/ProgramMappa.h"
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
@@ -114,7 +116,14 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
     cellaSzerkeszto = [this] { Modositas->megnyitas(); };
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() {
+    // The preview window goes while the window is whole, and unheard: its close at the end of
+    // the run is no "Mégsem" to act on.
+    if (ElonezetAblak) {
+        disconnect(ElonezetAblak, nullptr, this, nullptr);
+        delete ElonezetAblak;
+    }
+}
 
 bool TMain::kapcsolo(const std::string& nev) const { return KapcsoloMegadva(argumentumok_, nev); }
 
@@ -292,6 +301,7 @@ bool TMain::terkepMentes() {
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
+    elonezetBezarasa(); // the preview as "Mégsem", before the save question
     if (bezarasEngedve_ || mappaFoglalt_ || FormClose()) {
         bezarasEngedve_ = true;
         Timer->stop();
@@ -325,6 +335,7 @@ void TMain::FormActivate() {
 void TMain::File04Click() { close(); }
 
 void TMain::Terkep07Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     // Unsaved changes are not dropped without asking: the player may save them first.
     if (terkep.TerkepValtozott() &&
         parbeszed_->kerdes(this, MentesKerdes())) {
@@ -365,6 +376,7 @@ void TMain::Beallit03Click() {
 }
 
 void TMain::Beallit04Click() {
+    elonezetBezarasa(); // the hit pictures are built anew
     beallitasok.KeresesnelFeketeTerkep = !beallitasok.KeresesnelFeketeTerkep;
     jelolesekFrissitese();
     // The hits shown get the hit picture's new base, whichever command made them.

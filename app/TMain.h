@@ -31,8 +31,13 @@
 
 class QAction;
 class QLabel;
+class QKeyEvent;
 class QMenu;
 class QTimer;
+
+namespace vod {
+struct BeolvasztasElonezet;
+}
 
 namespace vod::gui {
 
@@ -42,6 +47,7 @@ class TKereses;
 class TModositas;
 class TUgras;
 class TRegiMezok;
+class TBeolvasztasElonezet;
 struct MenuElem;
 class Nyomtato;
 class NyomtatasiPanel;
@@ -152,6 +158,9 @@ private:
     void File08Click();
     void File23Click();
     void File30Click(); // loads a backup of the map file into the map
+    // "Beolvasztás előnézete…": asks for the kind of merge and the file and computes the merge
+    // into a copy of the map, for the preview.
+    void File31Click();
 
     void beolvasztas(int W); // the merge commands; 0: the marked flags only
     // Puts a whole map into the store as one change (the loaded backup): the map counts as
@@ -208,6 +217,7 @@ protected:
 
 private:
     QAction* menuPont(const QString& nev) const; // an item of the main menu by name
+    static QString menuFelirat(const QString& nev); // an item's caption in the table, without its key
     // Whether an item is enabled. Kept apart from QAction's own state, which Qt turns off
     // for hidden items, while a hidden item here keeps its key.
     bool engedelyezett(const QString& nev) const;
@@ -221,6 +231,9 @@ private:
         Nincs,   // acts whatever is open (the region keys, Ctrl+N, the right click, the merges)
         Ablak,   // while the window takes input
         Fopanel, // while the map area takes input (F9: not while the print panel is open)
+        // A change of the map, asked beside the gate it acts through by every command that
+        // changes the map: not while the merge preview is open.
+        Terkep,
     };
     bool bemenet(Kapu k) const;
 
@@ -381,6 +394,29 @@ private:
     TModositas* Modositas = nullptr; // the cell edit dialog
     // Opens the cell edit dialog for the cursor cell.
     std::function<void()> cellaSzerkeszto;
+
+    // ===== TMain_elonezet.cpp: the merge preview ===============================================
+private:
+    // Shows a computed merge that changes some cells: its cells as hits, its window, the map
+    // commands disabled.
+    void elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e);
+
+    bool elonezetNyitva() const { return Elonezet != nullptr; }
+    void elonezetAlkalmazasa(bool csakLathato); // the preview window's two apply buttons
+    // Ends the preview as "Mégsem" does, by whatever way it closes: the window shuts, its hits
+    // stop as Alt+F7 stops them, the map commands come back and the copy of the map is freed.
+    // Nothing when no preview is open.
+    void elonezetBezarasa();
+    void elonezetCellaFrissites(); // the cursor cell in the preview window
+    // The preview window's keys that belong to the main window (the grid's moving keys, the
+    // hit stepping); true when the key was taken.
+    bool elonezetBillentyu(QKeyEvent* e);
+
+    // The merge computed into a copy of the map while the preview is open; none otherwise.
+    std::unique_ptr<BeolvasztasElonezet> Elonezet;
+    TBeolvasztasElonezet* ElonezetAblak = nullptr;
+    // The enabled state the map commands had when the preview disabled them.
+    std::vector<std::pair<QString, bool>> ElonezetElottiMenu;
 
     // ===== TMain_visszavonas.cpp: undo and redo of the map's changes ==========================
 private:

@@ -4,6 +4,7 @@
 #include "app/TMain.h"
 #include "app/Telepites.h"
 
+#include "edit/core/BeolvasztasElonezet.h"
 #include "io/Ellenorzes.h"
 #include "io/JoinmapUnit.h"
 #include "io/Listazas.h"
@@ -32,6 +33,7 @@ void TMain::File01Click() {
 }
 
 void TMain::File02Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     teljesTerkepParancs([this](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, ProgramKonyvtar / SzovegesFajl, objektum); },
                         ValtozottSzabaly::Jelentesre);
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
@@ -53,6 +55,7 @@ void TMain::File06Click() {
 }
 
 void TMain::File07Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
@@ -63,6 +66,7 @@ void TMain::File07Click() {
 }
 
 void TMain::beolvasztas(int W) {
+    if (!bemenet(Kapu::Terkep)) return;
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
     const bool rendben = teljesTerkepParancs(
@@ -77,6 +81,7 @@ void TMain::beolvasztas(int W) {
 }
 
 void TMain::File30Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     const auto lista = mentesekListaja(terkepUtvonal());
     if (lista.empty()) {
         parbeszed_->uzenet(this, QStringLiteral("Nincs biztonsági mentés (%1).")
@@ -106,6 +111,7 @@ void TMain::File30Click() {
 }
 
 bool TMain::teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
+    if (!bemenet(Kapu::Terkep)) return false;
     // One undo step also when a bad line stops a text dump read: the lines before it are applied.
     return parancs([&] { terkep.teljesValtoztatas(munka, {.szabaly = szabaly, .utolsoValtozas = true}); });
 }
@@ -116,6 +122,29 @@ void TMain::terkepCsere(TerkepAdat uj) {
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
     VodClick();
+}
+
+void TMain::File31Click() {
+    if (!bemenet(Kapu::Ablak) || !bemenet(Kapu::Terkep)) return;
+    // The merge items, in menu order, with the width each merges by (0: the marked cells).
+    static constexpr std::pair<const char*, int> fajtak[] = {
+        {"File11", 0}, {"File09", Oszlopok}, {"File10", 628}, {"File03", 500}, {"File08", 428}};
+    QStringList feliratok;
+    for (const auto& f : fajtak) feliratok << menuFelirat(QString::fromLatin1(f.first));
+    const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Beolvasztás előnézete"),
+                                                  QStringLiteral("A beolvasztás fajtája:"), feliratok);
+    if (!valasztott) return;
+    const auto fajl = parbeszed_->megnyitas(this, VodSzuro);
+    if (!fajl) return;
+    const int W = fajtak[*valasztott].second;
+    auto e = std::make_unique<BeolvasztasElonezet>();
+    // The merge's own errors, shown as the merge shows them; the map is only read.
+    if (!parancs([&] { *e = BeolvasztasElonezetKeszitese(terkep.adat, utvonal(*fajl), W); })) return;
+    if (e->valtozasok.cellak.empty()) {
+        parbeszed_->uzenet(this, QStringLiteral("A beolvasztás semmit nem változtatna."));
+        return;
+    }
+    elonezetMegnyitasa(std::move(e));
 }
 
 void TMain::File11Click() { beolvasztas(0); }

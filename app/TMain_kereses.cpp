@@ -24,9 +24,16 @@ bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); 
 
 void TMain::TalalatKepKeszites() { nagyTerkepTalalatokkal(TalalatTerkep); }
 
-void TMain::Kereses01Click() { Kereses->megnyitas(); }
+// The commands that put other hits in the place of the preview's, or stop them, end the
+// preview as "Mégsem" first.
+
+void TMain::Kereses01Click() {
+    elonezetBezarasa();
+    Kereses->megnyitas();
+}
 
 void TMain::Kereses02Click() {
+    elonezetBezarasa();
     SearchTimer->stop();
     talalatFeliratIras(QString());
     TeljesRacsUjrarajzolas(); // the hits show as ordinary cells again
@@ -34,6 +41,7 @@ void TMain::Kereses02Click() {
 }
 
 void TMain::Kereses03Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     if (keresesFut()) terkep.teljesValtoztatas([this](TerkepAdat& a, bool&) { TalalatokKijelolese(a, TalalatTerkep); });
 }
 
@@ -50,6 +58,7 @@ void TMain::talalatokMutatasa() {
 }
 
 void TMain::Kereses30Click() {
+    elonezetBezarasa();
     if (!terkep.UtolsoValtozasok()) {
         parbeszed_->uzenet(this, QStringLiteral("Még nem volt térkép beolvasás vagy egyesítés, nincs mit mutatni."));
         return;
@@ -61,7 +70,10 @@ void TMain::Kereses30Click() {
     talalatokMutatasa();
 }
 
-void TMain::Kereses31Click() { RegiMezok->megnyitas(); }
+void TMain::Kereses31Click() {
+    elonezetBezarasa();
+    RegiMezok->megnyitas();
+}
 
 void TMain::RegiMezokValasztva(int napok, bool datumNelkul) {
     // In place of the hits, as a new search would.

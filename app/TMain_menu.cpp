@@ -1,6 +1,7 @@
 // The main menu and the shortcut dispatcher, both built from the menu table.
 
 #include "app/MenuTabla.h"
+#include "app/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 #include "view/Vod.h"
 
@@ -16,6 +17,14 @@ QAction* TMain::menuPont(const QString& nev) const {
     return it == menuPontok_.end() ? nullptr : it->second;
 }
 
+QString TMain::menuFelirat(const QString& nev) {
+    int db = 0;
+    const MenuElem* tabla = menuTabla(db);
+    for (int i = 0; i < db; ++i)
+        if (nev == QLatin1String(tabla[i].nev)) return QString::fromUtf8(tabla[i].felirat);
+    return {};
+}
+
 QMenu* TMain::almenu(const QString& nev) const {
     auto it = menuk_.find(nev);
     return it == menuk_.end() ? nullptr : it->second;
@@ -26,6 +35,7 @@ bool TMain::bemenet(Kapu k) const {
     case Kapu::Nincs: return true;
     case Kapu::Ablak: return isEnabled();
     case Kapu::Fopanel: return Fopanel && Fopanel->isEnabled();
+    case Kapu::Terkep: return !elonezetNyitva();
     }
     return false;
 }
@@ -95,8 +105,17 @@ void TMain::menuKeszites() {
 bool TMain::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(obj);
+        // The preview window takes the main window's moving and stepping keys as its own.
+        if (w && ElonezetAblak && w->window() == ElonezetAblak && elonezetNyitva() &&
+            elonezetBillentyu(static_cast<QKeyEvent*>(e)))
+            return true;
         if (w && w->window() == this) {
             auto* k = static_cast<QKeyEvent*>(e);
+            // Escape in the main window is the open preview's "Mégsem".
+            if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && elonezetNyitva()) {
+                elonezetBezarasa();
+                return true;
+            }
             if (gyorsbillentyu(QKeySequence(k->keyCombination()))) return true;
             // With no widget holding the focus (a closed dialog or message box gives it back
             // only when the window system activates the window) the keys belong to the grid.

@@ -88,7 +88,10 @@ void TMain::meretJelolese() {
         menuPont(QStringLiteral("Beallit020%1").arg(s))->setChecked(s == beallitasok.NagyTerkepMerete);
 }
 
-void TMain::File22Click() { NagyTerkepRajzolas(); }
+void TMain::File22Click() {
+    elonezetBezarasa(); // the overview built anew shows no hits
+    NagyTerkepRajzolas();
+}
 
 void TMain::Beallit0201Click() {
     beallitasok.NagyTerkepMerete =

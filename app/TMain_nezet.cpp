@@ -123,6 +123,7 @@ void TMain::VodClick() {
     AllapotFrissites();
     KompPanelFrissites();
     if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();
+    elonezetCellaFrissites();
 }
 
 void TMain::AllapotFrissites() {
@@ -171,6 +172,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
 }
 
 void TMain::VodDblClick() {
+    if (!bemenet(Kapu::Terkep)) return; // the edit dialog
     if (fajlLetezik(ProgramKonyvtar / "vod.lst") || !nevlista.ObjektumNevek.empty()) {
         if (cellaSzerkeszto) cellaSzerkeszto();
         return;

@@ -19,7 +19,7 @@ void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaF
 }
 
 void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
-    if (!bemenet(mit.kapu)) return;
+    if (!bemenet(mit.kapu) || !bemenet(Kapu::Terkep)) return;
     terkep.cellaValtoztatas(
         x, y,
         [&](MezoRecord& m) {
@@ -84,6 +84,7 @@ void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); 
 void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
 
 void TMain::Modositas07Click() {
+    if (!bemenet(Kapu::Terkep)) return;
     terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { JelolesekTorlese(a); });
     TeljesRacsUjrarajzolas();
 }
@@ -93,6 +94,8 @@ void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
 }
 
 void TMain::KijelolesMenuPopup() {
+    // The right click moves the cursor only to mark its cell: neither while the map may not change.
+    if (!bemenet(Kapu::Terkep)) return;
     Vod_->setCol(EgerOszlop);
     Vod_->setRow(EgerSor);
     cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.rajz = true});

@@ -1,6 +1,7 @@
 #pragma once
 // A program folder of its own for each test, and message boxes that answer as told.
 
+#include "app/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 #include "edit/TModositas.h"
 #include "model/Datum.h"
@@ -93,11 +94,16 @@ struct TMainTesztHozzaferes {
     void File09Click() { w.File09Click(); }
     void File10Click() { w.File10Click(); }
     void File08Click() { w.File08Click(); }
+    void File03Click() { w.File03Click(); }
     void File23Click() { w.File23Click(); }
     void File30Click() { w.File30Click(); }
+    void File31Click() { w.File31Click(); }
+    // TMain_elonezet.cpp
+    bool elonezetNyitva() const { return w.elonezetNyitva(); }
     // TMain_kereses.cpp
     void Kereses01Click() { w.Kereses01Click(); }
     void Kereses02Click() { w.Kereses02Click(); }
+    void Kereses03Click() { w.Kereses03Click(); }
     void Kereses06Click() { w.Kereses06Click(); }
     void Kereses30Click() { w.Kereses30Click(); }
     void Kereses31Click() { w.Kereses31Click(); }
@@ -129,9 +135,11 @@ struct TMainTesztHozzaferes {
     void TimerTimer() { w.TimerTimer(); }
     // TMain_szerk.cpp
     void Modositas04Click() { w.Modositas04Click(); }
+    void Modositas07Click() { w.Modositas07Click(); }
     void Ikonok01Click() { w.Ikonok01Click(); }
     // TMain_visszavonas.cpp
     void Modositas08Click() { w.Modositas08Click(); }
+    void Modositas09Click() { w.Modositas09Click(); }
 };
 
 // The cell edit dialog's chosen terrain and the tick of its blink (TModositas names this
@@ -255,6 +263,27 @@ struct RegiMezokVezerlok {
     QLineEdit* RegiNapok;
     QCheckBox* RegiDatumNelkul;
     QPushButton* RegiKeres;
+    QPushButton* Megsem;
+};
+
+// The merge preview's window, made at the first preview; nullptr before.
+inline TBeolvasztasElonezet* elonezetAblak(const TMain& w) { return w.findChild<TBeolvasztasElonezet*>(); }
+
+struct ElonezetVezerlok {
+    explicit ElonezetVezerlok(const TBeolvasztasElonezet& d)
+        : ValtozasSor(nevSzerint<QLabel>(d, "ValtozasSor")), CellaCim(nevSzerint<QLabel>(d, "CellaCim")),
+          TerepSzoveg(nevSzerint<QLabel>(d, "TerepSzoveg")), TerepElotte(nevSzerint<QLabel>(d, "TerepElotte")),
+          TerepUtana(nevSzerint<QLabel>(d, "TerepUtana")), Reszletek(nevSzerint<QLabel>(d, "Reszletek")),
+          Beolvasztas(nevSzerint<QPushButton>(d, "Beolvasztas")), CsakLathato(nevSzerint<QPushButton>(d, "CsakLathato")),
+          Megsem(nevSzerint<QPushButton>(d, "Megsem")) {}
+    QLabel* ValtozasSor;
+    QLabel* CellaCim;    // the cursor cell
+    QLabel* TerepSzoveg; // "Terep: a → b", shown only when the terrain changes
+    QLabel* TerepElotte; // the two tiles
+    QLabel* TerepUtana;
+    QLabel* Reszletek; // the other parts, one line each, or the line of an unchanged cell
+    QPushButton* Beolvasztas;
+    QPushButton* CsakLathato;
     QPushButton* Megsem;
 };
 

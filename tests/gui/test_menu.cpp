@@ -79,6 +79,7 @@ const VartPont Menu[] = {
     {"File23", "Térkép konvertálása TEXT file-ba", "", "FileMenu"},
     {"N30", "", "", "FileMenu"},
     {"File30", "Biztonsági mentés visszatöltése", "", "FileMenu"},
+    {"File31", "Beolvasztás előnézete…", "", "FileMenu"},
     {"N11", "", "", "FileMenu"},
     {"File24", "Térkép mentése képként…", "", "FileMenu"},
     {"N3", "", "", "FileMenu", Mod::Rejtett},

@@ -1,0 +1,115 @@
+// The merge preview: a merge computed into a copy of the map, its cells shown as hits and
+// described in a window of its own, applied to the whole map, to the visible part only, or
+// dropped. While it is open the map does not change by any other command.
+
+#include "app/TBeolvasztasElonezet.h"
+#include "app/TMain.h"
+
+#include "edit/core/BeolvasztasElonezet.h"
+#include "model/Valtozasok.h"
+#include "view/Kepek.h"
+#include "view/Vod.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace vod::gui {
+
+namespace {
+
+// Every command that changes the map: disabled while the preview is open, so that what it
+// would apply stays what it shows (the shortcut rule then swallows their keys). A second
+// preview among them.
+constexpr const char* ElonezetAlattTiltott[] = {
+    "File02", "File07", "File11", "File09", "File10", "File03", "File08", "File21", "File30", "File31",
+    "Terkep07", "Kereses03", "Modositas01", "Modositas02", "Modositas03", "Modositas04", "Modositas05",
+    "Modositas06", "Modositas07", "Modositas08", "Modositas09", "Modositas10",
+};
+
+} // namespace
+
+void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
+    // The cells it would change take the place of the hits, as "Utolsó változások mutatása"
+    // puts the last changes there.
+    Kereses02Click();
+    TalalatTerkep.nullazas();
+    for (std::uint32_t i : e->valtozasok.cellak) TalalatTerkep.flagek[i] = 1;
+    talalatokMutatasa();
+    Elonezet = std::move(e);
+    ElonezetElottiMenu.clear();
+    for (const char* nev : ElonezetAlattTiltott) {
+        const QString n = QString::fromLatin1(nev);
+        ElonezetElottiMenu.emplace_back(n, engedelyezett(n));
+        engedelyez(n, false);
+    }
+    if (!ElonezetAblak) {
+        ElonezetAblak = new TBeolvasztasElonezet(
+            {.foablak = this,
+             .visszaFokusz = Vod_,
+             .mezokep = [this]() -> const KepLista& {
+                 // The status line's tiles: the set in use, drawn for this screen.
+                 return *AranyosLista(RajzolasiBeallitasok(beallitasok).Mezokep, EgeszArany(devicePixelRatio()));
+             }});
+        connect(ElonezetAblak, &TBeolvasztasElonezet::alkalmazasValasztva, this, &TMain::elonezetAlkalmazasa);
+        connect(ElonezetAblak, &TBeolvasztasElonezet::bezarult, this, &TMain::elonezetBezarasa);
+    }
+    ElonezetAblak->megnyitas(QString::fromStdString(ValtozasSor(Elonezet->valtozasok)));
+    elonezetCellaFrissites();
+}
+
+void TMain::elonezetCellaFrissites() {
+    if (!Elonezet || !ElonezetAblak) return;
+    const int x = Vod_->Col(), y = Vod_->Row();
+    ElonezetAblak->cellaMutatasa(x, y, ElonezetCellaLeirasa(terkep.adat.mezo(x, y), Elonezet->utana->mezo(x, y), nevlista));
+}
+
+void TMain::elonezetAlkalmazasa(bool csakLathato) {
+    if (!Elonezet) return;
+    std::optional<ElonezetTerulet> resz;
+    if (csakLathato) {
+        // The whole cells the grid shows at this moment.
+        const int x0 = Vod_->LeftCol(), y0 = Vod_->TopRow();
+        resz = ElonezetTerulet{x0, y0, std::min(Oszlopok, x0 + Vod_->lathatoOszlopok()),
+                               std::min(Sorok, y0 + Vod_->lathatoSorok())};
+    }
+    const BeolvasztasElonezet& e = *Elonezet;
+    const bool rendben = parancs([&] { BeolvasztasElonezetAlkalmazasa(terkep, e, resz); });
+    elonezetBezarasa();
+    if (!rendben) return;
+    // As after a merge.
+    TeljesRacsUjrarajzolas();
+    VodClick();
+}
+
+void TMain::elonezetBezarasa() {
+    if (!Elonezet) return;
+    Elonezet.reset();
+    for (const auto& [nev, be] : ElonezetElottiMenu) engedelyez(nev, be);
+    ElonezetElottiMenu.clear();
+    // Undo and redo as the history has them now.
+    visszavonasMenuFrissites();
+    if (ElonezetAblak && ElonezetAblak->isVisible()) ElonezetAblak->close();
+    Kereses02Click();
+}
+
+bool TMain::elonezetBillentyu(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // The grid moves as if it had the key; the preview keeps the focus.
+        QCoreApplication::sendEvent(Vod_, e);
+        return true;
+    case Qt::Key_F8: return gyorsbillentyu(QKeySequence(e->keyCombination()));
+    default: return false;
+    }
+}
+
+} // namespace vod::gui
