@@ -88,11 +88,15 @@ TBeolvasztasElonezet::TBeolvasztasElonezet(ElonezetKornyezet kornyezet)
 
 void TBeolvasztasElonezet::megnyitas(const QString& valtozasSor) {
     ValtozasSor->setText(valtozasSor);
-    // The first time at the main window's top right, over the side panel, so that it hides
-    // little of the grid; afterwards where the player left it.
+    // The first time at the main window's right edge, below the side panel's object rows
+    // (over the main window's top right when it is too low for that), so that it hides little
+    // of the grid and nothing of the side panel; afterwards where the player left it.
     if (!elhelyezve_) {
         const QRect f = foablak()->frameGeometry();
-        move(std::max(0, f.right() - frameGeometry().width()), std::max(0, f.top() + 60));
+        const int h = frameGeometry().height();
+        int y = k_.kezdoFelso ? k_.kezdoFelso() : f.top() + 60;
+        if (y + h > f.bottom()) y = f.top() + 60;
+        move(std::max(0, f.right() - frameGeometry().width()), std::max(0, y));
         elhelyezve_ = true;
     }
     show();

@@ -23,6 +23,9 @@ struct ElonezetKornyezet {
     QWidget* foablak = nullptr;      // the main window it stands beside
     QWidget* visszaFokusz = nullptr; // takes the focus when it closes
     std::function<const KepLista&()> mezokep; // the tile set in use, asked at every showing
+    // Where its first showing may begin downwards, in global coordinates: below the side
+    // panel's object rows, so that the compass, the cell's tile and its objects stay in sight.
+    std::function<int()> kezdoFelso;
 };
 
 class TBeolvasztasElonezet : public Parbeszedablak {

@@ -8,10 +8,12 @@
 #include "edit/core/BeolvasztasElonezet.h"
 #include "model/Valtozasok.h"
 #include "view/Kepek.h"
+#include "view/TerkepKeret.h"
 #include "view/Vod.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -51,6 +53,10 @@ void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
              .mezokep = [this]() -> const KepLista& {
                  // The status line's tiles: the set in use, drawn for this screen.
                  return *AranyosLista(RajzolasiBeallitasok(beallitasok).Mezokep, EgeszArany(devicePixelRatio()));
+             },
+             .kezdoFelso = [this] {
+                 const QLabel* utolso = Fopanel->utolsoKompSor();
+                 return utolso->mapToGlobal(QPoint(0, utolso->height())).y() + 12;
              }});
         connect(ElonezetAblak, &TBeolvasztasElonezet::alkalmazasValasztva, this, &TMain::elonezetAlkalmazasa);
         connect(ElonezetAblak, &TBeolvasztasElonezet::bezarult, this, &TMain::elonezetBezarasa);

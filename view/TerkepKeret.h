@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     // The status line's label of the overview's cell under the mouse, which the overview's
     // handlers write and show.
     QLabel* koordinataFelirat() const { return Koordinata; }
+    // The lowest of the side panel's object rows, where a window standing beside the map may
+    // begin without hiding the panel.
+    const QLabel* utolsoKompSor() const { return KompKepek[std::size(KompKepek) - 1]; }
 
     // The labels of the status line and the side panel have no layout: each takes the size of
     // its text whenever the text is set (a status line label no more than the hit count leaves it).

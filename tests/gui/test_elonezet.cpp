@@ -484,3 +484,18 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
 }
 
 } // namespace
+
+// Its first place is at the main window's right edge below the side panel's object rows, so
+// that the compass, the cell's tile and its objects stay in sight beside it.
+TEST(Elonezet, ItFirstOpensBelowTheSidePanelsObjectRows) {
+    Elonezo e;
+    e.w->resize(1600, 1100);
+    QCoreApplication::processEvents();
+    e.nyit(1);
+    ASSERT_TRUE(e.nyitva());
+    const QLabel* sor = vezerlok(*e.w).KompKepek[19];
+    const QRect ablak = e.ablak()->frameGeometry();
+    EXPECT_GE(ablak.top(), sor->mapToGlobal(QPoint(0, sor->height())).y());
+    EXPECT_LE(ablak.bottom(), e.w->frameGeometry().bottom());
+    EXPECT_NEAR(ablak.right(), e.w->frameGeometry().right(), 8); // the frames' own edges aside
+}
