@@ -324,6 +324,11 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     EXPECT_THAT(naplok(m), IsEmpty());
     EXPECT_EQ(m.olvas("vod_classic.dat"), classicFajl);
 
+    // The status line on the live map's cell, so that the one after the answer is the Classic's.
+    f.kulcs(Qt::Key_Right);
+    f.kulcs(Qt::Key_Left);
+    ASSERT_NE(vezerlok(*f.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.3.1."));
+
     // As a stop would have left it: the Classic map loaded asks, the live one did not.
     m.ir(ClassicNaplo, naplo);
     const std::size_t kerdesekElotte = f.p->kerdesek.size();
