@@ -227,35 +227,16 @@ TerkepDokumentum::NaploVizsgalat TerkepDokumentum::naploVizsgalata() {
     const std::filesystem::path ut = naploUtvonal();
     const std::string nev = utvonalSzoveg(ut.filename());
     const std::string elvetett = utvonalSzoveg(ElvetettNaploUtvonal(TerkepFajlNev).filename());
-    const FajlFajta fajta = fajlFajtaja(ut);
-    if (fajta == FajlFajta::Nincs) return v;
-    auto hibas = [&](const std::string& ok) {
+    auto ujra = std::make_unique<TerkepAdat>(tortenet_.mentettAdat());
+    const NaploOlvasas r = NaploFajlVisszajatszasa(ut, fajlAzonosito_, *ujra);
+    if (r.allapot == NaploOlvasas::Allapot::Nincs) return v;
+    if (r.allapot == NaploOlvasas::Allapot::Hibas) {
         v.eredmeny = NaploVizsgalat::Eredmeny::Hibas;
-        v.uzenet = nev + ": " + ok + ", ezért nem alkalmazom";
-        if (fajta == FajlFajta::Szabalyos) v.uzenet += "; félretettem: " + elvetett;
+        v.uzenet = nev + ": " + r.ok + ", ezért nem alkalmazom";
+        if (r.felreteheto) v.uzenet += "; félretettem: " + elvetett;
         naploFuggo_ = true; // not ours to remove: only kept aside
         return v;
-    };
-    switch (fajta) {
-    case FajlFajta::Mappa: return hibas("mappa, nem napló");
-    case FajlFajta::Hivatkozas: return hibas("hivatkozás, nem napló");
-    case FajlFajta::Egyeb: return hibas("nem közönséges fájl (hanem például FIFO vagy eszköz), nem napló");
-    default: break;
     }
-    std::string bajtok;
-    try {
-        bajtok = fajlBeolvasas(ut, NaploKorlat);
-    } catch (const TulNagyFajl&) {
-        return hibas("nagyobb, mint amekkora napló lehet");
-    } catch (const VodHiba& h) {
-        v.eredmeny = NaploVizsgalat::Eredmeny::Hibas;
-        v.uzenet = h.what();
-        naploFuggo_ = true;
-        return v;
-    }
-    auto ujra = std::make_unique<TerkepAdat>(tortenet_.mentettAdat());
-    const NaploOlvasas r = NaploVisszajatszas(bajtok, fajlAzonosito_, *ujra);
-    if (r.allapot == NaploOlvasas::Allapot::Hibas) return hibas(r.ok);
     if (r.allapot == NaploOlvasas::Allapot::Elter) {
         v.eredmeny = NaploVizsgalat::Eredmeny::Elter;
         v.uzenet = "A térkép (" + utvonalSzoveg(std::filesystem::path(TerkepFajlNev).filename()) +

@@ -231,6 +231,35 @@ NaploOlvasas NaploVisszajatszas(std::string_view n, const TerkepAzonosito& fajl,
     return e;
 }
 
+NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const TerkepAzonosito& fajl, TerkepAdat& adat) {
+    NaploOlvasas e;
+    auto hibas = [&](std::string ok, bool felreteheto) {
+        e.allapot = NaploOlvasas::Allapot::Hibas;
+        e.ok = std::move(ok);
+        e.felreteheto = felreteheto;
+        return e;
+    };
+    switch (fajlFajtaja(naplo)) {
+    case FajlFajta::Nincs: e.allapot = NaploOlvasas::Allapot::Nincs; return e;
+    case FajlFajta::Mappa: return hibas("mappa, nem napló", false);
+    case FajlFajta::Hivatkozas: return hibas("hivatkozás, nem napló", false);
+    case FajlFajta::Egyeb: return hibas("nem közönséges fájl (hanem például FIFO vagy eszköz), nem napló", false);
+    case FajlFajta::Szabalyos: break;
+    }
+    std::string bajtok;
+    try {
+        bajtok = fajlBeolvasas(naplo, NaploKorlat);
+    } catch (const TulNagyFajl&) {
+        return hibas("nagyobb, mint amekkora napló lehet", true);
+    } catch (const VodHiba& h) {
+        // The file layer's message names the file itself; only its cause is kept.
+        const std::string uzenet = h.what();
+        const std::string elotag = utvonalSzoveg(naplo) + ": ";
+        return hibas(uzenet.rfind(elotag, 0) == 0 ? uzenet.substr(elotag.size()) : uzenet, true);
+    }
+    return NaploVisszajatszas(bajtok, fajl, adat);
+}
+
 // ---- the writer ----
 
 NaploIro::NaploIro() = default;

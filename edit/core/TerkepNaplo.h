@@ -75,7 +75,9 @@ struct NaploOlvasas {
         Alkalmazva, // replayed onto the map (jelzo, csonka, rekordok tell more)
         Elter,      // its identity is not the map file's: nothing applied
         Hibas,      // not a journal of the program: ok says why, nothing applied
+        Nincs,      // (NaploFajlVisszajatszasa) no journal at the name
     } allapot = Allapot::Alkalmazva;
+    bool felreteheto = true;   // Hibas: a regular file, which may be kept aside
     bool jelzo = false;        // the flag of the last whole record (false: none)
     bool csonka = false;       // a torn tail after the last whole record was left out
     std::size_t rekordok = 0;  // whole records applied
@@ -88,6 +90,9 @@ struct NaploOlvasas {
 // record cut short or with a wrong checksum ends the journal. Touches adat only when the
 // result is Alkalmazva.
 NaploOlvasas NaploVisszajatszas(std::string_view naplo, const TerkepAzonosito& fajl, TerkepAdat& adat);
+// The same for the journal file at naplo: refused (Hibas) when it is a folder, a FIFO or the
+// like, a link, larger than NaploKorlat (not read then) or unreadable.
+NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const TerkepAzonosito& fajl, TerkepAdat& adat);
 
 // ---- the writer ----
 

@@ -279,9 +279,8 @@ TEST_P(RosszNaplo, IsRefusedNamingTheFile) {
     EXPECT_EQ(d->adat.mezo(1, 1).terep, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Naplo, RosszNaplo,
-    ::testing::Values(
+std::vector<Rossz> rosszNaplok() {
+    std::vector<Rossz> v{
         Rossz{"RosszFejlec", [](const std::filesystem::path& n) { irFajl(n, std::string(100, 'x')); }, true},
         Rossz{"CsonkaFejlec",
               [](const std::filesystem::path& n) { irFajl(n, NaploFejlec({}).substr(0, NaploFejlecHossz - 1)); }, true},
@@ -309,14 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
               },
               true},
         Rossz{"Mappa", [](const std::filesystem::path& n) { std::filesystem::create_directory(n); }, false},
-        Rossz{"Fifo", [](const std::filesystem::path& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0600), 0); }, false},
-        Rossz{"Hivatkozas",
-              [](const std::filesystem::path& n) {
-                  irFajl(n.parent_path() / "masik", "x");
-                  std::filesystem::create_symlink("masik", n);
-              },
-              false}),
-    [](const auto& i) { return std::string(i.param.nev); });
+    };
+#ifndef _WIN32
+    v.push_back({"Fifo", [](const std::filesystem::path& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0600), 0); }, false});
+    v.push_back({"Hivatkozas",
+                 [](const std::filesystem::path& n) {
+                     irFajl(n.parent_path() / "masik", "x");
+                     std::filesystem::create_symlink("masik", n);
+                 },
+                 false});
+#endif
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Naplo, RosszNaplo, ::testing::ValuesIn(rosszNaplok()),
+                         [](const auto& i) { return std::string(i.param.nev); });
 
 TEST_F(Naplo, TheClassicMapHasItsOwnJournal) {
     mentettTerkep();
