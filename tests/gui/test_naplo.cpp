@@ -392,7 +392,9 @@ TEST(Naplo, EveryWayTheChangesEndRemovesTheJournal) {
         EXPECT_THAT(naplok(m), IsEmpty());
         EXPECT_THAT(f.p->uzenetek, IsEmpty());
         EXPECT_EQ(m.olvas("vod.dat"), e.mentve ? bajtok(szerkesztett) : fajl);
-        if (f.w->isVisible()) EXPECT_TRUE(f.bezaras(false));
+        if (f.w->isVisible()) {
+            EXPECT_TRUE(f.bezaras(false));
+        }
         EXPECT_THAT(naplok(m), IsEmpty());
     }
 }
