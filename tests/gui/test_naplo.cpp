@@ -20,10 +20,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 using namespace vod;
 using namespace vod::gui;
@@ -65,6 +78,24 @@ std::vector<std::string> naplok(const ProgramMappa& m) {
     return nevek;
 }
 
+// Edits by keys: two cells, one of them twice, a step undone and redone.
+void szerkesztesBillentyukkel(TMain& w) {
+    Vod* g = racs(w);
+    const auto kulcs = [g](Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(g, k, mod);
+        QCoreApplication::processEvents();
+    };
+    g->setCol(5);
+    g->setRow(4);
+    kulcs(Qt::Key_U);
+    kulcs(Qt::Key_Z, Qt::ControlModifier);
+    kulcs(Qt::Key_Y, Qt::ControlModifier);
+    g->setCol(0);
+    g->setRow(0);
+    kulcs(Qt::Key_Q);
+    kulcs(Qt::Key_Q);
+}
+
 // One run of the program on folder m: a shown window with recorded dialogs, the edit keys on.
 struct Futas {
     std::shared_ptr<FelvettParbeszed> p = std::make_shared<FelvettParbeszed>();
@@ -97,16 +128,7 @@ struct Futas {
         QCoreApplication::processEvents();
         return bezarult;
     }
-    // Edits by keys: two cells, one of them twice, a step undone and redone.
-    void szerkesztes() {
-        kurzor(5, 4);
-        kulcs(Qt::Key_U);
-        kulcs(Qt::Key_Z, Qt::ControlModifier);
-        kulcs(Qt::Key_Y, Qt::ControlModifier);
-        kurzor(0, 0);
-        kulcs(Qt::Key_Q);
-        kulcs(Qt::Key_Q);
-    }
+    void szerkesztes() { szerkesztesBillentyukkel(*w); }
 };
 
 // What a stop of the program leaves behind: the journal as it stood while the window had the
@@ -128,7 +150,105 @@ Leallas leallas(const ProgramMappa& m) {
     return l;
 }
 
+// The kill test's child: the test program started again with the program folder in this
+// variable, and the file for the map it ends up with in the next.
+const char* const GyerekMappa = "VOD_NAPLO_GYEREK_MAPPA";
+const char* const GyerekTerkep = "VOD_NAPLO_GYEREK_TERKEP";
+
+// In the child, before any test (the application of gui/main.cpp stands by then): a window on
+// the folder edits by keys, the map it holds is written aside, "kesz" goes to standard output,
+// and the window goes on running until the kill comes.
+class Gyerek : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* mappa = std::getenv(GyerekMappa);
+        const char* terkep = std::getenv(GyerekTerkep);
+        if (!mappa || !terkep) return;
+        Inditas i;
+        i.programKonyvtar = mappa;
+        i.argumentumok = {"MOD"};
+        i.parbeszed = std::make_shared<FelvettParbeszed>();
+        TMain w(std::move(i));
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) std::_Exit(3);
+        szerkesztesBillentyukkel(w);
+        TerkepMentese(belso(w).terkep.adat, terkep);
+        std::cout << "kesz" << std::endl;
+        const auto hatarido = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < hatarido) QTest::qWait(50);
+        std::_Exit(4); // never killed: the parent has given up
+    }
+};
+[[maybe_unused]] ::testing::Environment* const gyerek = ::testing::AddGlobalTestEnvironment(new Gyerek);
+
+// Starts the test program as the child above on folder mappa and kills it (SIGKILL) once it
+// has said "kesz". The signal that ended it; 0 when it ended otherwise or said nothing in time.
+int gyerekMegolese(const std::filesystem::path& mappa, const std::filesystem::path& terkep) {
+    std::vector<std::string> kornyezet;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "VOD_NAPLO_GYEREK", 16) != 0) kornyezet.emplace_back(*e);
+    kornyezet.push_back(std::string(GyerekMappa) + "=" + mappa.string());
+    kornyezet.push_back(std::string(GyerekTerkep) + "=" + terkep.string());
+    std::vector<char*> envp;
+    for (auto& e : kornyezet) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    // Any one test: the child stops in the set-up before it.
+    std::string program = "/proc/self/exe", szuro = "--gtest_filter=Naplo.AJournalThatCannotBeWrittenIsSaidOnce";
+    char* argv[] = {program.data(), szuro.data(), nullptr};
+
+    int cso[2];
+    if (::pipe2(cso, O_CLOEXEC) != 0) return 0;
+    posix_spawn_file_actions_t teendok;
+    posix_spawn_file_actions_init(&teendok);
+    posix_spawn_file_actions_addopen(&teendok, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&teendok, cso[1], 1);
+    posix_spawn_file_actions_addopen(&teendok, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, program.c_str(), &teendok, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&teendok);
+    ::close(cso[1]);
+    if (rc != 0) {
+        ::close(cso[0]);
+        return 0;
+    }
+    std::string kimenet;
+    pollfd figyelt{cso[0], POLLIN, 0};
+    const auto hatarido = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (kimenet.find("kesz\n") == std::string::npos && std::chrono::steady_clock::now() < hatarido) {
+        if (::poll(&figyelt, 1, 100) <= 0) continue;
+        char puffer[4096];
+        const ssize_t n = ::read(cso[0], puffer, sizeof puffer);
+        if (n <= 0) break;
+        kimenet.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::kill(pid, SIGKILL);
+    ::close(cso[0]);
+    int allapot = 0;
+    while (::waitpid(pid, &allapot, 0) < 0 && errno == EINTR) {
+    }
+    if (kimenet.find("kesz\n") == std::string::npos) return 0;
+    return WIFSIGNALED(allapot) ? WTERMSIG(allapot) : 0;
+}
+
 } // namespace
+
+// A real window process, killed after its edits: the next start offers them back whole.
+TEST(Naplo, AWindowKilledAfterItsEditsHasThemOfferedBack) {
+    ProgramMappa m;
+    vodteszt::TempMappa kulso;
+    TerkepMentese(alapTerkep(), m.ut / "vod.dat");
+    ASSERT_EQ(gyerekMegolese(m.ut, kulso / "vart.dat"), SIGKILL);
+    ASSERT_TRUE(m.van(Naplo));
+    const std::string vart = fajlBeolvasas(kulso / "vart.dat");
+    ASSERT_NE(vart, m.olvas("vod.dat"));
+
+    Futas f(m, true);
+    EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
+    EXPECT_EQ(bajtok(f.adat()), vart);
+    EXPECT_TRUE(f.bezaras(true));
+    EXPECT_EQ(m.olvas("vod.dat"), vart);
+    EXPECT_THAT(naplok(m), IsEmpty());
+}
 
 TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
     MaiNap ma;
