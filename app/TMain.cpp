@@ -158,19 +158,14 @@ bool TMain::mappaMegnyitas(bool& rendben) {
                                     [this](const NyitottMappa& n) {
                                         if (n.classicHianyzik) classicHianyUzenet();
                                         felirat(); // 10
-                                    }});
+                                        naploBekapcsolasa();
+                                    },
+                                // Right after the map, so that the overview and the status line
+                                // show the answer; a map not read whole leaves its journal as it is.
+                                .terkepUtan = [this](const NyitottMappa&) { naploKerdes(); }});
     });
     mappaZar_ = std::move(m.zar);
     mappaFoglalt_ = !mappaZar_;
-    // The journal of the unsaved changes lives in the folder the map is opened from; a folder
-    // held by another window is that window's, journal included.
-    if (mappaZar_)
-        terkep.naploBekapcsolasa(ProgramKonyvtar, [this](const std::string& hiba) {
-            // Shown once the command that met it is over, not from inside the map's change.
-            QTimer::singleShot(0, this, [this, szoveg = QString::fromStdString(hiba)] {
-                parbeszed_->uzenet(this, szoveg, Parbeszed::Fajta::Hiba);
-            });
-        });
     if (m.foglalt)
         parbeszed_->uzenet(this, QString::fromStdString(mappaFoglaltUzenet(ProgramKonyvtar)) +
                                      QStringLiteral(".\nEz az ablak most bezárul."),
@@ -203,9 +198,6 @@ void TMain::FormCreate() {
     // every later step, and the window still opens with what was set up.
     bool rendben = false;
     if (!mappaMegnyitas(rendben)) return;
-    // Right after the map, so that the overview and the status line below show the answer. A
-    // start-up that stopped on its way leaves the journal for a start that reads the map whole.
-    if (rendben) naploKerdes();
     if (rendben)
         parancs([this] {
             VonalzoFrissites();                                       // 13
@@ -377,6 +369,18 @@ bool TMain::terkepValasztas(bool classic) {
     if (!parancs([&] { hianyzik = TerkepValasztas(ProgramKonyvtar, terkep, classic, true); })) return false;
     if (hianyzik) classicHianyUzenet();
     return true;
+}
+
+void TMain::naploBekapcsolasa() {
+    // The journal lives in the folder the map is opened from, once the folder's lock is ours: a
+    // folder held by another window is that window's, journal included. Before the map is read,
+    // so that the load knows the file the journal is to match.
+    terkep.naploBekapcsolasa(ProgramKonyvtar, [this](const std::string& hiba) {
+        // Shown once the command that met it is over, not from inside the map's change.
+        QTimer::singleShot(0, this, [this, szoveg = QString::fromStdString(hiba)] {
+            parbeszed_->uzenet(this, szoveg, Parbeszed::Fajta::Hiba);
+        });
+    });
 }
 
 bool TMain::naploKerdes() {

@@ -118,6 +118,7 @@ private:
     // question (Igen puts the changes back as one undoable step), or its message when it cannot
     // be applied. True when the changes were put back.
     bool naploKerdes();
+    void naploBekapcsolasa(); // the document's journal on, in the program folder
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
     bool terkepMentes();

@@ -8,6 +8,7 @@
 #include "Kornyezet.h"
 
 #include "app/Telepites.h"
+#include "model/Kod.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -240,13 +241,13 @@ TEST(Naplo, AWindowKilledAfterItsEditsHasThemOfferedBack) {
     ASSERT_EQ(gyerekMegolese(m.ut, kulso / "vart.dat"), SIGKILL);
     ASSERT_TRUE(m.van(Naplo));
     const std::string vart = fajlBeolvasas(kulso / "vart.dat");
-    ASSERT_NE(vart, m.olvas("vod.dat"));
+    ASSERT_TRUE(vart != m.olvas("vod.dat"));
 
     Futas f(m, true);
     EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
-    EXPECT_EQ(bajtok(f.adat()), vart);
+    EXPECT_TRUE(bajtok(f.adat()) == vart);
     EXPECT_TRUE(f.bezaras(true));
-    EXPECT_EQ(m.olvas("vod.dat"), vart);
+    EXPECT_TRUE(m.olvas("vod.dat") == vart);
     EXPECT_THAT(naplok(m), IsEmpty());
 }
 
@@ -259,14 +260,14 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
         TerkepMentese(alap, m.ut / "vod.dat");
         const std::string fajl = m.olvas("vod.dat");
         const Leallas l = leallas(m);
-        ASSERT_EQ(m.olvas("vod.dat"), fajl);
+        ASSERT_TRUE(m.olvas("vod.dat") == fajl);
 
         QImage attekintes;
         {
             Futas f(m, igen);
             EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
             EXPECT_THAT(f.p->uzenetek, IsEmpty());
-            EXPECT_EQ(bajtok(f.adat()), bajtok(igen ? l.szerkesztett : alap));
+            EXPECT_TRUE(bajtok(f.adat()) == bajtok(igen ? l.szerkesztett : alap));
             EXPECT_EQ(f.valtozott(), igen);
             // The status line shows the cursor cell, (0, 0), as the answer left it.
             EXPECT_EQ(vezerlok(*f.w).DatumFelirat->text() == QStringLiteral("Dátum: 2024.3.1."), igen);
@@ -276,11 +277,11 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
                 // One step gives the map as its file holds it, and ends the journal with it.
                 EXPECT_TRUE(m.van(Naplo));
                 f.kulcs(Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(bajtok(f.adat()), fajl);
+                EXPECT_TRUE(bajtok(f.adat()) == fajl);
                 EXPECT_FALSE(f.valtozott());
                 EXPECT_FALSE(m.van(Naplo));
                 f.kulcs(Qt::Key_Y, Qt::ControlModifier);
-                EXPECT_EQ(bajtok(f.adat()), bajtok(l.szerkesztett));
+                EXPECT_TRUE(bajtok(f.adat()) == bajtok(l.szerkesztett));
                 EXPECT_TRUE(m.van(Naplo));
             } else {
                 EXPECT_EQ(m.olvas(Elvetett), l.naplo);
@@ -288,7 +289,7 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
             EXPECT_TRUE(f.bezaras(true));
             EXPECT_EQ(f.p->kerdesek.size(), igen ? 2u : 1u); // the close asks only about changes
         }
-        EXPECT_EQ(m.olvas("vod.dat"), igen ? bajtok(l.szerkesztett) : fajl);
+        EXPECT_TRUE(m.olvas("vod.dat") == (igen ? bajtok(l.szerkesztett) : fajl));
         EXPECT_THAT(naplok(m), igen ? std::vector<std::string>{} : std::vector<std::string>{Elvetett});
 
         // The next start has nothing to ask, and its overview is the one the answer showed.
@@ -296,6 +297,32 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
         EXPECT_THAT(f.p->kerdesek, IsEmpty());
         EXPECT_EQ(vezerlok(*f.w).TerkepFedo->szines(), attekintes);
     }
+}
+
+// The question comes right after the map is read, also when a later step of the start-up stops
+// it (a fog file cut short), and before it the map's own errors are what counts: a map file that
+// is not read whole leaves its journal as it is.
+TEST(Naplo, TheQuestionComesRightAfterTheMapIsRead) {
+    MaiNap ma;
+    ProgramMappa m;
+    TerkepMentese(alapTerkep(), m.ut / "vod.dat");
+    const Leallas l = leallas(m);
+    m.ir(KodFajl, std::string(100, '\x01'));
+    {
+        Futas f(m, true);
+        EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
+        ASSERT_EQ(f.p->uzenetek.size(), 1u);
+        EXPECT_THAT(f.p->uzenetek[0].toStdString(), HasSubstr(KodFajl));
+        EXPECT_TRUE(bajtok(f.adat()) == bajtok(l.szerkesztett));
+    }
+    m.ir("vod.dat", std::string(100, '\x05'));
+    m.ir(Naplo, l.naplo);
+    Futas f(m, true);
+    EXPECT_THAT(f.p->kerdesek, IsEmpty());
+    EXPECT_EQ(m.olvas(Naplo), l.naplo);
+    EXPECT_FALSE(m.van(Elvetett));
+    f.w->close(); // nothing changed: nothing asked, nothing written
+    EXPECT_EQ(m.olvas(Naplo), l.naplo);
 }
 
 // The real question: the save question's dialog, whose I and N answer and whose Escape does not.
@@ -327,7 +354,7 @@ TEST(Naplo, OnlyIgenOrNemAnswersTheQuestionEscapeDoesNot) {
         EXPECT_EQ(szoveg, kerdes(2));
         EXPECT_THAT(gombok, ::testing::UnorderedElementsAre(QStringLiteral("&Igen"), QStringLiteral("&Nem")));
         EXPECT_TRUE(escapeUtanNyitva);
-        EXPECT_EQ(bajtok(belso(w).terkep.adat), igen ? bajtok(l.szerkesztett) : bajtok(alapTerkep()));
+        EXPECT_TRUE(bajtok(belso(w).terkep.adat) == (igen ? bajtok(l.szerkesztett) : bajtok(alapTerkep())));
         EXPECT_EQ(m.van(Elvetett), !igen);
         EXPECT_EQ(m.van(Naplo), igen);
     }
@@ -376,7 +403,7 @@ TEST(Naplo, AJournalThatCannotBeAppliedIsSaidAndKeptAside) {
         EXPECT_THAT(f.p->kerdesek, IsEmpty());
         ASSERT_EQ(f.p->uzenetek.size(), 1u);
         e.uzenet(f.p->uzenetek[0].toStdString());
-        EXPECT_EQ(bajtok(f.adat()), fajl);
+        EXPECT_TRUE(bajtok(f.adat()) == fajl);
         EXPECT_FALSE(f.valtozott());
         EXPECT_THAT(naplok(m), ElementsAre(Elvetett));
         EXPECT_EQ(m.olvas(Elvetett), naplo);
@@ -384,7 +411,7 @@ TEST(Naplo, AJournalThatCannotBeAppliedIsSaidAndKeptAside) {
         f.kulcs(Qt::Key_Q);
         EXPECT_TRUE(m.van(Naplo));
         EXPECT_TRUE(f.bezaras(false));
-        EXPECT_EQ(m.olvas("vod.dat"), fajl);
+        EXPECT_TRUE(m.olvas("vod.dat") == fajl);
         EXPECT_THAT(naplok(m), ElementsAre(Elvetett));
     }
 }
@@ -442,7 +469,7 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     f.valtas(false);
     ASSERT_FALSE(belso(*f.w).terkep.ClassicTerkep);
     EXPECT_THAT(naplok(m), IsEmpty());
-    EXPECT_EQ(m.olvas("vod_classic.dat"), classicFajl);
+    EXPECT_TRUE(m.olvas("vod_classic.dat") == classicFajl);
 
     // The status line on the live map's cell, so that the one after the answer is the Classic's.
     f.kulcs(Qt::Key_Right);
@@ -456,7 +483,7 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     ASSERT_TRUE(belso(*f.w).terkep.ClassicTerkep);
     EXPECT_THAT(std::vector<QString>(f.p->kerdesek.begin() + static_cast<long>(kerdesekElotte), f.p->kerdesek.end()),
                 ElementsAre(kerdes(1)));
-    EXPECT_EQ(bajtok(f.adat()), bajtok(szerkesztett));
+    EXPECT_TRUE(bajtok(f.adat()) == bajtok(szerkesztett));
     EXPECT_TRUE(f.valtozott());
     EXPECT_EQ(vezerlok(*f.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.3.1."));
 
@@ -465,7 +492,7 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     m.ir(ClassicNaplo, naplo);
     f.valtas(false);
     ASSERT_TRUE(belso(*f.w).terkep.ClassicTerkep);
-    EXPECT_EQ(bajtok(f.adat()), classicFajl);
+    EXPECT_TRUE(bajtok(f.adat()) == classicFajl);
     EXPECT_THAT(naplok(m), ElementsAre("vod_classic.dat.naplo.elvetett"));
     EXPECT_TRUE(f.bezaras(false));
 }
@@ -511,7 +538,7 @@ TEST(Naplo, EveryWayTheChangesEndRemovesTheJournal) {
         e.vege(f);
         EXPECT_THAT(naplok(m), IsEmpty());
         EXPECT_THAT(f.p->uzenetek, IsEmpty());
-        EXPECT_EQ(m.olvas("vod.dat"), e.mentve ? bajtok(szerkesztett) : fajl);
+        EXPECT_TRUE(m.olvas("vod.dat") == (e.mentve ? bajtok(szerkesztett) : fajl));
         if (f.w->isVisible()) {
             EXPECT_TRUE(f.bezaras(false));
         }
