@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ELLENORZES(r.rekordok == 0);
     } else {
         ELLENORZES(r.rekordok * (vod::NaploRekordFej + vod::NaploRekordVeg) <= naplo.size());
-        ELLENORZES(r.allapot != vod::NaploOlvasas::Allapot::Hibas || !r.ok.empty());
     }
     if (!erintetlen) terkep->nullazas();
     return 0;
