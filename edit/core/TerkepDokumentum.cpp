@@ -133,6 +133,12 @@ void TerkepDokumentum::naploBekapcsolasa(std::filesystem::path mappa, std::funct
     if (betoltve_) fajlAzonositoBeolvasasa(true);
 }
 
+void TerkepDokumentum::naploKikapcsolasa() {
+    if (naplo_) naplo_->lezaras();
+    naploMappa_.reset();
+    naploHibaFigyelo_ = nullptr;
+}
+
 std::filesystem::path TerkepDokumentum::naploUtvonal() const {
     return naploMappa_ ? NaploUtvonal(*naploMappa_ / TerkepFajlNev) : std::filesystem::path();
 }

@@ -130,6 +130,8 @@ public:
     // While the flag is set every change is appended (undo and redo too), so that replaying the
     // journal gives the map in memory; a change that leaves the flag clear removes it.
     void naploBekapcsolasa(std::filesystem::path mappa, std::function<void(const std::string&)> hiba);
+    // Stops journaling; what stands on disk stays as it is.
+    void naploKikapcsolasa();
     bool naploBekapcsolva() const { return naploMappa_.has_value(); }
     std::filesystem::path naploUtvonal() const;
 

@@ -278,17 +278,15 @@ void NaploIro::szinkronSzal() {
     for (;;) {
         ebreszto_.wait_for(lk, std::chrono::seconds(1), [&] { return vege_; });
         if (vege_) return;
-        if (!szinkronizalatlan_.exchange(false)) continue;
-        std::shared_ptr<HozzafuzoFajl> f = szinkronFajl_;
-        lk.unlock();
-        std::string hiba;
+        if (!szinkronizalatlan_.exchange(false) || !szinkronFajl_) continue;
+        // Synced under the lock: a file given up (lezaras) is closed only after its sync, so
+        // that Windows can replace or remove it at once.
         try {
-            if (f) f->szinkron();
+            szinkronFajl_->szinkron();
         } catch (const VodHiba& h) {
-            hiba = h.what();
+            szalHiba_ = h.what();
+            vanSzalHiba_ = true;
         }
-        lk.lock();
-        if (!hiba.empty() && f == szinkronFajl_) szalHiba_ = hiba;
     }
 }
 
@@ -363,12 +361,9 @@ void NaploIro::lezaras() {
     szinkronFajl_.reset();
 }
 
-void NaploIro::torles() {
-    lezaras();
-    if (!utvonal_.empty() && fajlFajtaja(utvonal_) == FajlFajta::Szabalyos) fajlTorles(utvonal_);
-}
-
 std::string NaploIro::kesleltetettHiba() {
+    // Looked at on every change: the lock only when there is something to take.
+    if (!vanSzalHiba_.exchange(false)) return {};
     std::lock_guard lk(zar_);
     std::string h;
     h.swap(szalHiba_);

@@ -121,9 +121,8 @@ public:
     void cellak(const TerkepAdat& adat, const std::uint32_t* helyek, std::size_t db, bool jelzo,
                 const TerkepAzonosito& azonosito);
     void mentes(const TerkepAzonosito& irando, bool jelzo);
-    // Stops writing (the file stays); torles also removes it.
+    // Stops writing; the file stays.
     void lezaras();
-    void torles();
     // An error the sync thread met since the last call, or an empty text.
     std::string kesleltetettHiba();
 
@@ -136,12 +135,13 @@ private:
     std::uint64_t meret_ = 0;
     std::string puffer_; // the record being built, reused
 
-    std::mutex zar_; // the file the thread syncs, its error, the end
+    std::mutex zar_; // the file the thread syncs (held while it syncs), its error, the end
     std::condition_variable ebreszto_;
     std::shared_ptr<HozzafuzoFajl> szinkronFajl_;
     std::string szalHiba_;
     bool vege_ = false;
     std::atomic<bool> szinkronizalatlan_{false};
+    std::atomic<bool> vanSzalHiba_{false};
     std::thread szal_;
 };
 

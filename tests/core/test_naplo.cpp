@@ -86,20 +86,25 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
         d->visszavonas();
         d->ujra();
         ASSERT_TRUE(std::filesystem::exists(naplo()));
+        // The first one was killed: nothing of it reached the map file.
+        const TerkepAdat memoria(d->adat);
+        d.reset();
 
-        auto uj = inditas(); // the first one was killed: nothing of it reached the map file
+        auto uj = inditas();
         const auto v = uj->naploVizsgalata();
         ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes);
-        EXPECT_EQ(v.mezok, TerkepOsszevetes(uj->adat, d->adat).mezok);
+        EXPECT_EQ(v.mezok, TerkepOsszevetes(uj->adat, memoria).mezok);
         uj->naploAlkalmazasa();
-        EXPECT_TRUE(egyezik(uj->adat, d->adat));
+        EXPECT_TRUE(egyezik(uj->adat, memoria));
         EXPECT_TRUE(uj->TerkepValtozott());
         // The journal goes on from the recovered map.
         ir(*uj, 9, 9, 1);
+        const TerkepAdat memoria2(uj->adat);
+        uj.reset();
         auto harmadik = inditas();
         ASSERT_EQ(harmadik->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
         harmadik->naploAlkalmazasa();
-        EXPECT_TRUE(egyezik(harmadik->adat, uj->adat));
+        EXPECT_TRUE(egyezik(harmadik->adat, memoria2));
         // One undo gives the map as its file holds it, and ends the journal.
         harmadik->visszavonas();
         EXPECT_FALSE(harmadik->TerkepValtozott());
@@ -107,7 +112,6 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
         if (vanFajl) {
             EXPECT_EQ(olvasFajl(terkep()), eredeti);
         }
-        d.reset(); // its thread ends, its journal is gone
         EXPECT_TRUE(hibak.empty()) << hibak.front();
     }
 }
@@ -338,10 +342,12 @@ TEST_F(Naplo, TheClassicMapHasItsOwnJournal) {
     ir(*d, 7, 7, 1);
     EXPECT_TRUE(std::filesystem::exists(naplo(ClassicTerkepFajl)));
     EXPECT_FALSE(std::filesystem::exists(naplo()));
+    const TerkepAdat memoria(d->adat);
+    d.reset(); // killed
     auto classic = inditas(ClassicTerkepFajl);
     ASSERT_EQ(classic->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
     classic->naploAlkalmazasa();
-    EXPECT_TRUE(egyezik(classic->adat, d->adat));
+    EXPECT_TRUE(egyezik(classic->adat, memoria));
     EXPECT_EQ(inditas()->naploVizsgalata().eredmeny, Eredmeny::Nincs);
 }
 
@@ -359,10 +365,12 @@ TEST_F(Naplo, ALongSessionStaysWithinTheBound) {
         ir(*d, i, i, 1);
         EXPECT_LE(std::filesystem::file_size(naplo()), NaploKorlat); // nine full copies would pass it
     }
+    const TerkepAdat memoria(d->adat);
+    d.reset(); // killed
     auto uj = inditas();
     ASSERT_EQ(uj->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
     uj->naploAlkalmazasa();
-    EXPECT_TRUE(egyezik(uj->adat, d->adat));
+    EXPECT_TRUE(egyezik(uj->adat, memoria));
 }
 
 // A journal that cannot be written is one message; editing goes on, and the next change that
@@ -380,10 +388,12 @@ TEST_F(Naplo, AJournalThatCannotBeWrittenIsOneMessage) {
     std::filesystem::remove(naplo());
     ir(*d, 5, 8, 1);
     EXPECT_EQ(hibak.size(), 1u);
+    const TerkepAdat memoria(d->adat);
+    d.reset(); // killed
     auto uj = inditas();
     ASSERT_EQ(uj->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
     uj->naploAlkalmazasa();
-    EXPECT_TRUE(egyezik(uj->adat, d->adat));
+    EXPECT_TRUE(egyezik(uj->adat, memoria));
 }
 
 TEST(NaploAzonosito, FollowsTheBytes) {
