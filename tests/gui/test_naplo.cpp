@@ -495,6 +495,17 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     EXPECT_TRUE(bajtok(f.adat()) == classicFajl);
     EXPECT_THAT(naplok(m), ElementsAre("vod_classic.dat.naplo.elvetett"));
     EXPECT_TRUE(f.bezaras(false));
+
+    // Renamed back, the journal asks again at the next start, which opens the Classic map
+    // (Classic=1, as the close left it).
+    std::filesystem::rename(m.ut / "vod_classic.dat.naplo.elvetett", m.ut / ClassicNaplo);
+    Futas ujra(m, true);
+    ASSERT_TRUE(belso(*ujra.w).terkep.ClassicTerkep);
+    EXPECT_THAT(ujra.p->kerdesek, ElementsAre(kerdes(1)));
+    EXPECT_TRUE(bajtok(ujra.adat()) == bajtok(szerkesztett));
+    EXPECT_TRUE(ujra.bezaras(true));
+    EXPECT_TRUE(m.olvas("vod_classic.dat") == bajtok(szerkesztett));
+    EXPECT_THAT(naplok(m), IsEmpty());
 }
 
 // Each way the changes end in the window ends their journal; the run ends with none.
