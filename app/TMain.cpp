@@ -36,6 +36,13 @@ namespace {
 // Asked before unsaved changes would be lost: at close and before the Classic switch.
 QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
+// Asked when a map is loaded whose journal holds changes the last run did not save.
+QString VisszaallitasKerdes(long mezok) {
+    return QStringLiteral("A program legutóbb nem zárult le rendesen. A térkép mentetlen változásai "
+                          "visszaállíthatók (%1 mező). Visszaállítod?")
+        .arg(mezok);
+}
+
 Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
     QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
     if (!kepernyo) kepernyo = ablak.screen();
@@ -160,7 +167,11 @@ bool TMain::mappaMegnyitas(bool& rendben) {
                                     [this](const NyitottMappa& n) {
                                         if (n.classicHianyzik) classicHianyUzenet();
                                         felirat(); // 10
-                                    }});
+                                        naploBekapcsolasa();
+                                    },
+                                // Right after the map, so that the overview and the status line
+                                // show the answer; a map not read whole leaves its journal as it is.
+                                .terkepUtan = [this](const NyitottMappa&) { naploKerdes(); }});
     });
     mappaZar_ = std::move(m.zar);
     mappaFoglalt_ = !mappaZar_;
@@ -273,7 +284,10 @@ bool TMain::FormClose() {
     // A folder or a FIFO at the map's name stands there like a file: no save without a change,
     // and the save after Yes fails with its message.
     switch (terkep.bezarasiMentes(nevFoglalt(terkepUtvonal()), igen)) {
-    case BezarasiMentes::Nincs: return true;
+    case BezarasiMentes::Nincs:
+        // The changes end here unsaved, by the answer or with nothing asked: so does their journal.
+        terkep.valtozasokElvetese();
+        return true;
     case BezarasiMentes::Tiltott:
         parbeszed_->uzenet(this,
                            QString::fromStdString(utvonalSzoveg(terkepUtvonal())) +
@@ -292,6 +306,7 @@ bool TMain::terkepMentes() {
     if (!parancs([&] {
             // A folder or a FIFO at the map's name gets the map's own message, as at the load.
             TerkepFajlEllenorzes(terkepUtvonal());
+            terkep.mentesElott();
             mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek);
         }))
         return false;
@@ -341,12 +356,20 @@ void TMain::Terkep07Click() {
         parbeszed_->kerdes(this, MentesKerdes())) {
         if (!terkepMentes()) return;
     }
+    // Unsaved changes left here (the answer was No, or nothing was asked) are dropped, and
+    // their journal with them, while the document still names this map's file.
+    terkep.valtozasokElvetese();
     if (!terkepValasztas(!terkep.ClassicTerkep)) return;
     // The other map's changes, history and last changes are not this map's: the load starts
     // them anew, whatever its outcome.
     const bool betoltve =
         parancs([this] { terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); });
     if (!betoltve) return;
+    // The map loaded has a journal of its own; its changes put back show on the status line too.
+    if (naploKerdes()) {
+        AllapotFrissites();
+        KompPanelFrissites();
+    }
     felirat();
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
@@ -357,6 +380,39 @@ bool TMain::terkepValasztas(bool classic) {
     if (!parancs([&] { hianyzik = TerkepValasztas(ProgramKonyvtar, terkep, classic, true); })) return false;
     if (hianyzik) classicHianyUzenet();
     return true;
+}
+
+void TMain::naploBekapcsolasa() {
+    // The journal lives in the folder the map is opened from, once the folder's lock is ours: a
+    // folder held by another window is that window's, journal included. Before the map is read,
+    // so that the load knows the file the journal is to match.
+    terkep.naploBekapcsolasa(ProgramKonyvtar, [this](const std::string& hiba) {
+        // Shown once the command that met it is over, not from inside the map's change.
+        QTimer::singleShot(0, this, [this, szoveg = QString::fromStdString(hiba)] {
+            parbeszed_->uzenet(this, szoveg, Parbeszed::Fajta::Hiba);
+        });
+    });
+}
+
+bool TMain::naploKerdes() {
+    TerkepDokumentum::NaploVizsgalat v;
+    if (!parancs([&] { v = terkep.naploVizsgalata(); })) return false;
+    switch (v.eredmeny) {
+    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Nincs: return false;
+    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Kerdes:
+        // The save question's dialog: only Igen or Nem answers, Escape leaves it open.
+        if (parbeszed_->kerdes(this, VisszaallitasKerdes(v.mezok)))
+            return parancs([this] { terkep.naploAlkalmazasa(); });
+        parancs([this] { terkep.naploFelretetele(); });
+        return false;
+    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Elter:
+    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Hibas:
+        // Kept aside, not applied; the program starts with the map as its file holds it.
+        parbeszed_->uzenet(this, QString::fromStdString(v.uzenet), Parbeszed::Fajta::Hiba);
+        parancs([this] { terkep.naploFelretetele(); });
+        return false;
+    }
+    return false;
 }
 
 void TMain::classicHianyUzenet() { parbeszed_->uzenet(this, QStringLiteral("Nem találtam vod_classic.dat file-t!")); }

@@ -120,6 +120,11 @@ private:
     // regular file: nothing was switched.
     bool terkepValasztas(bool classic);
     void classicHianyUzenet(); // "Nem találtam vod_classic.dat file-t!"
+    // The journal of the map just loaded, left by a run that did not end normally: its
+    // question (Igen puts the changes back as one undoable step), or its message when it cannot
+    // be applied. True when the changes were put back.
+    bool naploKerdes();
+    void naploBekapcsolasa(); // the document's journal on, in the program folder
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
     bool terkepMentes();

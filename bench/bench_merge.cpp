@@ -8,9 +8,11 @@
 
 #include "bench/BenchMappa.h"
 #include "edit/core/BeolvasztasElonezet.h"
+#include "edit/core/TerkepNaplo.h"
 #include "edit/core/Visszavonas.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
+#include "model/Valtozasok.h"
 
 #include <benchmark/benchmark.h>
 
@@ -157,5 +159,26 @@ void BM_MergePreview840Dense(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MergePreview840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The journal's record of the same merge (here a full copy of the store, smaller than its
+// cells), appended to an open journal; every fourth one also rewrites the journal as one full
+// copy, as a long session does. It should take less time than the merge.
+void BM_Merge840NaploRekord(benchmark::State& state) {
+    Suru& s = suru(static_cast<int>(state.range(0)));
+    TerkepAdat t = s.jelenlegi;
+    TerkepBeolvasztas(t, s.fajl, Oszlopok);
+    const TerkepValtozasok v = TerkepOsszevetes(s.jelenlegi, t);
+    const TerkepAzonosito azonosito = AdatAzonosito(s.jelenlegi);
+    const std::filesystem::path ut = s.mappa / "vod.dat.naplo";
+    NaploIro naplo;
+    naplo.kezdes(ut, azonosito, t, v.cellak, true);
+    for (auto _ : state) {
+        naplo.cellak(t, v.cellak.data(), v.cellak.size(), true, azonosito);
+        benchmark::DoNotOptimize(naplo.meret());
+    }
+    naplo.lezaras();
+    fajlTorles(ut);
+    state.counters["cells"] = static_cast<double>(v.cellak.size());
+}
+BENCHMARK(BM_Merge840NaploRekord)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -3,9 +3,14 @@
 // of the command. The whole-map step of a merge is measured beside the merge in
 // bench_merge.cpp. The recording alone, without a window, shows what it adds in absolute terms.
 
+#include "bench/BenchMappa.h"
+#include "edit/core/TerkepDokumentum.h"
 #include "edit/core/Visszavonas.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -21,6 +26,22 @@ void BM_CellaLepesRogzites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CellaLepesRogzites)->Unit(benchmark::kNanosecond);
+
+// The journal's record of a one-cell change, without a window: the document's change with the
+// journal (arg 1) and without it.
+void BM_CellaValtozasNaploval(benchmark::State& state) {
+    const vodbench::BenchMappa mappa{"vod_bench_naplo_cella"};
+    vod::TerkepDokumentum d;
+    if (state.range(0)) d.naploBekapcsolasa(mappa.utvonal(), [](const std::string&) { std::abort(); });
+    d.betoltes([](vod::TerkepAdat&) {});
+    int x = 0;
+    for (auto _ : state) {
+        d.cellaValtoztatas(x, 5, [](vod::MezoRecord& m) { ++m.terep; });
+        x = (x + 1) % vod::Oszlopok;
+    }
+    d.valtozasokElvetese();
+}
+BENCHMARK(BM_CellaValtozasNaploval)->ArgName("naplo")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 } // namespace
 
@@ -40,6 +61,13 @@ BENCHMARK(BM_CellaLepesRogzites)->Unit(benchmark::kNanosecond);
 #include <cstdlib>
 #include <memory>
 
+namespace vod::gui {
+// The window's document, for the benchmark that turns its journal on and off.
+struct TMainTesztHozzaferes {
+    static TerkepDokumentum& terkep(TMain& w) { return w.terkep; }
+};
+} // namespace vod::gui
+
 namespace {
 
 using namespace vod;
@@ -52,7 +80,7 @@ struct SzerkAblak {
     gui::Vod* racs = nullptr;       // the grid, by its object name
     QAction* tereptipus = nullptr; // "mezőtípus növelés" (Q), the command as the menu runs it
 
-    explicit SzerkAblak(bool rogzites) {
+    explicit SzerkAblak(bool rogzites, bool naplo = false) {
         vodbench::alkalmazas();
         TerkepAdat adat;
         for (int x = 0; x < Oszlopok; ++x) {
@@ -81,6 +109,10 @@ struct SzerkAblak {
         racs = w->findChild<gui::Vod*>(QStringLiteral("Vod"));
         tereptipus = w->findChild<QAction*>(QStringLiteral("Modositas0101"));
         if (!racs || !tereptipus || !tereptipus->isEnabled()) std::abort(); // nothing would run
+        // The journal only where the benchmark asks for it, beside the map in the bench folder.
+        TerkepDokumentum& d = gui::TMainTesztHozzaferes::terkep(*w);
+        if (naplo) d.naploBekapcsolasa(mappa.utvonal(), [](const std::string&) { std::abort(); });
+        else d.naploKikapcsolasa();
         racs->setCol(5);
         racs->setRow(5);
         if (racs->hatter().size() != racs->size()) std::abort(); // nothing would be painted
@@ -97,6 +129,19 @@ void BM_EgyBillentyusParancs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EgyBillentyusParancs)->ArgName("rogzites")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same command with the undo history, with the recovery journal (arg 1) and without it:
+// the journal should stay within 10% of the command.
+void BM_EgyBillentyusParancsNaplo(benchmark::State& state) {
+    SzerkAblak a(true, state.range(0) != 0);
+    for (int i = 0; i < 150; ++i) a.tereptipus->trigger();
+    for (auto _ : state) {
+        a.tereptipus->trigger();
+        benchmark::DoNotOptimize(a.racs->hatter().constBits());
+    }
+    gui::TMainTesztHozzaferes::terkep(*a.w).valtozasokElvetese();
+}
+BENCHMARK(BM_EgyBillentyusParancsNaplo)->ArgName("naplo")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

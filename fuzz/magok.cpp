@@ -3,6 +3,7 @@
 // writes it, and a vod.ini as the window saves one). Run by scripts/fuzz before fuzzing;
 // nothing of it is committed.
 
+#include "edit/core/TerkepNaplo.h"
 #include "io/Demo.h"
 #include "io/SzovegesMentes.h"
 #include "model/IniFajl.h"
@@ -163,6 +164,26 @@ int main(int argc, char** argv) {
         MezoRecord m = adat.mezo(50 * j % Oszlopok, 8 * j % Sorok);
         if (j % 4 == 0) std::memcpy(&m.slotok[10], &m.slotok[0], 10 * sizeof(ObjektumSlot));
         mag("tisztitas", "demo" + std::to_string(j), std::string(reinterpret_cast<const char*>(&m), sizeof m));
+    }
+
+    // Journals of cells of the demo map (the first byte: the target's mode), for a map without a
+    // file and for the empty map, with a save's note, and one cut inside its last record.
+    {
+        const TerkepAdat ures;
+        const TerkepAzonosito uresAzonosito = AdatAzonosito(ures);
+        for (int i = 0; i < 4; ++i) {
+            std::string n(1, static_cast<char>(i < 2 ? 0 : 2));
+            n += NaploFejlec(i < 2 ? TerkepAzonosito{} : uresAzonosito);
+            for (int r = 0; r < 3; ++r) {
+                std::uint32_t helyek[4];
+                for (int k = 0; k < 4; ++k)
+                    helyek[k] = static_cast<std::uint32_t>((977 * (i * 12 + r * 4 + k)) % (Oszlopok * Sorok));
+                NaploCellaRekord(n, adat, helyek, 1 + static_cast<std::size_t>(r + i) % 4, r != 1);
+            }
+            if (i == 3) NaploMentesRekord(n, uresAzonosito, true);
+            if (i == 1) n.resize(n.size() - 30);
+            mag("naplo", "demo" + std::to_string(i), n);
+        }
     }
     return 0;
 }

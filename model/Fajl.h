@@ -186,6 +186,34 @@ inline constexpr const char* ZarFajl = "vod.lock";
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 
+// ---- the recovery journal ----
+
+// What stands at a name, a symbolic link not followed: the journal is read and written only
+// when a regular file of its own stands there, never through a link.
+enum class FajlFajta { Nincs, Szabalyos, Mappa, Hivatkozas, Egyeb };
+FajlFajta fajlFajtaja(const std::filesystem::path& fajl);
+
+// A file written at its end, record by record, and synced apart from the writes (from another
+// thread too: iras and szinkron may run at the same time). The constructor creates the file
+// (ujFajl: exclusively, the name must be free) or opens one that is there, never through a
+// link. Throws VodHiba naming the file.
+class HozzafuzoFajl {
+public:
+    HozzafuzoFajl(const std::filesystem::path& fajl, bool ujFajl);
+    ~HozzafuzoFajl();
+    HozzafuzoFajl(const HozzafuzoFajl&) = delete;
+    HozzafuzoFajl& operator=(const HozzafuzoFajl&) = delete;
+
+    // All n bytes at the end of the file, in one call of the system where it takes them so.
+    void iras(const void* adat, std::size_t n);
+    // The written bytes on the disk (fdatasync, FlushFileBuffers).
+    void szinkron();
+
+private:
+    std::filesystem::path fajl_;
+    std::intptr_t h_ = -1;
+};
+
 // ---- the map's backups ----
 
 // Gives the file forras a second name cel: a hard link, or a copy where the disk or the

@@ -37,7 +37,10 @@ void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa,
     const bool classic = mod.classic ? *mod.classic : m.beallitasok.Classic;
     m.classicHianyzik = TerkepValasztas(mappa, dok, classic, !mod.classic);
     if (lepesek.terkepValasztasUtan) lepesek.terkepValasztasUtan(m);
-    if (mod.terkep) dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev); });
+    if (mod.terkep) {
+        dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev); });
+        if (lepesek.terkepUtan) lepesek.terkepUtan(m);
+    }
     if (kod && fajlLetezik(mappa / KodFajl)) KodokBetoltese(*kod, mappa / KodFajl);
 }
 

@@ -50,10 +50,12 @@ struct NyitottMappa {
 
 // The hooks of the window's start-up, called between the steps in their order: after the
 // settings are read (the window applies them), after the map file is chosen (the caption,
-// the message about a missing Classic file), after the map is loaded.
+// the message about a missing Classic file), after the map is loaded whole (the journal of its
+// unsaved changes; not called when the map's reading failed).
 struct MappaLepesek {
     std::function<void(const NyitottMappa&)> beallitasokUtan;
     std::function<void(const NyitottMappa&)> terkepValasztasUtan;
+    std::function<void(const NyitottMappa&)> terkepUtan;
 };
 
 // Opens the folder into m in the start-up's order: the folder itself (there and a folder:

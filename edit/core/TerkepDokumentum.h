@@ -10,11 +10,13 @@
 // bytes and do not count (a merge that only brings known flags or regions, a dump read without
 // object lines). So each command gives its rule for the flag, and only the document sets it.
 
+#include "edit/core/TerkepNaplo.h"
 #include "edit/core/Visszavonas.h"
 #include "model/Terkep.h"
 #include "model/Valtozasok.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +122,45 @@ public:
     // shows that state follows it from this one place.
     void tortenetFigyeles(std::function<void()> f) { tortenetFigyelo_ = std::move(f); }
 
+    // ---- the recovery journal ----
+    // Turns the journal on for this document: kept in mappa beside TerkepFajlNev (it follows a
+    // map switch). hiba receives the one message when the journal cannot be written (the file
+    // named, and the cause), always on the thread that calls the document; the next change that
+    // can be written starts the journal again. Without this call (vodtool) nothing is journaled.
+    // While the flag is set every change is appended (undo and redo too), so that replaying the
+    // journal gives the map in memory; a change that leaves the flag clear removes it.
+    void naploBekapcsolasa(std::filesystem::path mappa, std::function<void(const std::string&)> hiba);
+    // Stops journaling; what stands on disk stays as it is.
+    void naploKikapcsolasa();
+    bool naploBekapcsolva() const { return naploMappa_.has_value(); }
+    std::filesystem::path naploUtvonal() const;
+
+    // After the map is loaded (betoltes): what its journal says, without changing anything yet.
+    struct NaploVizsgalat {
+        enum class Eredmeny {
+            Nincs,  // no journal, or one that needed no question (it is removed)
+            Kerdes, // the question, with mezok
+            Elter,  // the journal is not of this map file: uzenet
+            Hibas,  // not a journal: uzenet
+        } eredmeny = Eredmeny::Nincs;
+        long mezok = 0;      // Kerdes: the cells that differ from the map file after the replay
+        std::string uzenet;  // Elter, Hibas: the message to show
+    };
+    // Removes without a word a journal that needs no question: N = 0, the last flag clear, the
+    // end state equal to the file.
+    NaploVizsgalat naploVizsgalata();
+    // "Igen": the replayed map becomes the map in memory as one undo step, the flag is set and
+    // the journal goes on from there.
+    void naploAlkalmazasa();
+    // "Nem" at the start, or a journal refused: kept aside as .elvetett (a regular file only;
+    // an older one there is replaced).
+    void naploFelretetele();
+    // "Nem" at the close or before a switch, or changes dropped without asking: the journal goes.
+    void valtozasokElvetese();
+    // Before the map file is written: the journal notes the identity of the bytes being written,
+    // which mentve() then takes as the file's (and removes the journal).
+    void mentesElott();
+
 private:
     // Tests put cells into the store directly to prepare a case (and reset the flag), as a
     // map file would have them.
@@ -136,6 +177,26 @@ private:
     std::optional<std::vector<std::uint32_t>> utolsoValtozasok_;
     std::unique_ptr<TerkepAdat> elotte_; // the copy of a whole-map change, made at the first and reused
     std::function<void()> tortenetFigyelo_;
+
+    // The journal after a change: appended, started, or removed when the flag is clear.
+    void naploValtozas(const std::uint32_t* helyek, std::size_t db);
+    void naploKezdes();
+    void naploBetoltes(bool teljes);
+    void fajlAzonositoBeolvasasa(bool teljesBetoltes);
+    void naploEltavolitas();
+    void naploHiba(const std::string& uzenet);
+    void naploSzalHibaja();
+
+    std::optional<std::filesystem::path> naploMappa_;
+    std::function<void(const std::string&)> naploHibaFigyelo_;
+    std::unique_ptr<NaploIro> naplo_;
+    TerkepAzonosito fajlAzonosito_;                // the map file's, as last loaded or saved
+    std::optional<TerkepAzonosito> mentesAzonosito_; // of the bytes a save is writing
+    bool naploFuggo_ = false;    // a journal loaded with the map may stand there, not yet examined
+    bool naploIrva_ = false;     // the journal at the name is this run's own
+    bool naploHibaJelezve_ = false; // the message is out; no record was written since
+    std::unique_ptr<TerkepAdat> visszaallitott_;    // the replayed map of the question
+    std::vector<std::uint32_t> naploHelyek_;        // reused for an undo's cells
 };
 
 } // namespace vod

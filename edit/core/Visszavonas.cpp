@@ -122,7 +122,8 @@ LepesHatas Visszavonas::hatas(const Lepes& l) const {
 std::optional<LepesHatas> Visszavonas::visszavonas(TerkepAdat& adat) {
     gepelesNyitva_ = false;
     if (!vanVisszavonhato()) return std::nullopt;
-    const Lepes& l = lepes(--pozicio_);
+    utolso_ = --pozicio_;
+    const Lepes& l = lepes(utolso_);
     MezoRecord* c = adat.cellak();
     const CellaValtozas* v = l.cellak();
     for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].elotte;
@@ -132,11 +133,20 @@ std::optional<LepesHatas> Visszavonas::visszavonas(TerkepAdat& adat) {
 std::optional<LepesHatas> Visszavonas::ujra(TerkepAdat& adat) {
     gepelesNyitva_ = false;
     if (!vanUjra()) return std::nullopt;
-    const Lepes& l = lepes(pozicio_++);
+    utolso_ = pozicio_++;
+    const Lepes& l = lepes(utolso_);
     MezoRecord* c = adat.cellak();
     const CellaValtozas* v = l.cellak();
     for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].utana;
     return hatas(l);
+}
+
+void Visszavonas::utolsoLepesHelyei(std::vector<std::uint32_t>& helyek) const {
+    helyek.clear();
+    if (utolso_ >= db_) return;
+    const Lepes& l = gyuru_[(kezdet_ + utolso_) % gyuru_.size()];
+    const CellaValtozas* v = l.cellak();
+    for (std::size_t i = 0; i < l.db; ++i) helyek.push_back(v[i].hely);
 }
 
 void Visszavonas::ujrakezdes(const TerkepAdat& adat) {

@@ -69,6 +69,11 @@ public:
     // Whether the store equals the state last loaded or saved, byte for byte.
     bool mentettAllapot(const TerkepAdat& adat) const;
 
+    // The map as last loaded or saved.
+    const TerkepAdat& mentettAdat() const { return mentett_; }
+    // The cells (x * 128 + y) of the step the last undo or redo put back, into helyek.
+    void utolsoLepesHelyei(std::vector<std::uint32_t>& helyek) const;
+
     std::size_t lepesekSzama() const { return db_; } // done and undone steps
     std::size_t bajtok() const { return bajtok_; }               // what the steps hold
 
@@ -98,6 +103,7 @@ private:
     std::size_t pozicio_ = 0; // steps done; those from here on are undone (redo)
     std::size_t bajtok_ = 0;
     bool gepelesNyitva_ = false;
+    std::size_t utolso_ = 0; // the slot index of the step the last undo or redo put back
     // The copy of a whole-map step between teljesElotte and teljesUtana, made at the first
     // such step and reused.
     std::unique_ptr<TerkepAdat> elotte_;

@@ -316,6 +316,56 @@ std::tm helyiIdo(std::time_t t) {
 
 std::string hibaKodSzoveg(const std::error_code& hiba) { return rendszerHibaSzoveg(hiba.value()); }
 
+// ---- the recovery journal ----
+
+FajlFajta fajlFajtaja(const std::filesystem::path& fajl) {
+    struct stat st {};
+    if (::lstat(fajl.c_str(), &st) != 0) return FajlFajta::Nincs;
+    if (S_ISLNK(st.st_mode)) return FajlFajta::Hivatkozas;
+    if (S_ISDIR(st.st_mode)) return FajlFajta::Mappa;
+    return S_ISREG(st.st_mode) ? FajlFajta::Szabalyos : FajlFajta::Egyeb;
+}
+
+HozzafuzoFajl::HozzafuzoFajl(const std::filesystem::path& fajl, bool ujFajl) : fajl_(fajl) {
+    meretJelzesKikapcsolasa();
+    const int mod = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (ujFajl ? O_CREAT | O_EXCL : 0);
+    // As private as the map it stands for: the program folder's new files get the same bits.
+    const int fd = ::open(fajl.c_str(), mod, 0644);
+    if (fd < 0) ioHiba(fajl, "nem írható", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        nemSzabalyos(fajl);
+    }
+    h_ = fd;
+}
+
+HozzafuzoFajl::~HozzafuzoFajl() {
+    if (h_ >= 0) ::close(static_cast<int>(h_));
+}
+
+void HozzafuzoFajl::iras(const void* adat, std::size_t n) {
+    const auto* p = static_cast<const char*>(adat);
+    std::size_t kesz = 0;
+    while (kesz < n) {
+        const ssize_t w = ::write(static_cast<int>(h_), p + kesz, n - kesz);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ioHiba(fajl_, "írási hiba", errno);
+        }
+        kesz += static_cast<std::size_t>(w);
+    }
+}
+
+void HozzafuzoFajl::szinkron() {
+#if defined(__linux__)
+    const int r = ::fdatasync(static_cast<int>(h_));
+#else
+    const int r = ::fsync(static_cast<int>(h_));
+#endif
+    if (r != 0 && errno != EINVAL) ioHiba(fajl_, "írási hiba", errno);
+}
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {

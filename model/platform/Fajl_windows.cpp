@@ -398,6 +398,52 @@ std::string hibaKodSzoveg(const std::error_code& hiba) {
     return rendszerHibaSzoveg(hiba.value());
 }
 
+// ---- the recovery journal ----
+
+FajlFajta fajlFajtaja(const std::filesystem::path& fajl) {
+    const DWORD a = attributumok(fajl);
+    if (a == INVALID_FILE_ATTRIBUTES) return FajlFajta::Nincs;
+    if (a & FILE_ATTRIBUTE_REPARSE_POINT) return FajlFajta::Hivatkozas;
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return FajlFajta::Mappa;
+    if (a & FILE_ATTRIBUTE_DEVICE) return FajlFajta::Egyeb;
+    return FajlFajta::Szabalyos;
+}
+
+HozzafuzoFajl::HozzafuzoFajl(const std::filesystem::path& fajl, bool ujFajl) : fajl_(fajl) {
+    const DWORD a = attributumok(fajl);
+    if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
+        nemSzabalyos(fajl);
+    // Others may read, rename and delete it meanwhile, as on POSIX.
+    HANDLE h = ::CreateFileW(fajl.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, ujFajl ? CREATE_NEW : OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) rendszerHiba(fajl, "nem írható");
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        nemSzabalyos(fajl);
+    }
+    h_ = szam(h);
+}
+
+HozzafuzoFajl::~HozzafuzoFajl() {
+    if (h_ != -1) ::CloseHandle(handle(h_));
+}
+
+void HozzafuzoFajl::iras(const void* adat, std::size_t n) {
+    const auto* p = static_cast<const char*>(adat);
+    while (n > 0) {
+        const DWORD darab = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+        DWORD irt = 0;
+        if (!::WriteFile(handle(h_), p, darab, &irt, nullptr)) rendszerHiba(fajl_, "írási hiba");
+        p += irt;
+        n -= irt;
+    }
+}
+
+void HozzafuzoFajl::szinkron() {
+    if (!::FlushFileBuffers(handle(h_))) rendszerHiba(fajl_, "írási hiba");
+}
+
 // ---- the map's backups ----
 
 void fajlMasodikNev(const std::filesystem::path& forras, const std::filesystem::path& cel) {

@@ -116,8 +116,12 @@ TEST(ProgramMappa, TheClassicSettingFallsBackToTheLiveMapOnlyForTheWindowsRule) 
                                 [&](const NyitottMappa&) {
                                     // The caption is set before the map is read.
                                     lepesek.push_back(dok->adat.mezo(0, 0).terep == 0 ? "felirat" : "kesve");
+                                },
+                            .terkepUtan =
+                                [&](const NyitottMappa&) {
+                                    lepesek.push_back(dok->adat.mezo(0, 0).terep == 2 ? "terkep" : "korai");
                                 }});
-    EXPECT_EQ(lepesek, (std::vector<std::string>{"beallitasok", "felirat"}));
+    EXPECT_EQ(lepesek, (std::vector<std::string>{"beallitasok", "felirat", "terkep"}));
     EXPECT_TRUE(dok->ClassicTerkep);
     EXPECT_EQ(dok->adat.mezo(0, 0).terep, 2);
 }
@@ -129,7 +133,11 @@ TEST(ProgramMappa, AnErrorSkipsTheLaterStepsAndKeepsTheLock) {
     auto dok = std::make_unique<TerkepDokumentum>();
     auto kod = std::make_unique<FlagTerkep>();
     NyitottMappa n;
-    EXPECT_THROW(ProgramMappaMegnyitasa(n, m.utvonal(), {.iras = true, .kod = true}, *dok, kod.get()), VodHiba);
+    bool terkepUtan = false;
+    EXPECT_THROW(ProgramMappaMegnyitasa(n, m.utvonal(), {.iras = true, .kod = true}, *dok, kod.get(),
+                                        {.terkepUtan = [&](const NyitottMappa&) { terkepUtan = true; }}),
+                 VodHiba);
+    EXPECT_FALSE(terkepUtan); // the map was not read whole
     EXPECT_TRUE(n.zar.has_value());
     EXPECT_EQ(dok->adat.mezo(0, 0).terep, 5); // what the short file had is in the store
     EXPECT_FALSE(dok->TerkepValtozott());

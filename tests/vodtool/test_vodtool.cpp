@@ -465,7 +465,7 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
              {"Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]", "\n  -d DIR ",
               "\n  --classic ", "\n  --dry-run ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
               "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ", "\n  compare FILE ",
-              "\n  demo ", "\n  backups ", "\n  restore K ", "writes: vod.txt in the current folder",
+              "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ", "writes: vod.txt in the current folder",
               "writes: vod.lst.err in the current folder", "exit status 1",
               "A run that only reads (--dry-run, backups) creates, changes and removes nothing"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));

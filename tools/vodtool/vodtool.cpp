@@ -3,6 +3,7 @@
 #include "tools/vodtool/vodtool.h"
 
 #include "edit/core/ProgramMappa.h"
+#include "edit/core/TerkepNaplo.h"
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -39,6 +40,14 @@ void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes, const
     if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
 
+void NaploTiltas(const Kornyezet& k) {
+    const std::filesystem::path naplo = NaploUtvonal(k.terkepFajl);
+    if (fajlFajtaja(naplo) == FajlFajta::Nincs) return;
+    throw VodHiba(utvonalSzoveg(k.terkepFajl.filename()) + ": nem mentett változások naplója van (" +
+                  utvonalSzoveg(naplo.filename()) +
+                  "); a program indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover");
+}
+
 } // namespace vod::tool
 
 namespace {
@@ -58,13 +67,16 @@ void sugo(std::ostream& ki) {
           "command that changes the map writes it back atomically when it has run to its end,\n"
           "keeping the file it replaces as a backup: MAP.1 is the latest, older ones move on to\n"
           "MAP.2 ... MAP.N, N being Biztonsagi_mentesek in [Main] of DIR/vod.ini (default 5, 0: none).\n"
-          "import, undump, merge and merge-marked print one line on standard output: the cells\n"
-          "they changed, and of those how many in terrain, objects, region, known, marked, date.\n"
+          "import, undump, merge, merge-marked and recover print one line on standard output: the\n"
+          "cells they changed, and of those how many in terrain, objects, region, known, marked, date.\n"
+          "import, undump, merge, merge-marked, restore and demo refuse a map that has a journal of\n"
+          "unsaved changes (MAP.naplo, left by a window that did not end normally): the window\n"
+          "offers the changes back at its next start, or recover applies them.\n"
           "\n"
           "  -d DIR       the program folder\n"
           "  --classic    use the Classic map (vod_classic.dat)\n"
-          "  --dry-run    import, undump, merge, merge-marked: compute and print what would\n"
-          "               change, write no file\n"
+          "  --dry-run    import, undump, merge, merge-marked, recover: compute and print what\n"
+          "               would change, write no file\n"
           "  -h, --help   this help\n"
           "\n"
           "Commands:\n";
@@ -128,7 +140,7 @@ int main(int argc, char** argv) {
     auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
     if (it == lista.end()) return hasznalatiHiba("unknown command: " + nev);
     if (proba && !it->valtozasokat)
-        return hasznalatiHiba("--dry-run goes only with import, undump, merge and merge-marked, not with " + nev);
+        return hasznalatiHiba("--dry-run goes only with import, undump, merge, merge-marked and recover, not with " + nev);
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
         return hasznalatiHiba("usage: vodtool " + nev +
                               (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
@@ -155,6 +167,7 @@ int main(int argc, char** argv) {
                                k.terkep);
         if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
         k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
+        if (it->naplotTilt && !proba) NaploTiltas(k);
         it->futtat(k, parancsArg);
         // The change line goes out before the new map replaces the file: exit status 1 then
         // always means the map and its backups are as they were. A map not written (a trial
@@ -164,6 +177,7 @@ int main(int argc, char** argv) {
         };
         if (it->terkepetIr) terkepIras(k, k.terkep.adat, 0, sorKiirasa);
         sorKiirasa();
+        if (k.irasUtan && !proba) k.irasUtan();
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

@@ -24,6 +24,9 @@ struct Kornyezet {
 
     // The change line is out on standard output (see valtozasSorKiirasa).
     bool sorKiirva = false;
+    // Runs once the map the command changed is written in place (recover removes the journal
+    // it applied only then).
+    std::function<void()> irasUtan;
 
     // Runs a change of the whole map through the document and keeps what it changed.
     void valtoztatas(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
@@ -65,10 +68,18 @@ struct Parancs {
     // change it ran through Kornyezet::valtoztatas), and may run with --dry-run, which only
     // computes and prints it.
     bool valtozasokat = false;
+    // Writes the map (or files beside it) from something other than the map in memory: refused,
+    // before anything is written, while the map has a journal of unsaved changes (NaploTiltas).
+    // Its trial run runs.
+    bool naplotTilt = false;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 
 std::vector<Parancs>& parancsok();
+
+// Throws VodHiba when anything stands at the map's journal name (a journal of this map, of
+// another one, or a broken one: each is unsaved work or evidence of it).
+void NaploTiltas(const Kornyezet& k);
 
 struct VodtoolRegisztracio {
     explicit VodtoolRegisztracio(Parancs p) { parancsok().push_back(std::move(p)); }

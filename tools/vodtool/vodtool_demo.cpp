@@ -21,6 +21,7 @@ const VodtoolRegisztracio demoParancs(Parancs{
     .leiras = "the demo map, name list and fog, where they are missing",
     .ir = "the map, DIR/vod.lst, DIR/vod_eletsik_kod.dat (only those missing); DIR/vod.ini with the map when "
           "missing",
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
         if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());

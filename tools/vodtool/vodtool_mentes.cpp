@@ -53,6 +53,7 @@ const VodtoolRegisztracio restoreParancs(Parancs{
     .minArg = 1,
     .maxArg = 1,
     .terkepetBetolt = false,
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         const int K = mentesSorszam(a[0]);
         const auto fajl = mentesFajl(k.terkepFajl, K);

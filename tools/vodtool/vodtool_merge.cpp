@@ -29,6 +29,7 @@ const VodtoolRegisztracio merge(Parancs{
     .maxArg = 2,
     .terkepetIr = true,
     .valtozasokat = true,
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         const int W = szelesseg(a[0]);
         k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = TerkepBeolvasztas(t, argumentumUtvonal(a[1]), W); },
@@ -45,6 +46,7 @@ const VodtoolRegisztracio mergeMarked(Parancs{
     .maxArg = 1,
     .terkepetIr = true,
     .valtozasokat = true,
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = JeloltBeolvasztas(t, argumentumUtvonal(a[0])); },
                       ValtozottSzabaly::Jelentesre);

@@ -35,6 +35,7 @@ const VodtoolRegisztracio undumpParancs(Parancs{
     .ir = "the map",
     .terkepetIr = true,
     .valtozasokat = true,
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         k.valtoztatas([&](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, k.konyvtar / SzovegesFajl, objektum); },
                       ValtozottSzabaly::Jelentesre);
@@ -76,6 +77,7 @@ const VodtoolRegisztracio importParancs(Parancs{
     .leiras = "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
     .ir = "the map, DIR/vh_hiba.txt",
     .valtozasokat = true,
+    .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         // The map is written inside the import, between the error list's write and its
         // rename, so a failed map write leaves the old error list beside the old map. A dry

@@ -1,0 +1,373 @@
+#include "edit/core/TerkepNaplo.h"
+
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace vod {
+
+namespace {
+
+constexpr char NaploJel[8] = {'V', 'O', 'D', 'N', 'A', 'P', 'L', 'O'};
+constexpr std::uint32_t NaploVerzio = 1;
+constexpr std::size_t MentesHossz = 24;
+
+std::uint64_t keveres(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t szo(const unsigned char* p) {
+    std::uint64_t w = 0;
+    for (int i = 7; i >= 0; --i) w = (w << 8) | p[i];
+    return w;
+}
+
+void szamKi(std::string& ki, std::uint64_t v, int bajtok) {
+    for (int i = 0; i < bajtok; ++i) ki.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t szamBe(const unsigned char* p, int bajtok) {
+    std::uint64_t v = 0;
+    for (int i = bajtok - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+void rekordFej(std::string& ki, std::uint8_t fajta, bool jelzo, std::uint32_t db) {
+    ki.push_back(static_cast<char>(fajta));
+    ki.push_back(static_cast<char>(jelzo ? 1 : 0));
+    ki.push_back('\0');
+    ki.push_back('\0');
+    szamKi(ki, db, 4);
+}
+
+// The checksum covers the record from its first byte (which starts at eleje in ki).
+void rekordVeg(std::string& ki, std::size_t eleje) {
+    szamKi(ki, NaploHash(ki.data() + eleje, ki.size() - eleje, 0x6e61706c6fULL), 8);
+}
+
+void azonositoKi(std::string& ki, const TerkepAzonosito& a) {
+    szamKi(ki, a.vanFajl ? 1 : 0, 8);
+    szamKi(ki, a.meret, 8);
+    szamKi(ki, a.hash, 8);
+}
+
+} // namespace
+
+std::uint64_t NaploHash(const void* adat, std::size_t n, std::uint64_t mag) {
+    const auto* p = static_cast<const unsigned char*>(adat);
+    // Four lanes side by side, so that the 9 MB of a map cost about a millisecond.
+    std::uint64_t s[4] = {mag ^ 0x9E3779B97F4A7C15ULL, mag ^ 0xC2B2AE3D27D4EB4FULL, mag ^ 0x165667B19E3779F9ULL,
+                          mag ^ 0x27D4EB2F165667C5ULL};
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int k = 0; k < 4; ++k) {
+            s[k] ^= szo(p + i + 8 * k) * 0x87c37b91114253d5ULL;
+            s[k] = ((s[k] << 31) | (s[k] >> 33)) * 0x4cf5ad432745937fULL;
+        }
+    std::uint64_t h = keveres(s[0]) ^ (keveres(s[1]) * 3) ^ (keveres(s[2]) * 5) ^ (keveres(s[3]) * 7);
+    for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ULL;
+    return keveres(h ^ n);
+}
+
+TerkepAzonosito FajlAzonosito(const std::filesystem::path& terkepFajl) {
+    if (!nevFoglalt(terkepFajl)) return {};
+    const std::string b = fajlBeolvasas(terkepFajl);
+    return {true, b.size(), NaploHash(b.data(), b.size())};
+}
+
+TerkepAzonosito AdatAzonosito(const TerkepAdat& adat) {
+    return {true, TerkepBajtok, NaploHash(adat.bajtok(), TerkepBajtok)};
+}
+
+std::filesystem::path NaploUtvonal(const std::filesystem::path& terkepFajl) {
+    std::filesystem::path p = terkepFajl;
+    p += ".naplo";
+    return p;
+}
+
+std::filesystem::path ElvetettNaploUtvonal(const std::filesystem::path& terkepFajl) {
+    std::filesystem::path p = terkepFajl;
+    p += ".naplo.elvetett";
+    return p;
+}
+
+std::string NaploFejlec(const TerkepAzonosito& a) {
+    std::string ki(NaploJel, sizeof NaploJel);
+    szamKi(ki, NaploVerzio, 4);
+    szamKi(ki, a.vanFajl ? 1 : 0, 4);
+    szamKi(ki, a.meret, 8);
+    szamKi(ki, a.hash, 8);
+    szamKi(ki, NaploHash(ki.data(), ki.size()), 8);
+    return ki;
+}
+
+void NaploCellaRekord(std::string& ki, const TerkepAdat& adat, const std::uint32_t* helyek, std::size_t db, bool jelzo) {
+    const std::size_t eleje = ki.size();
+    ki.reserve(eleje + NaploRekordFej + db * NaploCellaHossz + NaploRekordVeg);
+    rekordFej(ki, naplo::Cellak, jelzo, static_cast<std::uint32_t>(db));
+    const MezoRecord* c = adat.cellak();
+    for (std::size_t i = 0; i < db; ++i) {
+        szamKi(ki, helyek[i], 4);
+        ki.append(reinterpret_cast<const char*>(&c[helyek[i]]), sizeof(MezoRecord));
+    }
+    rekordVeg(ki, eleje);
+}
+
+void NaploTeljesRekordKi(std::string& ki, const TerkepAdat& adat, bool jelzo) {
+    const std::size_t eleje = ki.size();
+    ki.reserve(eleje + NaploTeljesRekord);
+    rekordFej(ki, naplo::Teljes, jelzo, 0);
+    ki.append(reinterpret_cast<const char*>(adat.bajtok()), TerkepBajtok);
+    rekordVeg(ki, eleje);
+}
+
+void NaploMentesRekord(std::string& ki, const TerkepAzonosito& a, bool jelzo) {
+    const std::size_t eleje = ki.size();
+    rekordFej(ki, naplo::Mentes, jelzo, 0);
+    azonositoKi(ki, a);
+    rekordVeg(ki, eleje);
+}
+
+namespace {
+
+// The record at pos of the journal: its kind, flag, cell count and full length; nothing when
+// no whole record with a right checksum starts there (the journal ends there).
+struct Rekord {
+    std::uint8_t fajta = 0;
+    bool jelzo = false;
+    std::uint32_t db = 0;
+    std::size_t hossz = 0;
+    const unsigned char* adat = nullptr; // after the head
+};
+
+bool rekordOlvasas(std::string_view n, std::size_t pos, Rekord& r) {
+    const std::size_t marad = n.size() - pos;
+    if (marad < NaploRekordFej + NaploRekordVeg) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(n.data() + pos);
+    r.fajta = p[0];
+    if (p[1] > 1 || p[2] != 0 || p[3] != 0) return false;
+    r.jelzo = p[1] == 1;
+    r.db = static_cast<std::uint32_t>(szamBe(p + 4, 4));
+    std::uint64_t tartalom = 0;
+    switch (r.fajta) {
+    case naplo::Cellak: tartalom = static_cast<std::uint64_t>(r.db) * NaploCellaHossz; break;
+    case naplo::Teljes: tartalom = r.db == 0 ? TerkepBajtok : marad; break;
+    case naplo::Mentes: tartalom = r.db == 0 ? MentesHossz : marad; break;
+    default: return false;
+    }
+    if (tartalom > marad - NaploRekordFej - NaploRekordVeg) return false;
+    r.hossz = NaploRekordFej + static_cast<std::size_t>(tartalom) + NaploRekordVeg;
+    const std::uint64_t osszeg = szamBe(p + r.hossz - NaploRekordVeg, 8);
+    if (osszeg != NaploHash(p, r.hossz - NaploRekordVeg, 0x6e61706c6fULL)) return false;
+    r.adat = p + NaploRekordFej;
+    return true;
+}
+
+TerkepAzonosito azonositoBe(const unsigned char* p) {
+    return {szamBe(p, 8) == 1, szamBe(p + 8, 8), szamBe(p + 16, 8)};
+}
+
+} // namespace
+
+NaploOlvasas NaploVisszajatszas(std::string_view n, const TerkepAzonosito& fajl, TerkepAdat& adat) {
+    NaploOlvasas e;
+    auto hibas = [&](std::string ok) {
+        e.allapot = NaploOlvasas::Allapot::Hibas;
+        e.ok = std::move(ok);
+        return e;
+    };
+    if (n.size() > NaploKorlat) return hibas("nagyobb, mint amekkora napló lehet");
+    if (n.size() < NaploFejlecHossz) return hibas("a fejléce csonka");
+    const auto* f = reinterpret_cast<const unsigned char*>(n.data());
+    if (std::memcmp(f, NaploJel, sizeof NaploJel) != 0 || szamBe(f + 8, 4) != NaploVerzio ||
+        szamBe(f + 32, 8) != NaploHash(f, 32) || szamBe(f + 12, 4) > 1)
+        return hibas("a fejléce hibás, nem a program naplója");
+    const TerkepAzonosito fejlec{szamBe(f + 12, 4) == 1, szamBe(f + 16, 8), szamBe(f + 24, 8)};
+
+    // First the whole journal is checked, so that nothing is applied from a broken one: where
+    // the replay starts, where the whole records end, the flag of the last.
+    bool vanKezdet = fejlec == fajl;
+    std::size_t kezdet = NaploFejlecHossz;
+    std::size_t pos = NaploFejlecHossz;
+    Rekord r;
+    while (pos < n.size() && rekordOlvasas(n, pos, r)) {
+        if (r.fajta == naplo::Cellak)
+            for (std::uint32_t i = 0; i < r.db; ++i)
+                if (szamBe(r.adat + i * NaploCellaHossz, 4) >= static_cast<std::uint64_t>(Oszlopok) * Sorok)
+                    return hibas("egy bejegyzése a térképen kívüli mezőt ír");
+        if (r.fajta == naplo::Mentes && azonositoBe(r.adat) == fajl) {
+            vanKezdet = true;
+            kezdet = pos + r.hossz;
+        }
+        e.jelzo = r.jelzo;
+        pos += r.hossz;
+    }
+    e.csonka = pos < n.size();
+    const std::size_t vege = pos;
+    if (!vanKezdet) {
+        e.allapot = NaploOlvasas::Allapot::Elter;
+        return e;
+    }
+    MezoRecord* c = adat.cellak();
+    for (pos = kezdet; pos < vege; pos += r.hossz) {
+        rekordOlvasas(n, pos, r);
+        if (r.fajta == naplo::Cellak) {
+            for (std::uint32_t i = 0; i < r.db; ++i) {
+                const unsigned char* b = r.adat + i * NaploCellaHossz;
+                std::memcpy(&c[szamBe(b, 4)], b + 4, sizeof(MezoRecord));
+            }
+        } else if (r.fajta == naplo::Teljes) {
+            std::memcpy(adat.bajtok(), r.adat, TerkepBajtok);
+        }
+        ++e.rekordok;
+    }
+    return e;
+}
+
+NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const TerkepAzonosito& fajl, TerkepAdat& adat) {
+    NaploOlvasas e;
+    auto hibas = [&](std::string ok, bool felreteheto) {
+        e.allapot = NaploOlvasas::Allapot::Hibas;
+        e.ok = std::move(ok);
+        e.felreteheto = felreteheto;
+        return e;
+    };
+    switch (fajlFajtaja(naplo)) {
+    case FajlFajta::Nincs: e.allapot = NaploOlvasas::Allapot::Nincs; return e;
+    case FajlFajta::Mappa: return hibas("mappa, nem napló", false);
+    case FajlFajta::Hivatkozas: return hibas("hivatkozás, nem napló", false);
+    case FajlFajta::Egyeb: return hibas("nem közönséges fájl (hanem például FIFO vagy eszköz), nem napló", false);
+    case FajlFajta::Szabalyos: break;
+    }
+    std::string bajtok;
+    try {
+        bajtok = fajlBeolvasas(naplo, NaploKorlat);
+    } catch (const TulNagyFajl&) {
+        return hibas("nagyobb, mint amekkora napló lehet", true);
+    } catch (const VodHiba& h) {
+        // The file layer's message names the file itself; only its cause is kept.
+        const std::string uzenet = h.what();
+        const std::string elotag = utvonalSzoveg(naplo) + ": ";
+        return hibas(uzenet.rfind(elotag, 0) == 0 ? uzenet.substr(elotag.size()) : uzenet, true);
+    }
+    return NaploVisszajatszas(bajtok, fajl, adat);
+}
+
+// ---- the writer ----
+
+NaploIro::NaploIro() = default;
+
+NaploIro::~NaploIro() {
+    {
+        std::lock_guard lk(zar_);
+        vege_ = true;
+    }
+    ebreszto_.notify_all();
+    if (szal_.joinable()) szal_.join();
+}
+
+void NaploIro::szinkronSzal() {
+    std::unique_lock lk(zar_);
+    for (;;) {
+        ebreszto_.wait_for(lk, std::chrono::seconds(1), [&] { return vege_; });
+        if (vege_) return;
+        if (!szinkronizalatlan_.exchange(false) || !szinkronFajl_) continue;
+        // Synced under the lock: a file given up (lezaras) is closed only after its sync, so
+        // that Windows can replace or remove it at once.
+        try {
+            szinkronFajl_->szinkron();
+        } catch (const VodHiba& h) {
+            szalHiba_ = h.what();
+            vanSzalHiba_ = true;
+        }
+    }
+}
+
+void NaploIro::kezdes(const std::filesystem::path& ut, const TerkepAzonosito& azonosito, const TerkepAdat& adat,
+                      const std::vector<std::uint32_t>& elteroHelyek, bool jelzo, bool teljesMasolat) {
+    lezaras();
+    utvonal_ = ut;
+    puffer_ = NaploFejlec(azonosito);
+    if (teljesMasolat || !azonosito.vanFajl || elteroHelyek.size() * NaploCellaHossz >= TerkepBajtok)
+        NaploTeljesRekordKi(puffer_, adat, jelzo);
+    else
+        NaploCellaRekord(puffer_, adat, elteroHelyek.data(), elteroHelyek.size(), jelzo);
+    const FajlFajta fajta = fajlFajtaja(ut);
+    std::shared_ptr<HozzafuzoFajl> f;
+    if (fajta == FajlFajta::Nincs) {
+        // A new journal appears with its first record in one write: a stop can only cut it.
+        f = std::make_shared<HozzafuzoFajl>(ut, true);
+        f->iras(puffer_.data(), puffer_.size());
+    } else if (fajta == FajlFajta::Szabalyos) {
+        // One standing there (a journal being compacted or taken over) is replaced whole.
+        fajlIrasAtomikus(ut, puffer_);
+        f = std::make_shared<HozzafuzoFajl>(ut, false);
+    } else {
+        fajlHiba(ut, "nem közönséges fájl, ezért nem írható bele a napló");
+    }
+    fajl_ = f;
+    meret_ = puffer_.size();
+    {
+        std::lock_guard lk(zar_);
+        szinkronFajl_ = f;
+    }
+    szinkronizalatlan_ = true;
+    if (!szal_.joinable()) szal_ = std::thread([this] { szinkronSzal(); });
+}
+
+void NaploIro::rekordIras(const std::string& rekord) {
+    try {
+        fajl_->iras(rekord.data(), rekord.size());
+    } catch (...) {
+        lezaras();
+        throw;
+    }
+    meret_ += rekord.size();
+    szinkronizalatlan_ = true;
+}
+
+void NaploIro::cellak(const TerkepAdat& adat, const std::uint32_t* helyek, std::size_t db, bool jelzo,
+                      const TerkepAzonosito& azonosito) {
+    if (!fajl_) return;
+    const std::size_t hossz = db * NaploCellaHossz >= TerkepBajtok ? NaploTeljesRekord
+                                                                  : NaploRekordFej + db * NaploCellaHossz + NaploRekordVeg;
+    if (meret_ + hossz > NaploKorlat) {
+        kezdes(utvonal_, azonosito, adat, {}, jelzo, true);
+        return;
+    }
+    puffer_.clear();
+    if (hossz == NaploTeljesRekord) NaploTeljesRekordKi(puffer_, adat, jelzo);
+    else NaploCellaRekord(puffer_, adat, helyek, db, jelzo);
+    rekordIras(puffer_);
+}
+
+void NaploIro::mentes(const TerkepAzonosito& irando, bool jelzo) {
+    if (!fajl_) return;
+    puffer_.clear();
+    NaploMentesRekord(puffer_, irando, jelzo);
+    rekordIras(puffer_);
+}
+
+void NaploIro::lezaras() {
+    fajl_.reset();
+    std::lock_guard lk(zar_);
+    szinkronFajl_.reset();
+}
+
+std::string NaploIro::kesleltetettHiba() {
+    // Looked at on every change: the lock only when there is something to take.
+    if (!vanSzalHiba_.exchange(false)) return {};
+    std::lock_guard lk(zar_);
+    std::string h;
+    h.swap(szalHiba_);
+    return h;
+}
+
+} // namespace vod

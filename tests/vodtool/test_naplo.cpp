@@ -1,0 +1,188 @@
+// vodtool and the journal of unsaved changes: the commands that would write over it refuse,
+// recover applies it.
+
+#include "Futtatas.h"
+
+#include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepNaplo.h"
+#include "model/Terkep.h"
+#include "tests/core/TempMappa.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vod;
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using vodteszt::irFajl;
+using vodteszt::olvasFajl;
+using vodteszt::TempMappa;
+using vodtoolteszt::Futas;
+
+std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
+
+std::map<std::string, std::string> tartalom(const fs::path& mappa) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : fs::recursive_directory_iterator(mappa))
+        if (e.path().filename() != "vod.lock")
+            t[e.path().lexically_relative(mappa).string()] = e.is_regular_file() ? olvasFajl(e.path()) : "<folder>";
+    return t;
+}
+
+const char* const Tiltas = "vodtool: vod.dat: nem mentett változások naplója van (vod.dat.naplo); a program "
+                           "indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover\n";
+
+struct Hely {
+    TempMappa program, munka;
+    TerkepAdat szerkesztett; // the map in the window that was killed
+
+    Hely() {
+        TerkepAdat a;
+        a.mezo(5, 12).terep = 3;
+        a.mezo(5, 12).ismert = 1;
+        irFajl(program / "vod.dat", bajtok(a));
+        irFajl(program / "vod.dat.1", bajtok(a));
+        irFajl(program / "forras.dat", bajtok(a));
+        irFajl(program / "vod.txt", "  5  12 TEREP 9\r\n");
+        irFajl(program / "vod.lst", "1 29 Rozsa\r\n");
+        irFajl(program / "vh.txt", "5 12 M 4\r\n");
+    }
+
+    // A window's edits, then a kill: its journal stays.
+    void naploHagyasa() {
+        auto d = std::make_unique<TerkepDokumentum>();
+        d->naploBekapcsolasa(program.utvonal(), [](const std::string&) {});
+        d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, program / "vod.dat"); });
+        d->naploVizsgalata();
+        d->cellaValtoztatas(7, 7, [](MezoRecord& m) { m.jelolt = 1; });
+        d->teljesValtoztatas([](TerkepAdat& a, bool&) {
+            for (int x = 0; x < Oszlopok; x += 100) a.mezo(x, 3).taj = 4;
+        });
+        szerkesztett = d->adat;
+    }
+
+    Futas fut(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"-d", program.utvonal().string()});
+        return vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, args, munka.utvonal());
+    }
+};
+
+struct Naplo {
+    const char* nev;
+    std::function<void(Hely&)> keszit;
+};
+
+const std::vector<Naplo>& naplok() {
+    static const std::vector<Naplo> v{
+        {"Egyezo", [](Hely& h) { h.naploHagyasa(); }},
+        {"Eltero",
+         [](Hely& h) {
+             h.naploHagyasa();
+             irFajl(h.program / "vod.dat", bajtok(TerkepAdat{}));
+         }},
+        {"Hibas", [](Hely& h) { irFajl(h.program / "vod.dat.naplo", "nem napló"); }},
+        {"Mappa", [](Hely& h) { fs::create_directory(h.program / "vod.dat.naplo"); }},
+    };
+    return v;
+}
+
+TEST(VodtoolNaplo, TheWritingCommandsRefuseAMapWithAJournalBeforeWritingAnything) {
+    const std::vector<std::pair<std::vector<std::string>, bool>> parancsok{
+        {{"import"}, true}, {{"undump"}, true}, {{"merge", "840", "FORRAS"}, true},
+        {{"merge-marked", "FORRAS"}, true}, {{"restore", "1"}, false}, {{"demo"}, false}};
+    for (const Naplo& n : naplok()) {
+        for (const auto& [parancs, probaFuthat] : parancsok) {
+            SCOPED_TRACE(std::string(n.nev) + " " + parancs[0]);
+            Hely h;
+            // demo writes only what is missing: a folder without the name list and the map.
+            if (parancs[0] == "demo") {
+                fs::remove(h.program / "vod.lst");
+                fs::remove(h.program / "vod.dat");
+            }
+            n.keszit(h);
+            std::vector<std::string> args;
+            for (const auto& a : parancs) args.push_back(a == "FORRAS" ? (h.program / "forras.dat").string() : a);
+            const auto elotte = tartalom(h.program.utvonal());
+            const Futas f = h.fut(args);
+            EXPECT_EQ(f.kilepesiKod, 1);
+            EXPECT_EQ(f.hibaKimenet, Tiltas);
+            EXPECT_EQ(f.kimenet, "");
+            EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+            EXPECT_TRUE(fs::is_empty(h.munka.utvonal()));
+            if (probaFuthat && std::string(n.nev) == "Egyezo") {
+                args.insert(args.begin(), "--dry-run");
+                const Futas p = h.fut(args);
+                EXPECT_EQ(p.kilepesiKod, 0) << p.hibaKimenet;
+                EXPECT_THAT(p.kimenet, StartsWith("Megváltozott mezők: "));
+                EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+            }
+        }
+    }
+}
+
+TEST(VodtoolNaplo, RecoverAppliesAMatchingJournalAsASaveAndRemovesIt) {
+    Hely h;
+    h.naploHagyasa();
+    const std::string regi = olvasFajl(h.program / "vod.dat");
+    const auto elotte = tartalom(h.program.utvonal());
+
+    const Futas proba = h.fut({"--dry-run", "recover"});
+    ASSERT_EQ(proba.kilepesiKod, 0) << proba.hibaKimenet;
+    EXPECT_THAT(proba.kimenet, StartsWith("Megváltozott mezők: 10 "));
+    EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+
+    const Futas f = h.fut({"recover"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(f.kimenet, proba.kimenet);
+    EXPECT_EQ(f.hibaKimenet, "");
+    EXPECT_TRUE(olvasFajl(h.program / "vod.dat") == bajtok(h.szerkesztett));
+    EXPECT_TRUE(olvasFajl(h.program / "vod.dat.1") == regi); // the map it replaced is the first backup
+    EXPECT_FALSE(fs::exists(h.program / "vod.dat.naplo"));
+    // Nothing left to recover.
+    const Futas ujra = h.fut({"recover"});
+    EXPECT_EQ(ujra.kilepesiKod, 1);
+    EXPECT_EQ(ujra.hibaKimenet, "vodtool: vod.dat: nincs napló\n");
+}
+
+TEST(VodtoolNaplo, RecoverReplaysATornTailUpToItsLastWholeRecord) {
+    Hely h;
+    h.naploHagyasa();
+    const std::string naplo = olvasFajl(h.program / "vod.dat.naplo");
+    irFajl(h.program / "vod.dat.naplo", naplo.substr(0, naplo.size() - 5)); // the merge's record cut
+    const Futas f = h.fut({"recover"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_THAT(f.kimenet, StartsWith("Megváltozott mezők: 1 "));
+    TerkepAdat a;
+    TerkepBetoltese(a, h.program / "vod.dat");
+    EXPECT_EQ(a.mezo(7, 7).jelolt, 1);
+    EXPECT_EQ(a.mezo(0, 3).taj, 0);
+}
+
+TEST(VodtoolNaplo, RecoverRefusesAMismatchedOrBrokenJournalAndChangesNothing) {
+    for (const Naplo& n : naplok()) {
+        if (std::string(n.nev) == "Egyezo") continue;
+        SCOPED_TRACE(n.nev);
+        Hely h;
+        n.keszit(h);
+        const auto elotte = tartalom(h.program.utvonal());
+        const Futas f = h.fut({"recover"});
+        EXPECT_EQ(f.kilepesiKod, 1);
+        EXPECT_EQ(f.kimenet, "");
+        EXPECT_THAT(f.hibaKimenet, StartsWith(std::string(n.nev) == "Eltero"
+                                                  ? "vodtool: A térkép (vod.dat) megváltozott a napló (vod.dat.naplo) óta"
+                                                  : "vodtool: vod.dat.naplo: "));
+        EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+    }
+}
+
+} // namespace
