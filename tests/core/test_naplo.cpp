@@ -151,8 +151,10 @@ TEST_F(Naplo, ATornTailIsReplayedUpToTheLastWholeRecord) {
     ir(*d, 5, 6, 1);
     merge(*d, 9);
     TerkepAdat elotte(d->adat);
+    d->naploKiirasa();
     const std::size_t hatar = olvasFajl(naplo()).size();
     ir(*d, 20, 30, 1);
+    d->naploKiirasa();
     const std::string teljes = olvasFajl(naplo());
     ASSERT_EQ(teljes.size(), hatar + NaploRekordFej + NaploCellaHossz + NaploRekordVeg);
     TerkepAdat fajl;
@@ -363,6 +365,7 @@ TEST_F(Naplo, ALongSessionStaysWithinTheBound) {
                 for (int y = 0; y < Sorok; ++y) a.mezo(x, y).datum = static_cast<std::uint16_t>(i);
         });
         ir(*d, i, i, 1);
+        d->naploKiirasa();
         EXPECT_LE(std::filesystem::file_size(naplo()), NaploKorlat); // nine full copies would pass it
     }
     const TerkepAdat memoria(d->adat);
