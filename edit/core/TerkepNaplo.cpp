@@ -294,6 +294,8 @@ void NaploIro::szal() {
         const bool vanMunka = vanCsere_ || !sor_.empty();
         if (!vanMunka) {
             if (vege_) return;
+            // A journal given up needs no sync: it is removed, or was replaced by a synced copy.
+            if (!fajl_) szinkronizalatlan = false;
             if (szinkronizalatlan && Ora::now() - elsoIras >= SzinkronIdo && fajl_) {
                 std::shared_ptr<HozzafuzoFajl> f = fajl_;
                 std::lock_guard io(io_);
