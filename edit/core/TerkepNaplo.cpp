@@ -298,7 +298,7 @@ void NaploIro::szal() {
             if (!fajl_) szinkronizalatlan = false;
             if (szinkronizalatlan && Ora::now() - elsoIras >= SzinkronIdo && fajl_) {
                 std::shared_ptr<HozzafuzoFajl> f = fajl_;
-                std::lock_guard io(io_);
+                dolgozik_ = true;
                 lk.unlock();
                 std::string hiba;
                 try {
@@ -308,6 +308,8 @@ void NaploIro::szal() {
                 }
                 f.reset();
                 lk.lock();
+                dolgozik_ = false;
+                kesz_.notify_all();
                 szinkronizalatlan = false;
                 if (!hiba.empty()) {
                     szalHiba_ = hiba;
@@ -331,7 +333,6 @@ void NaploIro::szal() {
         if (csere) fajl_.reset();
         const std::filesystem::path ut = szalUtvonal_;
         dolgozik_ = true;
-        std::lock_guard io(io_);
         lk.unlock();
         std::string hiba;
         try {
@@ -345,14 +346,17 @@ void NaploIro::szal() {
         } catch (const VodHiba& h) {
             hiba = h.what();
         }
+        // Closed before lezaras may go on (if it was called meanwhile, f is the only holder).
+        std::shared_ptr<HozzafuzoFajl> uj = csere && hiba.empty() ? f : nullptr;
+        f.reset();
         lk.lock();
         dolgozik_ = false;
         // The written buffer goes back to the key path, so that a full copy a merge writes
         // finds one of its size and costs no fresh allocation.
         rekordok.clear();
         if (rekordok.capacity() > tartalek_.capacity()) tartalek_.swap(rekordok);
-        if (csere && f && hiba.empty() && szalUtvonal_ == ut) fajl_ = f;
-        f.reset();
+        if (uj && szalUtvonal_ == ut) fajl_ = std::move(uj);
+        uj.reset();
         if (!hiba.empty()) {
             szalHiba_ = hiba;
             vanSzalHiba_ = true;
@@ -451,15 +455,15 @@ void NaploIro::mentes(const TerkepAzonosito& irando, bool jelzo) {
 void NaploIro::lezaras() {
     nyitva_ = false;
     {
-        std::lock_guard lk(zar_);
+        std::unique_lock lk(zar_);
         fajl_.reset();
         szalUtvonal_.clear();
         sor_.clear();
         csere_.clear();
         vanCsere_ = false;
+        // A write the thread is making ends first, and its file is closed with it.
+        kesz_.wait(lk, [&] { return !dolgozik_; });
     }
-    // A write the thread is making ends first, and its file is closed with it.
-    std::lock_guard io(io_);
 }
 
 void NaploIro::kiiras() {

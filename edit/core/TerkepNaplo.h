@@ -149,11 +149,10 @@ private:
     std::string tartalek_; // a written buffer, for the next record
     std::string csere_;
     bool vanCsere_ = false;
-    bool dolgozik_ = false; // the thread is writing what it took
+    bool dolgozik_ = false; // the thread is writing or syncing without the lock: lezaras waits
     std::string szalHiba_;
     bool vege_ = false;
     std::atomic<bool> vanSzalHiba_{false};
-    std::mutex io_; // held by the thread while it writes or syncs: lezaras waits for it
     std::condition_variable ebreszto_;
     std::thread szal_;
 };
