@@ -283,8 +283,11 @@ NaploIro::~NaploIro() {
 void NaploIro::szal() {
     using Ora = std::chrono::steady_clock;
     // The key path never wakes the thread: while a journal is open it looks every few
-    // milliseconds, so a record reaches the file at once and a stop loses at most those.
+    // milliseconds, so a record reaches the file at once and a stop loses at most those; after
+    // a second without changes it looks less often, and the first change waits a little more.
     constexpr auto Nezes = std::chrono::milliseconds(5);
+    constexpr auto RitkaNezes = std::chrono::milliseconds(50);
+    Ora::time_point utolsoMunka{};
     constexpr auto SzinkronIdo = std::chrono::milliseconds(900);
     bool szinkronizalatlan = false; // written bytes wait for a sync, since elsoIras
     Ora::time_point elsoIras{};
@@ -319,10 +322,11 @@ void NaploIro::szal() {
                 continue;
             }
             if (!fajl_ && !szinkronizalatlan) ebreszto_.wait(lk, [&] { return vege_ || fajl_ || vanCsere_ || !sor_.empty(); });
-            else ebreszto_.wait_for(lk, Nezes);
+            else ebreszto_.wait_for(lk, Ora::now() - utolsoMunka < std::chrono::seconds(1) ? Nezes : RitkaNezes);
             continue;
         }
         // Take what is pending and write it without the lock, so the key path can go on.
+        utolsoMunka = Ora::now();
         const bool csere = vanCsere_;
         vanCsere_ = false;
         std::string rekordok;
