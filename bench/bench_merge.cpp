@@ -160,8 +160,9 @@ void BM_MergePreview840Dense(benchmark::State& state) {
 }
 BENCHMARK(BM_MergePreview840Dense)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The journal's record of the same merge (here a full copy of the store, smaller than its
-// cells), appended to an open journal; every fourth one also rewrites the journal as one full
-// copy, as a long session does. It should take less time than the merge.
+// cells) as the command waits for it: built and handed to the journal's thread, which writes it
+// (and every fourth one rewrites the journal as one full copy, as a long session does) off the
+// key path, outside the timing. It should take less time than the merge.
 void BM_Merge840NaploRekord(benchmark::State& state) {
     Suru& s = suru(static_cast<int>(state.range(0)));
     TerkepAdat t = s.jelenlegi;
@@ -174,6 +175,9 @@ void BM_Merge840NaploRekord(benchmark::State& state) {
     for (auto _ : state) {
         naplo.cellak(t, v.cellak.data(), v.cellak.size(), true, azonosito);
         benchmark::DoNotOptimize(naplo.meret());
+        state.PauseTiming();
+        naplo.kiiras();
+        state.ResumeTiming();
     }
     naplo.lezaras();
     fajlTorles(ut);

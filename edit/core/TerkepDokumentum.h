@@ -130,6 +130,11 @@ public:
     // While the flag is set every change is appended (undo and redo too), so that replaying the
     // journal gives the map in memory; a change that leaves the flag clear removes it.
     void naploBekapcsolasa(std::filesystem::path mappa, std::function<void(const std::string&)> hiba);
+    // Waits until every record given so far is in the journal file (the writes are made by a
+    // thread of their own, a few milliseconds after each change).
+    void naploKiirasa() {
+        if (naplo_) naplo_->kiiras();
+    }
     // Stops journaling; what stands on disk stays as it is.
     void naploKikapcsolasa();
     bool naploBekapcsolva() const { return naploMappa_.has_value(); }

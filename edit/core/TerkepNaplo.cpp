@@ -3,6 +3,7 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 
@@ -23,9 +24,15 @@ std::uint64_t keveres(std::uint64_t h) {
     return h;
 }
 
+// Eight bytes as a little-endian number, in one load on the systems the program runs on.
 std::uint64_t szo(const unsigned char* p) {
-    std::uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | p[i];
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t r = 0;
+        for (int i = 0; i < 8; ++i) r |= ((w >> (8 * i)) & 0xFF) << (8 * (7 - i));
+        w = r;
+    }
     return w;
 }
 
@@ -273,21 +280,117 @@ NaploIro::~NaploIro() {
     if (szal_.joinable()) szal_.join();
 }
 
-void NaploIro::szinkronSzal() {
+void NaploIro::szal() {
+    using Ora = std::chrono::steady_clock;
+    // The key path never wakes the thread: while a journal is open it looks every few
+    // milliseconds, so a record reaches the file at once and a stop loses at most those; after
+    // a second without changes it looks less often, and the first change waits a little more.
+    constexpr auto Nezes = std::chrono::milliseconds(5);
+    constexpr auto RitkaNezes = std::chrono::milliseconds(50);
+    Ora::time_point utolsoMunka{};
+    constexpr auto SzinkronIdo = std::chrono::milliseconds(900);
+    bool szinkronizalatlan = false; // written bytes wait for a sync, since elsoIras
+    Ora::time_point elsoIras{};
+    std::string ki;
     std::unique_lock lk(zar_);
     for (;;) {
-        ebreszto_.wait_for(lk, std::chrono::seconds(1), [&] { return vege_; });
-        if (vege_) return;
-        if (!szinkronizalatlan_.exchange(false) || !szinkronFajl_) continue;
-        // Synced under the lock: a file given up (lezaras) is closed only after its sync, so
-        // that Windows can replace or remove it at once.
-        try {
-            szinkronFajl_->szinkron();
-        } catch (const VodHiba& h) {
-            szalHiba_ = h.what();
-            vanSzalHiba_ = true;
+        const bool vanMunka = vanCsere_ || !sor_.empty();
+        if (!vanMunka) {
+            if (vege_) return;
+            // A journal given up needs no sync: it is removed, or was replaced by a synced copy.
+            if (!fajl_) szinkronizalatlan = false;
+            if (szinkronizalatlan && Ora::now() - elsoIras >= SzinkronIdo && fajl_) {
+                std::shared_ptr<HozzafuzoFajl> f = fajl_;
+                dolgozik_ = true;
+                lk.unlock();
+                std::string hiba;
+                try {
+                    f->szinkron();
+                } catch (const VodHiba& h) {
+                    hiba = h.what();
+                }
+                f.reset();
+                lk.lock();
+                dolgozik_ = false;
+                kesz_.notify_all();
+                szinkronizalatlan = false;
+                if (!hiba.empty()) {
+                    szalHiba_ = hiba;
+                    vanSzalHiba_ = true;
+                    fajl_.reset();
+                }
+                continue;
+            }
+            if (!fajl_ && !szinkronizalatlan) ebreszto_.wait(lk, [&] { return vege_ || fajl_ || vanCsere_ || !sor_.empty(); });
+            else ebreszto_.wait_for(lk, Ora::now() - utolsoMunka < std::chrono::seconds(1) ? Nezes : RitkaNezes);
+            continue;
         }
+        // Take what is pending and write it without the lock, so the key path can go on.
+        utolsoMunka = Ora::now();
+        const bool csere = vanCsere_;
+        vanCsere_ = false;
+        std::string rekordok;
+        if (csere) ki.swap(csere_);
+        rekordok.swap(sor_);
+        // The file being replaced is closed first (Windows replaces no open file).
+        std::shared_ptr<HozzafuzoFajl> f = csere ? nullptr : fajl_;
+        if (csere) fajl_.reset();
+        const std::filesystem::path ut = szalUtvonal_;
+        dolgozik_ = true;
+        lk.unlock();
+        std::string hiba;
+        try {
+            if (csere) {
+                // The journal rewritten as one full copy: the file there replaced whole.
+                fajlIrasAtomikus(ut, ki);
+                f = std::make_shared<HozzafuzoFajl>(ut, false);
+                ki.clear();
+            }
+            if (f && !rekordok.empty()) f->iras(rekordok.data(), rekordok.size());
+        } catch (const VodHiba& h) {
+            hiba = h.what();
+        }
+        // Closed before lezaras may go on (if it was called meanwhile, f is the only holder).
+        std::shared_ptr<HozzafuzoFajl> uj = csere && hiba.empty() ? f : nullptr;
+        f.reset();
+        lk.lock();
+        dolgozik_ = false;
+        // The written buffer goes back to the key path, so that a full copy a merge writes
+        // finds one of its size and costs no fresh allocation.
+        rekordok.clear();
+        if (rekordok.capacity() > tartalek_.capacity()) tartalek_.swap(rekordok);
+        if (uj && szalUtvonal_ == ut) fajl_ = std::move(uj);
+        uj.reset();
+        if (!hiba.empty()) {
+            szalHiba_ = hiba;
+            vanSzalHiba_ = true;
+            fajl_.reset();
+            sor_.clear();
+        } else if (!szinkronizalatlan) {
+            szinkronizalatlan = true;
+            elsoIras = Ora::now();
+        }
+        kesz_.notify_all();
     }
+}
+
+void NaploIro::atadas(bool csere) {
+    {
+        std::lock_guard lk(zar_);
+        if (csere) {
+            // What was pending goes into the copy: it need not be written first.
+            sor_.clear();
+            csere_.swap(puffer_);
+            vanCsere_ = true;
+        } else if (sor_.empty()) {
+            sor_.swap(puffer_);
+        } else {
+            sor_.append(puffer_);
+        }
+        puffer_.clear();
+        if (tartalek_.capacity() > puffer_.capacity()) puffer_.swap(tartalek_);
+    }
+    if (!szal_.joinable()) szal_ = std::thread([this] { szal(); });
 }
 
 void NaploIro::kezdes(const std::filesystem::path& ut, const TerkepAzonosito& azonosito, const TerkepAdat& adat,
@@ -306,59 +409,70 @@ void NaploIro::kezdes(const std::filesystem::path& ut, const TerkepAzonosito& az
         f = std::make_shared<HozzafuzoFajl>(ut, true);
         f->iras(puffer_.data(), puffer_.size());
     } else if (fajta == FajlFajta::Szabalyos) {
-        // One standing there (a journal being compacted or taken over) is replaced whole.
+        // One standing there (a journal taken over) is replaced whole.
         fajlIrasAtomikus(ut, puffer_);
         f = std::make_shared<HozzafuzoFajl>(ut, false);
     } else {
         fajlHiba(ut, "nem közönséges fájl, ezért nem írható bele a napló");
     }
-    fajl_ = f;
     meret_ = puffer_.size();
+    puffer_.clear();
     {
         std::lock_guard lk(zar_);
-        szinkronFajl_ = f;
+        fajl_ = std::move(f);
+        szalUtvonal_ = ut;
     }
-    szinkronizalatlan_ = true;
-    if (!szal_.joinable()) szal_ = std::thread([this] { szinkronSzal(); });
-}
-
-void NaploIro::rekordIras(const std::string& rekord) {
-    try {
-        fajl_->iras(rekord.data(), rekord.size());
-    } catch (...) {
-        lezaras();
-        throw;
-    }
-    meret_ += rekord.size();
-    szinkronizalatlan_ = true;
+    nyitva_ = true;
+    if (!szal_.joinable()) szal_ = std::thread([this] { szal(); });
+    ebreszto_.notify_all();
 }
 
 void NaploIro::cellak(const TerkepAdat& adat, const std::uint32_t* helyek, std::size_t db, bool jelzo,
                       const TerkepAzonosito& azonosito) {
-    if (!fajl_) return;
-    const std::size_t hossz = db * NaploCellaHossz >= TerkepBajtok ? NaploTeljesRekord
-                                                                  : NaploRekordFej + db * NaploCellaHossz + NaploRekordVeg;
+    if (!nyitva_) return;
+    const bool teljes = db * NaploCellaHossz >= TerkepBajtok;
+    const std::size_t hossz = teljes ? NaploTeljesRekord : NaploRekordFej + db * NaploCellaHossz + NaploRekordVeg;
+    puffer_.clear();
     if (meret_ + hossz > NaploKorlat) {
-        kezdes(utvonal_, azonosito, adat, {}, jelzo, true);
+        puffer_ = NaploFejlec(azonosito);
+        NaploTeljesRekordKi(puffer_, adat, jelzo);
+        meret_ = puffer_.size();
+        atadas(true);
         return;
     }
-    puffer_.clear();
-    if (hossz == NaploTeljesRekord) NaploTeljesRekordKi(puffer_, adat, jelzo);
+    if (teljes) NaploTeljesRekordKi(puffer_, adat, jelzo);
     else NaploCellaRekord(puffer_, adat, helyek, db, jelzo);
-    rekordIras(puffer_);
+    meret_ += puffer_.size();
+    atadas(false);
 }
 
 void NaploIro::mentes(const TerkepAzonosito& irando, bool jelzo) {
-    if (!fajl_) return;
+    if (!nyitva_) return;
     puffer_.clear();
     NaploMentesRekord(puffer_, irando, jelzo);
-    rekordIras(puffer_);
+    meret_ += puffer_.size();
+    atadas(false);
+    // In the file before the map is written: a stop after the save then finds it.
+    kiiras();
 }
 
 void NaploIro::lezaras() {
-    fajl_.reset();
-    std::lock_guard lk(zar_);
-    szinkronFajl_.reset();
+    nyitva_ = false;
+    {
+        std::unique_lock lk(zar_);
+        fajl_.reset();
+        szalUtvonal_.clear();
+        sor_.clear();
+        csere_.clear();
+        vanCsere_ = false;
+        // A write the thread is making ends first, and its file is closed with it.
+        kesz_.wait(lk, [&] { return !dolgozik_; });
+    }
+}
+
+void NaploIro::kiiras() {
+    std::unique_lock lk(zar_);
+    kesz_.wait(lk, [&] { return (sor_.empty() && !vanCsere_ && !dolgozik_) || !szal_.joinable(); });
 }
 
 std::string NaploIro::kesleltetettHiba() {
@@ -367,6 +481,7 @@ std::string NaploIro::kesleltetettHiba() {
     std::lock_guard lk(zar_);
     std::string h;
     h.swap(szalHiba_);
+    nyitva_ = false;
     return h;
 }
 

@@ -96,19 +96,22 @@ NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const T
 
 // ---- the writer ----
 
-// Appends the records of one journal file, each with one write; a thread of its own syncs the
-// file about once a second while something is unsynced, so that the key path never waits for
-// the disk. Errors of the writes throw VodHiba; those of the thread are kept for kesleltetettHiba.
+// Builds the records of one journal file; a thread of its own appends them (each with one
+// write, in order, a few milliseconds after its change), rewrites the journal as one full copy
+// when it would pass NaploKorlat, and syncs the file about once a second while something is
+// unsynced: so the key path never waits for the disk. The start of a journal is written at once
+// (its errors throw VodHiba); the thread's errors are kept for kesleltetettHiba, and the thread
+// writes nothing more into that journal.
 class NaploIro {
 public:
     NaploIro();
-    ~NaploIro(); // joins the thread; the file stays as it is
+    ~NaploIro(); // writes what is pending, joins the thread; the file stays
     NaploIro(const NaploIro&) = delete;
     NaploIro& operator=(const NaploIro&) = delete;
 
-    bool nyitva() const { return fajl_ != nullptr; }
+    bool nyitva() const { return nyitva_; }
     const std::filesystem::path& utvonal() const { return utvonal_; }
-    std::uint64_t meret() const { return meret_; }
+    std::uint64_t meret() const { return meret_; } // with what is still pending
 
     // Starts a journal at ut: the header of azonosito, then one record that brings the map from
     // that file's state to adat: the cells elteroHelyek (or a full copy when that is smaller,
@@ -121,27 +124,36 @@ public:
     void cellak(const TerkepAdat& adat, const std::uint32_t* helyek, std::size_t db, bool jelzo,
                 const TerkepAzonosito& azonosito);
     void mentes(const TerkepAzonosito& irando, bool jelzo);
-    // Stops writing; the file stays.
+    // Stops writing: what is pending is dropped, the file stays, closed when this returns.
     void lezaras();
-    // An error the sync thread met since the last call, or an empty text.
+    // Waits until everything given so far is in the file (or the thread met an error).
+    void kiiras();
+    // An error the thread met since the last call, or an empty text.
     std::string kesleltetettHiba();
 
 private:
-    void rekordIras(const std::string& rekord);
-    void szinkronSzal();
+    void atadas(bool csere);
+    void szal();
 
     std::filesystem::path utvonal_;
-    std::shared_ptr<HozzafuzoFajl> fajl_;
+    bool nyitva_ = false;
     std::uint64_t meret_ = 0;
     std::string puffer_; // the record being built, reused
 
-    std::mutex zar_; // the file the thread syncs (held while it syncs), its error, the end
-    std::condition_variable ebreszto_;
-    std::shared_ptr<HozzafuzoFajl> szinkronFajl_;
+    // Shared with the thread, under zar_: the file, the bytes to append, a rewrite to make.
+    std::mutex zar_;
+    std::condition_variable kesz_; // the thread has written what was pending
+    std::shared_ptr<HozzafuzoFajl> fajl_;
+    std::filesystem::path szalUtvonal_;
+    std::string sor_;
+    std::string tartalek_; // a written buffer, for the next record
+    std::string csere_;
+    bool vanCsere_ = false;
+    bool dolgozik_ = false; // the thread is writing or syncing without the lock: lezaras waits
     std::string szalHiba_;
     bool vege_ = false;
-    std::atomic<bool> szinkronizalatlan_{false};
     std::atomic<bool> vanSzalHiba_{false};
+    std::condition_variable ebreszto_;
     std::thread szal_;
 };
 

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     std::mt19937_64 g(std::stoull(argv[2]));
     const int lepesek = argc == 4 ? std::stoi(argv[3]) : vodteszt::NaploLepesSzam;
     for (int i = 0; i < lepesek; ++i) vodteszt::naploLepes(d, g);
-    if (argc == 4) std::_Exit(0);
+    if (argc == 4) {
+        d.naploKiirasa();
+        std::_Exit(0);
+    }
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }

@@ -116,6 +116,25 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
     }
 }
 
+// The first record brings the map from its file's state to the memory's: also the bytes of
+// changes that did not set the flag before it (a merge that only brought known flags).
+TEST_F(Naplo, TheFirstRecordHoldsEveryDifferenceFromTheFile) {
+    mentettTerkep();
+    auto d = inditas();
+    d->naploVizsgalata();
+    d->teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(3, 3).ismert = 1; }, {.szabaly = ValtozottSzabaly::Soha});
+    EXPECT_FALSE(std::filesystem::exists(naplo()));
+    ir(*d, 4, 4, 1);
+    const TerkepAdat memoria(d->adat);
+    d.reset();
+    auto uj = inditas();
+    const auto v = uj->naploVizsgalata();
+    ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes);
+    EXPECT_EQ(v.mezok, 2);
+    uj->naploAlkalmazasa();
+    EXPECT_TRUE(egyezik(uj->adat, memoria));
+}
+
 TEST_F(Naplo, AReplacedMapFileIsNotPatched) {
     mentettTerkep();
     {
@@ -151,8 +170,10 @@ TEST_F(Naplo, ATornTailIsReplayedUpToTheLastWholeRecord) {
     ir(*d, 5, 6, 1);
     merge(*d, 9);
     TerkepAdat elotte(d->adat);
+    d->naploKiirasa();
     const std::size_t hatar = olvasFajl(naplo()).size();
     ir(*d, 20, 30, 1);
+    d->naploKiirasa();
     const std::string teljes = olvasFajl(naplo());
     ASSERT_EQ(teljes.size(), hatar + NaploRekordFej + NaploCellaHossz + NaploRekordVeg);
     TerkepAdat fajl;
@@ -363,6 +384,7 @@ TEST_F(Naplo, ALongSessionStaysWithinTheBound) {
                 for (int y = 0; y < Sorok; ++y) a.mezo(x, y).datum = static_cast<std::uint16_t>(i);
         });
         ir(*d, i, i, 1);
+        d->naploKiirasa();
         EXPECT_LE(std::filesystem::file_size(naplo()), NaploKorlat); // nine full copies would pass it
     }
     const TerkepAdat memoria(d->adat);

@@ -19,8 +19,7 @@ using namespace vod::tool;
 const VodtoolRegisztracio recoverParancs(Parancs{
     .sorrend = 120,
     .nev = "recover",
-    .leiras = "applies the journal of unsaved changes (MAP.naplo) that a window left to the map, and "
-              "removes it",
+    .leiras = "applies a window's journal of unsaved changes (MAP.naplo) to the map, then removes it",
     .ir = "the map and its backups; removes MAP.naplo",
     .terkepetIr = true,
     .valtozasokat = true,
