@@ -1,5 +1,6 @@
 // The kill test's child: changes the map of the folder DIR step by step through a document
-// with the journal on (the steps of SEED), then waits to be killed. It writes nothing else.
+// with the journal on (the steps of SEED), then waits to be killed. It writes nothing else but
+// one byte on standard output when its steps begin.
 // With STEPS it takes that many steps and stops at once, leaving its journal as a kill would
 // (scripts/vodtool-compare makes the journal of its recover run so).
 //   naplo_gyerek DIR SEED [STEPS]
@@ -7,6 +8,7 @@
 #include "NaploLepesek.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
     d.naploBekapcsolasa(mappa, [](const std::string&) { std::_Exit(3); });
     d.betoltes([&](vod::TerkepAdat& a) { vod::TerkepBetoltese(a, mappa / vod::EloTerkepFajl); });
     d.naploVizsgalata();
+    // Tells the test that the steps begin now, so that it can time its kill from here.
+    [[maybe_unused]] const auto kiirva = std::fwrite("k", 1, 1, stdout);
+    std::fflush(stdout);
     std::mt19937_64 g(std::stoull(argv[2]));
     const int lepesek = argc == 4 ? std::stoi(argv[3]) : vodteszt::NaploLepesSzam;
     for (int i = 0; i < lepesek; ++i) vodteszt::naploLepes(d, g);

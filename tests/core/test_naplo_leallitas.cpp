@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -22,6 +23,34 @@ extern char** environ;
 using namespace vod;
 
 namespace {
+
+// Starts the child on folder mappa with the steps of seed mag (lepesek: that many, then it ends
+// by itself) and returns once its steps begin; -1 when it could not be started.
+pid_t gyerekInditasa(const std::string& mappa, std::uint64_t mag, int lepesek = -1) {
+    int cso[2];
+    if (::pipe(cso) != 0) return -1;
+    posix_spawn_file_actions_t fa;
+    ::posix_spawn_file_actions_init(&fa);
+    ::posix_spawn_file_actions_adddup2(&fa, cso[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&fa, cso[0]);
+    std::string program = NAPLO_GYEREK_PROGRAM, magSzoveg = std::to_string(mag), lepesSzoveg = std::to_string(lepesek);
+    std::string m = mappa;
+    char* argv[] = {program.data(), m.data(), magSzoveg.data(), lepesek >= 0 ? lepesSzoveg.data() : nullptr, nullptr};
+    pid_t pid = -1;
+    const int hiba = ::posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&fa);
+    ::close(cso[1]);
+    char b = 0;
+    const bool indult = hiba == 0 && ::read(cso[0], &b, 1) == 1;
+    ::close(cso[0]);
+    if (hiba != 0) return -1;
+    if (!indult) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
 
 TEST(NaploLeallitas, AKillLeavesTheMapAfterAWholePrefixOfTheSteps) {
     std::mt19937_64 veletlen(20);
@@ -43,17 +72,27 @@ TEST(NaploLeallitas, AKillLeavesTheMapAfterAWholePrefixOfTheSteps) {
                 allapotok.emplace(AdatAzonosito(d.adat).hash, i);
             }
         }
+        // How long the steps take in this build (a sanitizer's is many times slower): the kills
+        // fall at random moments over that time and a little past it.
+        std::chrono::microseconds tartam{};
+        {
+            vodteszt::TempMappa m;
+            TerkepMentese(kezdo, m / EloTerkepFajl);
+            const pid_t pid = gyerekInditasa(m.utvonal().string(), mag, vodteszt::NaploLepesSzam);
+            ASSERT_GT(pid, 0);
+            const auto kezdet = std::chrono::steady_clock::now();
+            int allapot = 0;
+            ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);
+            tartam = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - kezdet);
+            ASSERT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) << allapot;
+        }
         for (int oles = 0; oles < 10; ++oles) {
             SCOPED_TRACE(oles);
             vodteszt::TempMappa m;
             TerkepMentese(kezdo, m / EloTerkepFajl);
-            const std::string mappa = m.utvonal().string(), magSzoveg = std::to_string(mag);
-            std::string program = NAPLO_GYEREK_PROGRAM;
-            char* argv[] = {program.data(), const_cast<char*>(mappa.c_str()), const_cast<char*>(magSzoveg.c_str()),
-                            nullptr};
-            pid_t pid = -1;
-            ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(veletlen() % 400));
+            const pid_t pid = gyerekInditasa(m.utvonal().string(), mag);
+            ASSERT_GT(pid, 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(veletlen() % (tartam.count() * 6 / 5 + 1)));
             ::kill(pid, SIGKILL);
             int allapot = 0;
             ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);

@@ -55,6 +55,8 @@ struct TMainTesztHozzaferes {
     TMain& w;
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
+    // Waits until the journal's thread has written every record of the changes so far.
+    void naploKiirasa() { w.terkep.naploKiirasa(); }
     Nevlista& nevlista;
     FlagTerkep& KodTerkep;
     Beallitasok& beallitasok; // with NagyTerkepMerete and the saved positions

@@ -143,6 +143,7 @@ Leallas leallas(const ProgramMappa& m) {
     Futas f(m);
     f.szerkesztes();
     EXPECT_TRUE(f.p->uzenetek.empty());
+    belso(*f.w).naploKiirasa(); // its thread has written every record
     EXPECT_TRUE(m.van(Naplo));
     Leallas l{m.olvas(Naplo), f.adat()};
     EXPECT_TRUE(f.bezaras(false));
@@ -174,6 +175,9 @@ public:
         if (!QTest::qWaitForWindowExposed(&w)) std::_Exit(3);
         szerkesztesBillentyukkel(w);
         TerkepMentese(belso(w).terkep.adat, terkep);
+        // Every change is to be on disk within two seconds of it: the kill comes after that
+        // long, with the window running on as a player's would.
+        QTest::qWait(2100);
         std::cout << "kesz" << std::endl;
         const auto hatarido = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < hatarido) QTest::qWait(50);
