@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -60,6 +61,16 @@ inline std::vector<std::string> mappaTartalma(const std::filesystem::path& mappa
 inline std::string olvasFajl(const std::filesystem::path& fajl) {
     std::ifstream be(fajl, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(be), {});
+}
+
+// Every file under the folder, name -> bytes, folders as "<folder>"; the lock file (the
+// program's own, empty) aside: what a run that must change nothing has to leave as it was.
+inline std::map<std::string, std::string> mappaBajtjai(const std::filesystem::path& mappa) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(mappa))
+        if (e.path().filename() != "vod.lock")
+            t[e.path().lexically_relative(mappa).string()] = e.is_regular_file() ? olvasFajl(e.path()) : "<folder>";
+    return t;
 }
 
 } // namespace vodteszt

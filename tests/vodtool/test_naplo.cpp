@@ -25,19 +25,13 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using vodteszt::irFajl;
+using vodteszt::mappaBajtjai;
 using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
 using vodtoolteszt::Futas;
 
 std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
 
-std::map<std::string, std::string> tartalom(const fs::path& mappa) {
-    std::map<std::string, std::string> t;
-    for (const auto& e : fs::recursive_directory_iterator(mappa))
-        if (e.path().filename() != "vod.lock")
-            t[e.path().lexically_relative(mappa).string()] = e.is_regular_file() ? olvasFajl(e.path()) : "<folder>";
-    return t;
-}
 
 const char* const Tiltas = "vodtool: vod.dat: nem mentett változások naplója van (vod.dat.naplo); a program "
                            "indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover\n";
@@ -112,19 +106,19 @@ TEST(VodtoolNaplo, TheWritingCommandsRefuseAMapWithAJournalBeforeWritingAnything
             n.keszit(h);
             std::vector<std::string> args;
             for (const auto& a : parancs) args.push_back(a == "FORRAS" ? (h.program / "forras.dat").string() : a);
-            const auto elotte = tartalom(h.program.utvonal());
+            const auto elotte = mappaBajtjai(h.program.utvonal());
             const Futas f = h.fut(args);
             EXPECT_EQ(f.kilepesiKod, 1);
             EXPECT_EQ(f.hibaKimenet, Tiltas);
             EXPECT_EQ(f.kimenet, "");
-            EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+            EXPECT_TRUE(mappaBajtjai(h.program.utvonal()) == elotte);
             EXPECT_TRUE(fs::is_empty(h.munka.utvonal()));
             if (probaFuthat && std::string(n.nev) == "Egyezo") {
                 args.insert(args.begin(), "--dry-run");
                 const Futas p = h.fut(args);
                 EXPECT_EQ(p.kilepesiKod, 0) << p.hibaKimenet;
                 EXPECT_THAT(p.kimenet, StartsWith("Megváltozott mezők: "));
-                EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+                EXPECT_TRUE(mappaBajtjai(h.program.utvonal()) == elotte);
             }
         }
     }
@@ -134,12 +128,12 @@ TEST(VodtoolNaplo, RecoverAppliesAMatchingJournalAsASaveAndRemovesIt) {
     Hely h;
     h.naploHagyasa();
     const std::string regi = olvasFajl(h.program / "vod.dat");
-    const auto elotte = tartalom(h.program.utvonal());
+    const auto elotte = mappaBajtjai(h.program.utvonal());
 
     const Futas proba = h.fut({"--dry-run", "recover"});
     ASSERT_EQ(proba.kilepesiKod, 0) << proba.hibaKimenet;
     EXPECT_THAT(proba.kimenet, StartsWith("Megváltozott mezők: 10 "));
-    EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+    EXPECT_TRUE(mappaBajtjai(h.program.utvonal()) == elotte);
 
     const Futas f = h.fut({"recover"});
     ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
@@ -174,14 +168,14 @@ TEST(VodtoolNaplo, RecoverRefusesAMismatchedOrBrokenJournalAndChangesNothing) {
         SCOPED_TRACE(n.nev);
         Hely h;
         n.keszit(h);
-        const auto elotte = tartalom(h.program.utvonal());
+        const auto elotte = mappaBajtjai(h.program.utvonal());
         const Futas f = h.fut({"recover"});
         EXPECT_EQ(f.kilepesiKod, 1);
         EXPECT_EQ(f.kimenet, "");
         EXPECT_THAT(f.hibaKimenet, StartsWith(std::string(n.nev) == "Eltero"
                                                   ? "vodtool: A térkép (vod.dat) megváltozott a napló (vod.dat.naplo) óta"
                                                   : "vodtool: vod.dat.naplo: "));
-        EXPECT_TRUE(tartalom(h.program.utvonal()) == elotte);
+        EXPECT_TRUE(mappaBajtjai(h.program.utvonal()) == elotte);
     }
 }
 

@@ -23,20 +23,13 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using vodteszt::irFajl;
+using vodteszt::mappaBajtjai;
 using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
 using vodtoolteszt::Futas;
 
 std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
 
-// Every file under the folder, name -> bytes; the lock file (the program's own, empty) aside.
-std::map<std::string, std::string> tartalom(const fs::path& mappa) {
-    std::map<std::string, std::string> t;
-    for (const auto& e : fs::recursive_directory_iterator(mappa))
-        if (e.path().filename() != "vod.lock")
-            t[e.path().lexically_relative(mappa).string()] = e.is_regular_file() ? olvasFajl(e.path()) : "<folder>";
-    return t;
-}
 
 struct Eset {
     const char* nev;
@@ -75,7 +68,7 @@ TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     e.elokeszites(program.utvonal());
     // What a killed save left: a run that only reads leaves it for the next writer.
     irFajl(program / ".vod.dat.Ab12Cd.tmp", "felbehagyott");
-    const auto elotte = tartalom(program.utvonal());
+    const auto elotte = mappaBajtjai(program.utvonal());
     auto fut = [&](std::vector<std::string> elol) {
         elol.insert(elol.begin(), {"-d", program.utvonal().string()});
         for (const auto& a : e.args) elol.push_back(a == "FORRAS" ? (program / "forras.dat").string() : a);
@@ -88,7 +81,7 @@ TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     EXPECT_THAT(proba.kimenet, StartsWith("Megváltozott mezők: "));
     EXPECT_THAT(proba.kimenet, ::testing::Not(StartsWith("Megváltozott mezők: 0 ")));
     // The map's bytes, its backups, vh_hiba.txt: nothing was written anywhere.
-    EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_TRUE(mappaBajtjai(program.utvonal()) == elotte);
     EXPECT_FALSE(fs::exists(program / "vod.lock")); // not even the lock file is made
     EXPECT_TRUE(fs::is_empty(munka.utvonal()));
 
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
     TempMappa program, munka;
     irFajl(program / "vod.dat", bajtok(alapTerkep()));
-    const auto elotte = tartalom(program.utvonal());
+    const auto elotte = mappaBajtjai(program.utvonal());
     for (std::vector<std::string> parancs : {std::vector<std::string>{"dump"}, {"list"}, {"demo"}, {"backups"},
                                              {"compare", (program / "vod.dat").string()}}) {
         parancs.insert(parancs.begin(), {"-d", program.utvonal().string(), "--dry-run"});
@@ -125,7 +118,7 @@ TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
         EXPECT_THAT(f.hibaKimenet, HasSubstr("--dry-run")) << parancs.back();
         EXPECT_EQ(f.kimenet, "") << parancs.back();
     }
-    EXPECT_TRUE(tartalom(program.utvonal()) == elotte);
+    EXPECT_TRUE(mappaBajtjai(program.utvonal()) == elotte);
     EXPECT_FALSE(fs::exists(program / "vod.lock")); // not even the lock file is made
     EXPECT_TRUE(fs::is_empty(munka.utvonal()));
 }
