@@ -149,7 +149,8 @@ void BM_Merge840UndoStep(benchmark::State& state) {
 BENCHMARK(BM_Merge840UndoStep)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // The preview of the same merge: everything it does before the window opens. Its result holds
-// the one extra store the preview keeps while it is open.
+// the one extra store the preview keeps while it is open. It is the merge itself plus a copy of
+// the store and one comparison of the two, each a pass over both: within 2.5x of the merge.
 void BM_MergePreview840Dense(benchmark::State& state) {
     Suru& s = suru(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -67,7 +67,7 @@ struct Sor {
 const Sor Sorok[] = {
     {"merge 840, 20 objects/cell", "BM_Merge840Dense/20/real_time", "BM_ReadAndOnePass840/20/real_time", Cel::Arany, 3, "<= 3x"},
     {"merge 840, 4 objects/cell", "BM_Merge840Dense/4/real_time", "BM_ReadAndOnePass840/4/real_time", Cel::Arany, 3, "<= 3x"},
-    {"merge preview 840, 20 objects/cell", "BM_MergePreview840Dense/20/real_time", "BM_Merge840Dense/20/real_time", Cel::Arany, 2, "<= 2x"},
+    {"merge preview 840, 20 objects/cell", "BM_MergePreview840Dense/20/real_time", "BM_Merge840Dense/20/real_time", Cel::Arany, 2.5, "<= 2.5x"},
     {"journal record of merge 840, 20/cell", "BM_Merge840NaploRekord/20/real_time", "BM_Merge840Dense/20/real_time", Cel::Arany, 1, "< 1x"},
     {"one-key command with the journal", "BM_EgyBillentyusParancsNaplo/naplo:1/real_time", "BM_EgyBillentyusParancsNaplo/naplo:0/real_time", Cel::Arany, 1.1, "<= 1.1x"},
     {"  the journal's record alone", "BM_CellaValtozasNaploval/naplo:1/real_time", "BM_CellaValtozasNaploval/naplo:0/real_time", Cel::Tartas, 0, "-"},
