@@ -9,6 +9,7 @@
 
 #include "app/Telepites.h"
 #include "model/Kod.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,8 +59,6 @@ QString kerdes(long mezok) {
                           "visszaállíthatók (%1 mező). Visszaállítod?")
         .arg(mezok);
 }
-
-std::string bajtok(const TerkepAdat& a) { return {reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok}; }
 
 // A map file to start from, with something in the cells the edits touch.
 TerkepAdat alapTerkep() {
@@ -249,7 +248,7 @@ TEST(Naplo, AWindowKilledAfterItsEditsHasThemOfferedBack) {
 
     Futas f(m, true);
     EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
-    EXPECT_TRUE(bajtok(f.adat()) == vart);
+    EXPECT_TRUE(terkepBajtjai(f.adat()) == vart);
     EXPECT_TRUE(f.bezaras(true));
     EXPECT_TRUE(m.olvas("vod.dat") == vart);
     EXPECT_THAT(naplok(m), IsEmpty());
@@ -271,7 +270,7 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
             Futas f(m, igen);
             EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
             EXPECT_THAT(f.p->uzenetek, IsEmpty());
-            EXPECT_TRUE(bajtok(f.adat()) == bajtok(igen ? l.szerkesztett : alap));
+            EXPECT_TRUE(terkepBajtjai(f.adat()) == terkepBajtjai(igen ? l.szerkesztett : alap));
             EXPECT_EQ(f.valtozott(), igen);
             // The status line shows the cursor cell, (0, 0), as the answer left it.
             EXPECT_EQ(vezerlok(*f.w).DatumFelirat->text() == QStringLiteral("Dátum: 2024.3.1."), igen);
@@ -281,11 +280,11 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
                 // One step gives the map as its file holds it, and ends the journal with it.
                 EXPECT_TRUE(m.van(Naplo));
                 f.kulcs(Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_TRUE(bajtok(f.adat()) == fajl);
+                EXPECT_TRUE(terkepBajtjai(f.adat()) == fajl);
                 EXPECT_FALSE(f.valtozott());
                 EXPECT_FALSE(m.van(Naplo));
                 f.kulcs(Qt::Key_Y, Qt::ControlModifier);
-                EXPECT_TRUE(bajtok(f.adat()) == bajtok(l.szerkesztett));
+                EXPECT_TRUE(terkepBajtjai(f.adat()) == terkepBajtjai(l.szerkesztett));
                 EXPECT_TRUE(m.van(Naplo));
             } else {
                 EXPECT_EQ(m.olvas(Elvetett), l.naplo);
@@ -293,7 +292,7 @@ TEST(Naplo, TheNextStartAfterAStopOffersTheChangesBack) {
             EXPECT_TRUE(f.bezaras(true));
             EXPECT_EQ(f.p->kerdesek.size(), igen ? 2u : 1u); // the close asks only about changes
         }
-        EXPECT_TRUE(m.olvas("vod.dat") == (igen ? bajtok(l.szerkesztett) : fajl));
+        EXPECT_TRUE(m.olvas("vod.dat") == (igen ? terkepBajtjai(l.szerkesztett) : fajl));
         EXPECT_THAT(naplok(m), igen ? std::vector<std::string>{} : std::vector<std::string>{Elvetett});
 
         // The next start has nothing to ask, and its overview is the one the answer showed.
@@ -317,7 +316,7 @@ TEST(Naplo, TheQuestionComesRightAfterTheMapIsRead) {
         EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
         ASSERT_EQ(f.p->uzenetek.size(), 1u);
         EXPECT_THAT(f.p->uzenetek[0].toStdString(), HasSubstr(KodFajl));
-        EXPECT_TRUE(bajtok(f.adat()) == bajtok(l.szerkesztett));
+        EXPECT_TRUE(terkepBajtjai(f.adat()) == terkepBajtjai(l.szerkesztett));
     }
     m.ir("vod.dat", std::string(100, '\x05'));
     m.ir(Naplo, l.naplo);
@@ -358,7 +357,7 @@ TEST(Naplo, OnlyIgenOrNemAnswersTheQuestionEscapeDoesNot) {
         EXPECT_EQ(szoveg, kerdes(2));
         EXPECT_THAT(gombok, ::testing::UnorderedElementsAre(QStringLiteral("&Igen"), QStringLiteral("&Nem")));
         EXPECT_TRUE(escapeUtanNyitva);
-        EXPECT_TRUE(bajtok(belso(w).terkep.adat) == (igen ? bajtok(l.szerkesztett) : bajtok(alapTerkep())));
+        EXPECT_TRUE(terkepBajtjai(belso(w).terkep.adat) == (igen ? terkepBajtjai(l.szerkesztett) : terkepBajtjai(alapTerkep())));
         EXPECT_EQ(m.van(Elvetett), !igen);
         EXPECT_EQ(m.van(Naplo), igen);
     }
@@ -407,7 +406,7 @@ TEST(Naplo, AJournalThatCannotBeAppliedIsSaidAndKeptAside) {
         EXPECT_THAT(f.p->kerdesek, IsEmpty());
         ASSERT_EQ(f.p->uzenetek.size(), 1u);
         e.uzenet(f.p->uzenetek[0].toStdString());
-        EXPECT_TRUE(bajtok(f.adat()) == fajl);
+        EXPECT_TRUE(terkepBajtjai(f.adat()) == fajl);
         EXPECT_FALSE(f.valtozott());
         EXPECT_THAT(naplok(m), ElementsAre(Elvetett));
         EXPECT_EQ(m.olvas(Elvetett), naplo);
@@ -487,7 +486,7 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     ASSERT_TRUE(belso(*f.w).terkep.ClassicTerkep);
     EXPECT_THAT(std::vector<QString>(f.p->kerdesek.begin() + static_cast<long>(kerdesekElotte), f.p->kerdesek.end()),
                 ElementsAre(kerdes(1)));
-    EXPECT_TRUE(bajtok(f.adat()) == bajtok(szerkesztett));
+    EXPECT_TRUE(terkepBajtjai(f.adat()) == terkepBajtjai(szerkesztett));
     EXPECT_TRUE(f.valtozott());
     EXPECT_EQ(vezerlok(*f.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.3.1."));
 
@@ -496,7 +495,7 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     m.ir(ClassicNaplo, naplo);
     f.valtas(false);
     ASSERT_TRUE(belso(*f.w).terkep.ClassicTerkep);
-    EXPECT_TRUE(bajtok(f.adat()) == classicFajl);
+    EXPECT_TRUE(terkepBajtjai(f.adat()) == classicFajl);
     EXPECT_THAT(naplok(m), ElementsAre("vod_classic.dat.naplo.elvetett"));
     EXPECT_TRUE(f.bezaras(false));
 
@@ -506,9 +505,9 @@ TEST(Naplo, TheClassicMapHasItsOwnJournalAndQuestion) {
     Futas ujra(m, true);
     ASSERT_TRUE(belso(*ujra.w).terkep.ClassicTerkep);
     EXPECT_THAT(ujra.p->kerdesek, ElementsAre(kerdes(1)));
-    EXPECT_TRUE(bajtok(ujra.adat()) == bajtok(szerkesztett));
+    EXPECT_TRUE(terkepBajtjai(ujra.adat()) == terkepBajtjai(szerkesztett));
     EXPECT_TRUE(ujra.bezaras(true));
-    EXPECT_TRUE(m.olvas("vod_classic.dat") == bajtok(szerkesztett));
+    EXPECT_TRUE(m.olvas("vod_classic.dat") == terkepBajtjai(szerkesztett));
     EXPECT_THAT(naplok(m), IsEmpty());
 }
 
@@ -553,7 +552,7 @@ TEST(Naplo, EveryWayTheChangesEndRemovesTheJournal) {
         e.vege(f);
         EXPECT_THAT(naplok(m), IsEmpty());
         EXPECT_THAT(f.p->uzenetek, IsEmpty());
-        EXPECT_TRUE(m.olvas("vod.dat") == (e.mentve ? bajtok(szerkesztett) : fajl));
+        EXPECT_TRUE(m.olvas("vod.dat") == (e.mentve ? terkepBajtjai(szerkesztett) : fajl));
         if (f.w->isVisible()) {
             EXPECT_TRUE(f.bezaras(false));
         }

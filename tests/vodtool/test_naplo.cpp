@@ -7,6 +7,7 @@
 #include "edit/core/TerkepNaplo.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,8 +31,6 @@ using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
 using vodtoolteszt::Futas;
 
-std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
-
 
 const char* const Tiltas = "vodtool: vod.dat: nem mentett változások naplója van (vod.dat.naplo); a program "
                            "indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover\n";
@@ -44,9 +43,9 @@ struct Hely {
         TerkepAdat a;
         a.mezo(5, 12).terep = 3;
         a.mezo(5, 12).ismert = 1;
-        irFajl(program / "vod.dat", bajtok(a));
-        irFajl(program / "vod.dat.1", bajtok(a));
-        irFajl(program / "forras.dat", bajtok(a));
+        irFajl(program / "vod.dat", terkepBajtjai(a));
+        irFajl(program / "vod.dat.1", terkepBajtjai(a));
+        irFajl(program / "forras.dat", terkepBajtjai(a));
         irFajl(program / "vod.txt", "  5  12 TEREP 9\r\n");
         irFajl(program / "vod.lst", "1 29 Rozsa\r\n");
         irFajl(program / "vh.txt", "5 12 M 4\r\n");
@@ -82,7 +81,7 @@ const std::vector<Naplo>& naplok() {
         {"Eltero",
          [](Hely& h) {
              h.naploHagyasa();
-             irFajl(h.program / "vod.dat", bajtok(TerkepAdat{}));
+             irFajl(h.program / "vod.dat", terkepBajtjai(TerkepAdat{}));
          }},
         {"Hibas", [](Hely& h) { irFajl(h.program / "vod.dat.naplo", "nem napló"); }},
         {"Mappa", [](Hely& h) { fs::create_directory(h.program / "vod.dat.naplo"); }},
@@ -139,7 +138,7 @@ TEST(VodtoolNaplo, RecoverAppliesAMatchingJournalAsASaveAndRemovesIt) {
     ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
     EXPECT_EQ(f.kimenet, proba.kimenet);
     EXPECT_EQ(f.hibaKimenet, "");
-    EXPECT_TRUE(olvasFajl(h.program / "vod.dat") == bajtok(h.szerkesztett));
+    EXPECT_TRUE(olvasFajl(h.program / "vod.dat") == terkepBajtjai(h.szerkesztett));
     EXPECT_TRUE(olvasFajl(h.program / "vod.dat.1") == regi); // the map it replaced is the first backup
     EXPECT_FALSE(fs::exists(h.program / "vod.dat.naplo"));
     // Nothing left to recover.

@@ -6,6 +6,7 @@
 #include "model/MezoRecord.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,8 +28,6 @@ using vodteszt::mappaBajtjai;
 using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
 using vodtoolteszt::Futas;
-
-std::string bajtok(const TerkepAdat& a) { return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok); }
 
 
 struct Eset {
@@ -57,14 +56,14 @@ TerkepAdat forrasTerkep() {
 }
 
 // The merge source beside the map.
-void forrasIras(const fs::path& p) { irFajl(p / "forras.dat", bajtok(forrasTerkep())); }
+void forrasIras(const fs::path& p) { irFajl(p / "forras.dat", terkepBajtjai(forrasTerkep())); }
 
 class ProbaFutas : public ::testing::TestWithParam<Eset> {};
 
 TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     const Eset& e = GetParam();
     TempMappa program, munka;
-    irFajl(program / "vod.dat", bajtok(alapTerkep()));
+    irFajl(program / "vod.dat", terkepBajtjai(alapTerkep()));
     e.elokeszites(program.utvonal());
     // What a killed save left: a run that only reads leaves it for the next writer.
     irFajl(program / ".vod.dat.Ab12Cd.tmp", "felbehagyott");
@@ -88,8 +87,8 @@ TEST_P(ProbaFutas, WritesNothingAndCountsWhatTheRealRunChanges) {
     const Futas valodi = fut({});
     ASSERT_EQ(valodi.kilepesiKod, 0) << valodi.hibaKimenet;
     EXPECT_EQ(valodi.kimenet, proba.kimenet);
-    EXPECT_FALSE(olvasFajl(program / "vod.dat") == bajtok(alapTerkep()));
-    EXPECT_TRUE(olvasFajl(program / "vod.dat.1") == bajtok(alapTerkep()));
+    EXPECT_FALSE(olvasFajl(program / "vod.dat") == terkepBajtjai(alapTerkep()));
+    EXPECT_TRUE(olvasFajl(program / "vod.dat.1") == terkepBajtjai(alapTerkep()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
     TempMappa program, munka;
-    irFajl(program / "vod.dat", bajtok(alapTerkep()));
+    irFajl(program / "vod.dat", terkepBajtjai(alapTerkep()));
     const auto elotte = mappaBajtjai(program.utvonal());
     for (std::vector<std::string> parancs : {std::vector<std::string>{"dump"}, {"list"}, {"demo"}, {"backups"},
                                              {"compare", (program / "vod.dat").string()}}) {
