@@ -2,13 +2,13 @@
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"
+#include "model/Retesz.h"
 #include "model/Vektor.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <exception>
-#include <latch>
 #include <cstring>
 #ifdef VOD_SSE2
 #include <emmintrin.h>
@@ -312,7 +312,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     std::array<std::size_t, MaxReszek> olvasott{};
     std::array<std::exception_ptr, MaxReszek> hibak{};
     std::array<bool, MaxReszek> valtozott{};
-    std::latch beolvasva(reszek);
+    Retesz beolvasva(reszek);
     const auto olvas = [&](int i) {
         const std::size_t c0 = static_cast<std::size_t>(eleje(i)), c1 = static_cast<std::size_t>(eleje(i + 1));
         try {
@@ -321,9 +321,9 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
         } catch (...) {
             hibak[static_cast<std::size_t>(i)] = std::current_exception();
         }
-        beolvasva.count_down();
+        beolvasva.kesz();
     };
-    // After the latch: every share read, each of them whole.
+    // After the wait: every share read, each of them whole.
     const auto mindBeolvasva = [&] {
         std::size_t osszes = 0;
         for (int i = 0; i < reszek; ++i) {
@@ -350,7 +350,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
             try {
                 szalak.emplace_back([&, i] {
                     olvas(i);
-                    beolvasva.wait();
+                    beolvasva.var();
                     if (mindBeolvasva()) beolvaszt(i);
                 });
             } catch (const std::system_error&) {
@@ -359,7 +359,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
         }
         for (int i = 0; i < reszek; ++i)
             if (itt[static_cast<std::size_t>(i)]) olvas(i);
-        beolvasva.wait();
+        beolvasva.var();
         if (mindBeolvasva())
             for (int i = 0; i < reszek; ++i)
                 if (itt[static_cast<std::size_t>(i)]) beolvaszt(i);

@@ -11,7 +11,8 @@
 // The core (model/, io/ and every core/ subfolder) includes only the core, no Qt, and outside
 // model/platform/ only standard headers. The tools (tools/, and vodtool* / vodpng* in app/
 // until they move) include the core and the painting library, no window code. The painting
-// library is linked without the widgets, so it includes only the core and itself.
+// library is linked without the widgets, so it includes only the core and itself. No program
+// file includes <latch>, <barrier> or <semaphore> (their waits hang on Windows).
 //
 // Every #include is read, whatever #if it stands under: a branch built only on another system
 // must keep the layers too. Comments, string literals and raw strings are skipped, so an include
@@ -219,8 +220,17 @@ bool qtFejlec(std::string_view nev) {
            (std::isupper(static_cast<unsigned char>(nev[1])) || nev[1] == 't');
 }
 
+// The standard waits built on atomic waiting. The Windows build's libstdc++ (mingw-w64, GCC 12)
+// has no futex there and can lose their last wake-up, so a thread waits forever; the program
+// waits on a mutex and a condition variable instead (model/Retesz.h).
+constexpr std::string_view AtomiVarakozasFejlecek[] = {"latch", "barrier", "semaphore"};
+
 // The rule an include of a header from outside the program breaks, if any.
 std::optional<Sertes> rendszerSertes(const Egyseg& a, const std::string& nev) {
+    if (benne(AtomiVarakozasFejlecek, nev))
+        return Sertes{"varakozas", "<" + nev + "> waits by atomic waiting, which can lose its "
+                                   "wake-up on Windows; wait on a mutex and a condition variable "
+                                   "(model/Retesz.h)"};
     if (!a.mag) return std::nullopt;
     if (qtFejlec(nev)) return Sertes{"qt", "no Qt header in the core"};
     if (!a.platform && !benne(SzabvanyosFejlecek, nev) && !benne(VektorFejlecek, nev))

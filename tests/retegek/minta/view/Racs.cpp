@@ -2,3 +2,4 @@
 #include "view/Racs.h"
 #include "app/Ablak.h" // elvart: reteg
 #include "search/Kereso.h" // elvart: reteg
+#include <barrier> // elvart: varakozas
