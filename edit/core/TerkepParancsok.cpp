@@ -1,0 +1,130 @@
+#include "edit/core/TerkepParancsok.h"
+
+#include "edit/core/MezoParancsok.h"
+#include "edit/core/SzamGepeles.h"
+#include "io/JoinmapUnit.h"
+#include "io/SzovegesMentes.h"
+#include "model/Datum.h"
+
+#include <cstring>
+#include <utility>
+
+namespace vod {
+
+bool Beolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W, std::vector<std::uint8_t>* cellaJelentesek) {
+    if (W != JeloltBeolvasztasSzelesseg) return TerkepBeolvasztas(adat, fajl, W, cellaJelentesek);
+    if (!cellaJelentesek) return JeloltBeolvasztas(adat, fajl);
+    // A cell the marked merge changes is a cell it reports, and it reports no other.
+    std::vector<std::uint8_t> elotte(static_cast<std::size_t>(Oszlopok) * Sorok);
+    for (std::size_t i = 0; i < elotte.size(); ++i) elotte[i] = adat.cellak()[i].jelolt;
+    const bool valtozott = JeloltBeolvasztas(adat, fajl);
+    cellaJelentesek->assign(elotte.size(), 0);
+    for (std::size_t i = 0; i < elotte.size(); ++i)
+        (*cellaJelentesek)[i] = adat.cellak()[i].jelolt != elotte[i] ? 1 : 0;
+    return valtozott;
+}
+
+TeljesParancs BeolvasztasParancs(std::filesystem::path fajl, int W) {
+    return {[fajl = std::move(fajl), W](TerkepAdat& a, bool& valtozott) { valtozott = Beolvasztas(a, fajl, W); },
+            BeolvasztasModja};
+}
+
+TeljesParancs SzovegesBeolvasasParancs(std::filesystem::path fajl) {
+    return {[fajl = std::move(fajl)](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, fajl, objektum); },
+            {.szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true}};
+}
+
+TeljesParancs VhImportParancs(VhImportFajlok fajlok, ImportIras iras) {
+    return {[fajlok = std::move(fajlok), iras = std::move(iras)](TerkepAdat& a, bool&) {
+                if (!iras) return VhImport(a, fajlok);
+                VhImport(a, fajlok, [&](const TerkepAdat& uj) { iras(a, uj); });
+            },
+            {.szabaly = ValtozottSzabaly::Mindig, .utolsoValtozas = true}};
+}
+
+TeljesParancs VisszatoltesParancs(const TerkepAdat& mentes) {
+    return {[&mentes](TerkepAdat& a, bool&) { a = mentes; },
+            {.szabaly = ValtozottSzabaly::Mentetthez}};
+}
+
+TeljesParancs HelyreallitasParancs(const TerkepAdat& visszajatszott) {
+    return {[&visszajatszott](TerkepAdat& a, bool&) { std::memcpy(a.bajtok(), visszajatszott.bajtok(), TerkepBajtok); },
+            {.szabaly = ValtozottSzabaly::Mindig}};
+}
+
+TeljesParancs JelolesekTorleseParancs() {
+    return {[](TerkepAdat& a, bool&) { JelolesekTorlese(a); }, {.szabaly = ValtozottSzabaly::Mindig}};
+}
+
+TeljesParancs TalalatokKijeloleseParancs(const FlagTerkep& talalat) {
+    return {[&talalat](TerkepAdat& a, bool&) { TalalatokKijelolese(a, talalat); }, {.szabaly = ValtozottSzabaly::Mindig}};
+}
+
+MezoValtozas CellaParancs::futtatas(TerkepDokumentum& dok, int x, int y, bool* felsoValtozott) const {
+    bool felso = false;
+    const MezoValtozas v = dok.cellaValtoztatas(
+        x, y,
+        [&](MezoRecord& m) {
+            felso = muvelet(m);
+            if (belyegzes) m.datum = MaiDatum();
+        },
+        ValtozottSzabaly::Mindig, gepeles);
+    if (felsoValtozott) *felsoValtozott = felso;
+    return v;
+}
+
+namespace {
+
+// The cell functions that report nothing for the side panel's first row.
+template <void (*F)(MezoRecord&)>
+bool csendes(MezoRecord& m) {
+    F(m);
+    return false;
+}
+
+} // namespace
+
+CellaParancs CellaParancsa(CellaMuvelet m) {
+    switch (m) {
+    case CellaMuvelet::TerepNoveles: return {csendes<TerepNoveles>, true};
+    case CellaMuvelet::TerepCsokkentes: return {csendes<TerepCsokkentes>, true};
+    case CellaMuvelet::UjIkon: return {csendes<UjIkon>, true};
+    case CellaMuvelet::FelsoIkonTorles: return {csendes<FelsoIkonTorles>, true};
+    case CellaMuvelet::FelsoTipusNoveles: return {FelsoTipusNoveles, true};
+    case CellaMuvelet::FelsoTipusCsokkentes: return {FelsoTipusCsokkentes, true};
+    case CellaMuvelet::IkonCsere: return {csendes<IkonCsere>, true};
+    case CellaMuvelet::MezoTorles: return {csendes<MezoTorles>, false};
+    case CellaMuvelet::IsmertValtas: return {csendes<IsmertValtas>, true};
+    case CellaMuvelet::JeloltValtas: return {csendes<JeloltValtas>, false};
+    case CellaMuvelet::TajNoveles: return {csendes<TajNoveles>, false};
+    case CellaMuvelet::TajCsokkentes: return {csendes<TajCsokkentes>, false};
+    case CellaMuvelet::JobbKattintasJeloles:
+        return {[](MezoRecord& c) {
+                    c.jelolt ^= 1;
+                    return false;
+                },
+                false};
+    }
+    return {};
+}
+
+CellaParancs SzamGepelesParancs(int jegy) {
+    return {[jegy](MezoRecord& m) {
+                ObjektumSlot& s = m.slotok[0];
+                const auto uj = SzamGepeles(s.kategoria, s.szam, jegy);
+                if (!uj || *uj == s.szam) return false;
+                s.szam = *uj;
+                return true;
+            },
+            true, true};
+}
+
+CellaParancs MezoBeirasParancs(const MezoRecord& m) {
+    return {[m](MezoRecord& c) {
+                c = m;
+                return false;
+            },
+            false};
+}
+
+} // namespace vod
