@@ -119,9 +119,12 @@ void TMain::terkepCsere(TerkepAdat uj) {
 
 void TMain::File31Click() {
     if (!bemenet(Kapu::Ablak) || !bemenet(Kapu::Terkep)) return;
-    // The merge items, in menu order, with the width each merges by (0: the marked cells).
-    static constexpr std::pair<const char*, int> fajtak[] = {
-        {"File11", JeloltBeolvasztasSzelesseg}, {"File09", Oszlopok}, {"File10", 628}, {"File03", 500}, {"File08", 428}};
+    // The merge items, in menu order, with the width each merges by.
+    static constexpr std::pair<const char*, int> fajtak[] = {{"File11", JeloltBeolvasztasSzelesseg},
+                                                             {"File09", Oszlopok},
+                                                             {"File10", 628},
+                                                             {"File03", 500},
+                                                             {"File08", 428}};
     QStringList feliratok;
     for (const auto& f : fajtak) feliratok << menuFelirat(QString::fromLatin1(f.first));
     const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Beolvasztás előnézete"),

@@ -42,7 +42,9 @@ void TMain::Modositas0102Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
 }
 
-void TMain::Modositas0201Click() { cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .rajz = true}); }
+void TMain::Modositas0201Click() {
+    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .rajz = true});
+}
 
 void TMain::Modositas0202Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak, .rajz = true});
@@ -53,7 +55,8 @@ void TMain::Modositas0203Click() {
 }
 
 void TMain::Modositas0204Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes), {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes),
+                 {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
 }
 
 void TMain::Modositas0205Click() {
@@ -69,7 +72,9 @@ void TMain::Modositas04Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak, .rajz = true, .ismertFelirat = true});
 }
 
-void TMain::Modositas05Click() { cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .rajz = true}); }
+void TMain::Modositas05Click() {
+    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .rajz = true});
+}
 
 void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {.allapot = true}); }
 

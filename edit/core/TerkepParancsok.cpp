@@ -11,7 +11,8 @@
 
 namespace vod {
 
-bool Beolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W, std::vector<std::uint8_t>* cellaJelentesek) {
+bool Beolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
+                 std::vector<std::uint8_t>* cellaJelentesek) {
     if (W != JeloltBeolvasztasSzelesseg) return TerkepBeolvasztas(adat, fajl, W, cellaJelentesek);
     if (!cellaJelentesek) return JeloltBeolvasztas(adat, fajl);
     // A cell the marked merge changes is a cell it reports, and it reports no other.
@@ -57,7 +58,8 @@ TeljesParancs JelolesekTorleseParancs() {
 }
 
 TeljesParancs TalalatokKijeloleseParancs(const FlagTerkep& talalat) {
-    return {[&talalat](TerkepAdat& a, bool&) { TalalatokKijelolese(a, talalat); }, {.szabaly = ValtozottSzabaly::Mindig}};
+    return {[&talalat](TerkepAdat& a, bool&) { TalalatokKijelolese(a, talalat); },
+            {.szabaly = ValtozottSzabaly::Mindig}};
 }
 
 MezoValtozas CellaParancs::futtatas(TerkepDokumentum& dok, int x, int y, bool* felsoValtozott) const {
