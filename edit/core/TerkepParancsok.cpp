@@ -88,45 +88,45 @@ bool csendes(MezoRecord& m) {
 
 CellaParancs CellaParancsa(CellaMuvelet m) {
     switch (m) {
-    case CellaMuvelet::TerepNoveles: return {csendes<TerepNoveles>, true};
-    case CellaMuvelet::TerepCsokkentes: return {csendes<TerepCsokkentes>, true};
-    case CellaMuvelet::UjIkon: return {csendes<UjIkon>, true};
-    case CellaMuvelet::FelsoIkonTorles: return {csendes<FelsoIkonTorles>, true};
-    case CellaMuvelet::FelsoTipusNoveles: return {FelsoTipusNoveles, true};
-    case CellaMuvelet::FelsoTipusCsokkentes: return {FelsoTipusCsokkentes, true};
-    case CellaMuvelet::IkonCsere: return {csendes<IkonCsere>, true};
-    case CellaMuvelet::MezoTorles: return {csendes<MezoTorles>, false};
-    case CellaMuvelet::IsmertValtas: return {csendes<IsmertValtas>, true};
-    case CellaMuvelet::JeloltValtas: return {csendes<JeloltValtas>, false};
-    case CellaMuvelet::TajNoveles: return {csendes<TajNoveles>, false};
-    case CellaMuvelet::TajCsokkentes: return {csendes<TajCsokkentes>, false};
+    case CellaMuvelet::TerepNoveles: return {.muvelet = csendes<TerepNoveles>, .belyegzes = true};
+    case CellaMuvelet::TerepCsokkentes: return {.muvelet = csendes<TerepCsokkentes>, .belyegzes = true};
+    case CellaMuvelet::UjIkon: return {.muvelet = csendes<UjIkon>, .belyegzes = true};
+    case CellaMuvelet::FelsoIkonTorles: return {.muvelet = csendes<FelsoIkonTorles>, .belyegzes = true};
+    case CellaMuvelet::FelsoTipusNoveles: return {.muvelet = FelsoTipusNoveles, .belyegzes = true};
+    case CellaMuvelet::FelsoTipusCsokkentes: return {.muvelet = FelsoTipusCsokkentes, .belyegzes = true};
+    case CellaMuvelet::IkonCsere: return {.muvelet = csendes<IkonCsere>, .belyegzes = true};
+    case CellaMuvelet::MezoTorles: return {.muvelet = csendes<MezoTorles>};
+    case CellaMuvelet::IsmertValtas: return {.muvelet = csendes<IsmertValtas>, .belyegzes = true};
+    case CellaMuvelet::JeloltValtas: return {.muvelet = csendes<JeloltValtas>};
+    case CellaMuvelet::TajNoveles: return {.muvelet = csendes<TajNoveles>};
+    case CellaMuvelet::TajCsokkentes: return {.muvelet = csendes<TajCsokkentes>};
     case CellaMuvelet::JobbKattintasJeloles:
-        return {[](MezoRecord& c) {
-                    c.jelolt ^= 1;
-                    return false;
-                },
-                false};
+        return {.muvelet = [](MezoRecord& c) {
+            c.jelolt ^= 1;
+            return false;
+        }};
     }
     return {};
 }
 
 CellaParancs SzamGepelesParancs(int jegy) {
-    return {[jegy](MezoRecord& m) {
-                ObjektumSlot& s = m.slotok[0];
-                const auto uj = SzamGepeles(s.kategoria, s.szam, jegy);
-                if (!uj || *uj == s.szam) return false;
-                s.szam = *uj;
-                return true;
-            },
-            true, true};
+    return {.muvelet =
+                [jegy](MezoRecord& m) {
+                    ObjektumSlot& s = m.slotok[0];
+                    const auto uj = SzamGepeles(s.kategoria, s.szam, jegy);
+                    if (!uj || *uj == s.szam) return false;
+                    s.szam = *uj;
+                    return true;
+                },
+            .belyegzes = true,
+            .gepeles = true};
 }
 
 CellaParancs MezoBeirasParancs(const MezoRecord& m) {
-    return {[m](MezoRecord& c) {
-                c = m;
-                return false;
-            },
-            false};
+    return {.muvelet = [m](MezoRecord& c) {
+        c = m;
+        return false;
+    }};
 }
 
 } // namespace vod
