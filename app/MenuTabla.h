@@ -21,6 +21,10 @@ struct MenuElem {
     bool elvalaszto = false;
     bool rejtett = false;   // hidden at design
     bool almenu = false;    // opens a submenu
+    // Runs a command that changes the map (its bytes or its changed flag), or opens what leads
+    // to one (the merge preview); a submenu whose every item does. Off while the map may not
+    // change (the merge preview is open).
+    bool terkepetValtoztat = false;
 };
 
 const MenuElem* menuTabla(int& db);

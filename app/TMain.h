@@ -37,6 +37,8 @@ class QTimer;
 
 namespace vod {
 struct BeolvasztasElonezet;
+struct CellaParancs;
+struct TeljesParancs;
 }
 
 namespace vod::gui {
@@ -167,15 +169,15 @@ private:
     // into a copy of the map, for the preview.
     void File31Click();
 
-    void beolvasztas(int W); // the merge commands; 0: the marked flags only
+    void beolvasztas(int W); // the merge commands; JeloltBeolvasztasSzelesseg: the marked flags only
     // Puts a whole map into the store as one change (the loaded backup): the map counts as
     // changed unless it equals the map as loaded or saved; the grid, the overview and the
     // status line show it.
     void terkepCsere(TerkepAdat uj);
-    // Runs a whole-map command (text dump read, import, merge) as one change of the map with
-    // its flag rule; its cells become the last changes ("Utolsó változások mutatása"). An error
-    // is shown in a message box; false then.
-    bool teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly);
+    // Runs a whole-map command (text dump read, import, merge) as one change of the map, as its
+    // definition says (its flag rule, its cells as the last changes). An error is shown in a
+    // message box; false then.
+    bool teljesTerkepParancs(const TeljesParancs& p);
 
     // ===== TMain_kereses.cpp: the search and its display ======================================
 private:
@@ -379,18 +381,17 @@ private:
     // What a change of a cell refreshes after it; the map counts as changed always.
     struct CellaFrissites {
         Kapu kapu = Kapu::Nincs;       // the input gate it acts through
-        bool belyegzes = false;        // today's date into the cell
         bool rajz = false;             // the cell with its tile
         bool teljesRajz = false;       // every visible cell
         bool allapot = false;          // the status line
         bool kompPanel = false;        // the side panel
         bool ismertFelirat = false;    // the known label only
-        bool gepeles = false;          // a digit typed into the top object (one step with the next ones)
+        bool felsoSor = false;         // the side panel's first row, when the command changed the top object
     };
-    // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).
-    void cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
+    // Runs a cell command on the cursor cell and the refresh it needs (the edit commands, typing).
+    void cellaParancs(const CellaParancs& p, CellaFrissites mit);
     // The same for cell (x, y).
-    void cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit);
+    void cellaParancs(int x, int y, const CellaParancs& p, CellaFrissites mit);
 
     MezoRecord MezoVagolap{};
     bool MezoVagolapTele = false;

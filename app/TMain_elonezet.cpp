@@ -2,6 +2,7 @@
 // described in a window of its own, applied to the whole map, to the visible part only, or
 // dropped. While it is open the map does not change by any other command.
 
+#include "app/MenuTabla.h"
 #include "app/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 
@@ -19,19 +20,6 @@
 
 namespace vod::gui {
 
-namespace {
-
-// Every command that changes the map: disabled while the preview is open, so that what it
-// would apply stays what it shows (the shortcut rule then swallows their keys). A second
-// preview among them.
-constexpr const char* ElonezetAlattTiltott[] = {
-    "File02", "File07", "File11", "File09", "File10", "File03", "File08", "File21", "File30", "File31",
-    "Terkep07", "Kereses03", "Modositas01", "Modositas02", "Modositas03", "Modositas04", "Modositas05",
-    "Modositas06", "Modositas07", "Modositas08", "Modositas09", "Modositas10",
-};
-
-} // namespace
-
 void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
     // The cells it would change take the place of the hits, as "Utolsó változások mutatása"
     // puts the last changes there.
@@ -40,9 +28,15 @@ void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
     for (std::uint32_t i : e->valtozasok.cellak) TalalatTerkep.flagek[i] = 1;
     talalatokMutatasa();
     Elonezet = std::move(e);
+    // Every item that changes the map is disabled while the preview is open, so that what it
+    // would apply stays what it shows (the shortcut rule then swallows their keys); a second
+    // preview among them.
     ElonezetElottiMenu.clear();
-    for (const char* nev : ElonezetAlattTiltott) {
-        const QString n = QString::fromLatin1(nev);
+    int db = 0;
+    const MenuElem* tabla = menuTabla(db);
+    for (int i = 0; i < db; ++i) {
+        if (!tabla[i].terkepetValtoztat) continue;
+        const QString n = QString::fromLatin1(tabla[i].nev);
         ElonezetElottiMenu.emplace_back(n, engedelyezett(n));
         engedelyez(n, false);
     }

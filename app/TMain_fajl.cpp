@@ -5,11 +5,10 @@
 #include "app/Telepites.h"
 
 #include "edit/core/BeolvasztasElonezet.h"
+#include "edit/core/TerkepParancsok.h"
 #include "io/Ellenorzes.h"
-#include "io/JoinmapUnit.h"
 #include "io/Listazas.h"
 #include "io/SzovegesMentes.h"
-#include "io/VhImport.h"
 #include "model/Hiba.h"
 #include "model/Mentesek.h"
 #include "model/Valtozasok.h"
@@ -34,8 +33,7 @@ void TMain::File01Click() {
 
 void TMain::File02Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    teljesTerkepParancs([this](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, ProgramKonyvtar / SzovegesFajl, objektum); },
-                        ValtozottSzabaly::Jelentesre);
+    teljesTerkepParancs(SzovegesBeolvasasParancs(ProgramKonyvtar / SzovegesFajl));
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -59,8 +57,7 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    if (!teljesTerkepParancs([this](TerkepAdat& a, bool&) { VhImport(a, ProgramKonyvtar); }, ValtozottSzabaly::Mindig))
-        return;
+    if (!teljesTerkepParancs(VhImportParancs(VhImportFajlok::ProgramKonyvtarban(ProgramKonyvtar)))) return;
     TeljesRacsUjrarajzolas();
     VodClick();
 }
@@ -69,11 +66,7 @@ void TMain::beolvasztas(int W) {
     if (!bemenet(Kapu::Terkep)) return;
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    const bool rendben = teljesTerkepParancs(
-        [&](TerkepAdat& a, bool& valtozott) {
-            valtozott = W == 0 ? JeloltBeolvasztas(a, utvonal(*fajl)) : TerkepBeolvasztas(a, utvonal(*fajl), W);
-        },
-        ValtozottSzabaly::Jelentesre);
+    const bool rendben = teljesTerkepParancs(BeolvasztasParancs(utvonal(*fajl), W));
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
     TeljesRacsUjrarajzolas();
@@ -110,15 +103,15 @@ void TMain::File30Click() {
     terkepCsere(std::move(mentes));
 }
 
-bool TMain::teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
+bool TMain::teljesTerkepParancs(const TeljesParancs& p) {
     if (!bemenet(Kapu::Terkep)) return false;
     // One undo step also when a bad line stops a text dump read: the lines before it are applied.
-    return parancs([&] { terkep.teljesValtoztatas(munka, {.szabaly = szabaly, .utolsoValtozas = true}); });
+    return parancs([&] { p.futtatas(terkep); });
 }
 
 void TMain::terkepCsere(TerkepAdat uj) {
     // One undoable step; nothing on disk changes until the normal save.
-    terkep.teljesValtoztatas([&](TerkepAdat& a, bool&) { a = uj; }, {.szabaly = ValtozottSzabaly::Mentetthez});
+    VisszatoltesParancs(uj).futtatas(terkep);
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
     VodClick();
@@ -126,9 +119,12 @@ void TMain::terkepCsere(TerkepAdat uj) {
 
 void TMain::File31Click() {
     if (!bemenet(Kapu::Ablak) || !bemenet(Kapu::Terkep)) return;
-    // The merge items, in menu order, with the width each merges by (0: the marked cells).
-    static constexpr std::pair<const char*, int> fajtak[] = {
-        {"File11", 0}, {"File09", Oszlopok}, {"File10", 628}, {"File03", 500}, {"File08", 428}};
+    // The merge items, in menu order, with the width each merges by.
+    static constexpr std::pair<const char*, int> fajtak[] = {{"File11", JeloltBeolvasztasSzelesseg},
+                                                             {"File09", Oszlopok},
+                                                             {"File10", 628},
+                                                             {"File03", 500},
+                                                             {"File08", 428}};
     QStringList feliratok;
     for (const auto& f : fajtak) feliratok << menuFelirat(QString::fromLatin1(f.first));
     const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Beolvasztás előnézete"),
@@ -147,7 +143,7 @@ void TMain::File31Click() {
     elonezetMegnyitasa(std::move(e));
 }
 
-void TMain::File11Click() { beolvasztas(0); }
+void TMain::File11Click() { beolvasztas(JeloltBeolvasztasSzelesseg); }
 void TMain::File09Click() { beolvasztas(840); }
 void TMain::File10Click() { beolvasztas(628); }
 void TMain::File03Click() { beolvasztas(500); }

@@ -2,6 +2,7 @@
 // the marking of the hits.
 
 #include "app/TMain.h"
+#include "edit/core/TerkepParancsok.h"
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
@@ -42,7 +43,7 @@ void TMain::Kereses02Click() {
 
 void TMain::Kereses03Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    if (keresesFut()) terkep.teljesValtoztatas([this](TerkepAdat& a, bool&) { TalalatokKijelolese(a, TalalatTerkep); });
+    if (keresesFut()) TalalatokKijeloleseParancs(TalalatTerkep).futtatas(terkep);
 }
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {

@@ -54,6 +54,9 @@ void TMain::engedelyez(const QString& nev, bool be) {
 
 void TMain::kezeloFuttatas(const MenuElem& elem) {
     if (!elem.kezelo) return;
+    // The map's input gate, from the table: an item that changes the map does not run while the
+    // map may not change, whichever way it was reached.
+    if (elem.terkepetValtoztat && !bemenet(Kapu::Terkep)) return;
     Sender = QString::fromLatin1(elem.nev);
     if (kezeloFigyelo) kezeloFigyelo(Sender);
     (this->*elem.kezelo)();

@@ -3,7 +3,7 @@
 
 #include "app/TMain.h"
 
-#include "edit/core/SzamGepeles.h"
+#include "edit/core/TerkepParancsok.h"
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
 #include "view/Szoveg.h"
@@ -159,15 +159,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
     if (jegy == -2) return false;
     // Typing edits the top object's number only in edit mode.
     if (!engedelyezett("Modositas01")) return true;
-    cellaParancs(
-        [this, jegy](MezoRecord& m) {
-            ObjektumSlot& s = m.slotok[0];
-            if (auto uj = SzamGepeles(s.kategoria, s.szam, jegy); uj && *uj != s.szam) {
-                s.szam = *uj;
-                KompSorFrissites(1, s.kategoria, s.szam);
-            }
-        },
-        {.belyegzes = true, .rajz = true, .gepeles = true});
+    cellaParancs(SzamGepelesParancs(jegy), {.rajz = true, .felsoSor = true});
     return true;
 }
 

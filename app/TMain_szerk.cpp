@@ -2,8 +2,7 @@
 
 #include "app/TMain.h"
 
-#include "edit/core/MezoParancsok.h"
-#include "model/Datum.h"
+#include "edit/core/TerkepParancsok.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
@@ -13,20 +12,19 @@
 
 namespace vod::gui {
 
-void TMain::cellaParancs(const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
+void TMain::cellaParancs(const CellaParancs& p, CellaFrissites mit) {
     if (!bemenet(mit.kapu)) return;
-    cellaParancs(Vod_->Col(), Vod_->Row(), muvelet, mit);
+    cellaParancs(Vod_->Col(), Vod_->Row(), p, mit);
 }
 
-void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& muvelet, CellaFrissites mit) {
+void TMain::cellaParancs(int x, int y, const CellaParancs& p, CellaFrissites mit) {
     if (!bemenet(mit.kapu) || !bemenet(Kapu::Terkep)) return;
-    terkep.cellaValtoztatas(
-        x, y,
-        [&](MezoRecord& m) {
-            muvelet(m);
-            if (mit.belyegzes) m.datum = MaiDatum();
-        },
-        ValtozottSzabaly::Mindig, mit.gepeles);
+    bool felso = false;
+    p.futtatas(terkep, x, y, &felso);
+    if (mit.felsoSor && felso) {
+        const ObjektumSlot& s = terkep.adat.mezo(x, y).slotok[0];
+        KompSorFrissites(1, s.kategoria, s.szam);
+    }
     if (mit.rajz) MezoRajzolas(x, y, true);
     if (mit.teljesRajz) TeljesRacsUjrarajzolas();
     if (mit.allapot) AllapotFrissites();
@@ -37,60 +35,59 @@ void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& m
 // The one-key commands below, but for the region ones, run only while the window takes input.
 
 void TMain::Modositas0101Click() {
-    cellaParancs(TerepNoveles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepNoveles), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
 }
 
 void TMain::Modositas0102Click() {
-    cellaParancs(TerepCsokkentes, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
 }
 
-void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true}); }
+void TMain::Modositas0201Click() {
+    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .rajz = true});
+}
 
 void TMain::Modositas0202Click() {
-    cellaParancs(FelsoIkonTorles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak, .rajz = true});
 }
 
 void TMain::Modositas0203Click() {
-    cellaParancs(
-        [this](MezoRecord& m) {
-            if (FelsoTipusNoveles(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
-        },
-        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusNoveles), {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
 }
 
 void TMain::Modositas0204Click() {
-    cellaParancs(
-        [this](MezoRecord& m) {
-            if (FelsoTipusCsokkentes(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
-        },
-        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes),
+                 {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
 }
 
 void TMain::Modositas0205Click() {
-    cellaParancs(IkonCsere, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::IkonCsere), {.kapu = Kapu::Ablak, .rajz = true});
 }
 
-void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.kapu = Kapu::Ablak, .rajz = true, .allapot = true}); }
+void TMain::Modositas03Click() {
+    cellaParancs(CellaParancsa(CellaMuvelet::MezoTorles), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
+}
 
 void TMain::Modositas04Click() {
     // Only the known label: the date label keeps the date from before the stamp.
-    cellaParancs(IsmertValtas, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .ismertFelirat = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak, .rajz = true, .ismertFelirat = true});
 }
 
-void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.kapu = Kapu::Ablak, .rajz = true}); }
+void TMain::Modositas05Click() {
+    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .rajz = true});
+}
 
-void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); }
+void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {.allapot = true}); }
 
-void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
+void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajCsokkentes), {.allapot = true}); }
 
 void TMain::Modositas07Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { JelolesekTorlese(a); });
+    JelolesekTorleseParancs().futtatas(terkep);
     TeljesRacsUjrarajzolas();
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
-    cellaParancs(x, y, [&](MezoRecord& c) { c = m; }, {.rajz = true, .allapot = true, .kompPanel = true});
+    cellaParancs(x, y, MezoBeirasParancs(m), {.rajz = true, .allapot = true, .kompPanel = true});
 }
 
 void TMain::KijelolesMenuPopup() {
@@ -98,7 +95,7 @@ void TMain::KijelolesMenuPopup() {
     if (!bemenet(Kapu::Terkep)) return;
     Vod_->setCol(EgerOszlop);
     Vod_->setRow(EgerSor);
-    cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::JobbKattintasJeloles), {.rajz = true});
 }
 
 void TMain::File20Click() {
@@ -109,7 +106,7 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!bemenet(Kapu::Ablak) || !MezoVagolapTele) return;
-    cellaParancs([this](MezoRecord& m) { m = MezoVagolap; }, {.teljesRajz = true});
+    cellaParancs(MezoBeirasParancs(MezoVagolap), {.teljesRajz = true});
 }
 
 void TMain::Ikonok01Click() {

@@ -1,6 +1,6 @@
 #include "edit/core/BeolvasztasElonezet.h"
 
-#include "io/JoinmapUnit.h"
+#include "edit/core/TerkepParancsok.h"
 #include "model/Cp1250.h"
 #include "model/Datum.h"
 
@@ -12,23 +12,15 @@ BeolvasztasElonezet BeolvasztasElonezetKeszitese(const TerkepAdat& adat, const s
     e.W = W;
     e.utana = std::make_unique<TerkepAdat>(adat);
     std::vector<std::uint8_t> cellaJelentes;
-    if (W == 0) {
-        // A cell the marked merge changes is a cell it reports, and it reports no other.
-        JeloltBeolvasztas(*e.utana, fajl);
-    } else {
-        TerkepBeolvasztas(*e.utana, fajl, W, &cellaJelentes);
-    }
+    Beolvasztas(*e.utana, fajl, W, &cellaJelentes);
     e.valtozasok = TerkepOsszevetes(adat, *e.utana);
     e.jelentes.reserve(e.valtozasok.cellak.size());
-    for (std::uint32_t hely : e.valtozasok.cellak)
-        e.jelentes.push_back(W == 0 ? 1 : cellaJelentes[hely]);
-    if (W != 0) {
-        std::size_t j = 0;
-        for (std::uint32_t hely = 0; hely < cellaJelentes.size(); ++hely) {
-            while (j < e.valtozasok.cellak.size() && e.valtozasok.cellak[j] < hely) ++j;
-            const bool valtozik = j < e.valtozasok.cellak.size() && e.valtozasok.cellak[j] == hely;
-            if (cellaJelentes[hely] && !valtozik) e.jelentesValtozasNelkul.push_back(hely);
-        }
+    for (std::uint32_t hely : e.valtozasok.cellak) e.jelentes.push_back(cellaJelentes[hely]);
+    std::size_t j = 0;
+    for (std::uint32_t hely = 0; hely < cellaJelentes.size(); ++hely) {
+        while (j < e.valtozasok.cellak.size() && e.valtozasok.cellak[j] < hely) ++j;
+        const bool valtozik = j < e.valtozasok.cellak.size() && e.valtozasok.cellak[j] == hely;
+        if (cellaJelentes[hely] && !valtozik) e.jelentesValtozasNelkul.push_back(hely);
     }
     return e;
 }
@@ -56,7 +48,7 @@ TerkepValtozasok BeolvasztasElonezetAlkalmazasa(TerkepDokumentum& dok, const Beo
             for (std::uint32_t hely : e.jelentesValtozasNelkul)
                 if (benne(resz, hely)) jelentes = true;
         },
-        {.szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true});
+        BeolvasztasModja);
 }
 
 namespace {

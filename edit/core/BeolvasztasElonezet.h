@@ -18,7 +18,8 @@
 
 namespace vod {
 
-// W: a width of BeolvasztasiSzelessegek (io/JoinmapUnit.h), or 0 for the marked-cells merge.
+// W: a width of BeolvasztasiSzelessegek (io/JoinmapUnit.h), or JeloltBeolvasztasSzelesseg
+// (edit/core/TerkepParancsok.h).
 struct BeolvasztasElonezet {
     int W = 0;
     // The map as the merge would leave it: the one extra copy of the store while the preview
@@ -45,9 +46,8 @@ struct ElonezetTerulet {
 };
 
 // Applies the preview to the document as ONE undoable whole-map change: all its cells, or
-// only those inside resz. TerkepValtozott goes by the merge's own rule for the cells taken
-// (set when the merge counts one of them as a change); the cells taken become the last
-// changes. Returns what changed. The document's map must be the one the preview was computed
+// only those inside resz, as the merge sets the flag and the last changes (BeolvasztasModja)
+// for the cells taken: the flag set when the merge counts one of them as a change. Returns what changed. The document's map must be the one the preview was computed
 // from: the preview window keeps every other change of the map away while it is open.
 TerkepValtozasok BeolvasztasElonezetAlkalmazasa(TerkepDokumentum& dok, const BeolvasztasElonezet& e,
                                                 std::optional<ElonezetTerulet> resz = {});

@@ -68,4 +68,10 @@ void JelolesekTorlese(TerkepAdat& adat) {
     for (int i = 0; i < Oszlopok * Sorok; ++i) c[i].jelolt = 0;
 }
 
+void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat) {
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y)
+            if (talalat(x, y) != 0) adat.mezo(x, y).jelolt = 1;
+}
+
 } // namespace vod

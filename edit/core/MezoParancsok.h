@@ -1,5 +1,6 @@
 #pragma once
-// The one-key cell edit commands as pure changes of one cell.
+// The one-key cell edit commands as pure changes of one cell, and the two marking commands of
+// the whole map.
 
 #include "model/Terkep.h"
 
@@ -18,5 +19,7 @@ void JeloltValtas(MezoRecord& m);
 void TajNoveles(MezoRecord& m);         // 999 wraps to 1
 void TajCsokkentes(MezoRecord& m);      // 1 and 0 wrap to 999
 void JelolesekTorlese(TerkepAdat& adat); // every cell unmarked
+// Marks every hit cell (the others keep their marked flag).
+void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat);
 
 } // namespace vod

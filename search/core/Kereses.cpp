@@ -35,10 +35,4 @@ void RegiMezokKeresese(const TerkepAdat& adat, FlagTerkep& talalat, int napok, b
     }
 }
 
-void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat) {
-    for (int x = 0; x < Oszlopok; ++x)
-        for (int y = 0; y < Sorok; ++y)
-            if (talalat(x, y) != 0) adat.mezo(x, y).jelolt = 1;
-}
-
 } // namespace vod

@@ -1,7 +1,6 @@
 #pragma once
 // The object search over the whole map: which cells hold an object of one category (with
-// one number, or any), added to the hits of before or in their place; and the marking of
-// the hits.
+// one number, or any), added to the hits of before or in their place.
 
 #include "model/Terkep.h"
 
@@ -18,8 +17,5 @@ void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n,
 // date is not 0 and more than napok days before today's day number ma (a date after today
 // counts as today), and with datumNelkul every cell whose date is 0 as well.
 void RegiMezokKeresese(const TerkepAdat& adat, FlagTerkep& talalat, int napok, bool datumNelkul, std::uint16_t ma);
-
-// Marks every hit cell (the others keep their marked flag).
-void TalalatokKijelolese(TerkepAdat& adat, const FlagTerkep& talalat);
 
 } // namespace vod

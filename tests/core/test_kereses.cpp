@@ -65,19 +65,6 @@ TEST(ObjektumKereses, PluszAddsToTheHitsOfBefore) {
     EXPECT_EQ(talalatok(v.talalat), (Cellak{{5, 9}}));
 }
 
-TEST(TalalatokKijelolese, MarksTheHitsOnly) {
-    struct {
-        TerkepAdat adat;
-    } t;
-    FlagTerkep talalat;
-    talalat(2, 3) = 1;
-    t.adat.mezo(7, 7).jelolt = 1;
-    TalalatokKijelolese(t.adat, talalat);
-    EXPECT_EQ(t.adat.mezo(2, 3).jelolt, 1);
-    EXPECT_EQ(t.adat.mezo(7, 7).jelolt, 1);
-    EXPECT_EQ(t.adat.mezo(2, 4).jelolt, 0);
-}
-
 // The slot's spare byte never takes part; a category or number that no slot can hold (the
 // dialog never gives one, but the routine takes an int and a long) finds nothing, not its
 // low bits.

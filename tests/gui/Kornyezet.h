@@ -116,6 +116,8 @@ struct TMainTesztHozzaferes {
     QAction* menuPont(const QString& nev) const { return w.menuPont(nev); }
     bool engedelyezett(const QString& nev) const { return w.engedelyezett(nev); }
     bool gyorsbillentyu(const QKeySequence& kulcs) { return w.gyorsbillentyu(kulcs); }
+    // What a click on the item and its key both run.
+    void kezeloFuttatas(const MenuElem& e) { w.kezeloFuttatas(e); }
     // TMain_nagyterkep.cpp
     void TerkepFedoMouseMove(int x, int y) { w.TerkepFedoMouseMove(x, y); }
     void TerkepFedoMouseDown() { w.TerkepFedoMouseDown(); }

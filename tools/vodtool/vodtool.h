@@ -3,6 +3,7 @@
 // (tools/vodtool/vodtool_*.cpp) with a static VodtoolRegisztracio.
 
 #include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepParancsok.h"
 #include "model/Valtozasok.h"
 
 #include <filesystem>
@@ -28,10 +29,8 @@ struct Kornyezet {
     // it applied only then).
     std::function<void()> irasUtan;
 
-    // Runs a change of the whole map through the document and keeps what it changed.
-    void valtoztatas(const TerkepDokumentum::TeljesMunka& munka, ValtozottSzabaly szabaly) {
-        valtozasok = terkep.teljesValtoztatas(munka, {.szabaly = szabaly});
-    }
+    // Runs a command of the whole map through the document and keeps what it changed.
+    void valtoztatas(const TeljesParancs& p) { valtozasok = p.futtatas(terkep); }
 };
 
 // Prints the command's change line (ValtozasSor) on standard output and flushes it, once per

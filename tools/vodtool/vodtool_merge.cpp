@@ -32,8 +32,7 @@ const VodtoolRegisztracio merge(Parancs{
     .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         const int W = szelesseg(a[0]);
-        k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = TerkepBeolvasztas(t, argumentumUtvonal(a[1]), W); },
-                      ValtozottSzabaly::Jelentesre);
+        k.valtoztatas(BeolvasztasParancs(argumentumUtvonal(a[1]), W));
     }});
 
 const VodtoolRegisztracio mergeMarked(Parancs{
@@ -48,8 +47,7 @@ const VodtoolRegisztracio mergeMarked(Parancs{
     .valtozasokat = true,
     .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
-        k.valtoztatas([&](TerkepAdat& t, bool& valtozott) { valtozott = JeloltBeolvasztas(t, argumentumUtvonal(a[0])); },
-                      ValtozottSzabaly::Jelentesre);
+        k.valtoztatas(BeolvasztasParancs(argumentumUtvonal(a[0]), JeloltBeolvasztasSzelesseg));
     }});
 
 } // namespace

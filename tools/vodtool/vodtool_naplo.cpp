@@ -7,8 +7,6 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 
-#include <cstring>
-
 namespace {
 
 using namespace vod;
@@ -37,8 +35,7 @@ const VodtoolRegisztracio recoverParancs(Parancs{
                           ") óta, ezért a napló nem alkalmazható");
         case NaploOlvasas::Allapot::Alkalmazva: break;
         }
-        k.valtoztatas([&](TerkepAdat& a, bool&) { std::memcpy(a.bajtok(), adat.bajtok(), TerkepBajtok); },
-                      ValtozottSzabaly::Mindig);
+        k.valtoztatas(HelyreallitasParancs(adat));
         k.irasUtan = [naplo] { fajlTorles(naplo); };
     }});
 

@@ -37,8 +37,7 @@ const VodtoolRegisztracio undumpParancs(Parancs{
     .valtozasokat = true,
     .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        k.valtoztatas([&](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, k.konyvtar / SzovegesFajl, objektum); },
-                      ValtozottSzabaly::Jelentesre);
+        k.valtoztatas(SzovegesBeolvasasParancs(k.konyvtar / SzovegesFajl));
     }});
 
 const VodtoolRegisztracio listParancs(Parancs{
@@ -86,13 +85,9 @@ const VodtoolRegisztracio importParancs(Parancs{
         // for every command; the store a still holds the map before the import.
         auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
         if (k.probaFutas) f.vhHiba.clear();
-        k.valtoztatas(
-            [&](TerkepAdat& a, bool&) {
-                VhImport(a, f, [&](const TerkepAdat& uj) {
-                    terkepIras(k, uj, 0, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(a, uj)); });
-                });
-            },
-            ValtozottSzabaly::Mindig);
+        k.valtoztatas(VhImportParancs(std::move(f), [&](const TerkepAdat& elotte, const TerkepAdat& uj) {
+            terkepIras(k, uj, 0, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(elotte, uj)); });
+        }));
     }});
 
 } // namespace
