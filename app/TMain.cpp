@@ -197,8 +197,6 @@ void TMain::FormCreate() {
             menuPont(QString::fromLatin1(nev))->setVisible(false);
     // 5. Map flags and the cell clipboard.
     ElsoAktivalas = true;
-    terkep.ClassicTerkep = false;
-    terkep.TerkepFajlNev = EloTerkepFajl;
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
     // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
@@ -218,7 +216,7 @@ void TMain::FormCreate() {
 }
 
 void TMain::felirat() {
-    setWindowTitle(terkep.ClassicTerkep ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
+    setWindowTitle(terkep.ClassicTerkep() ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
 }
 
 void TMain::BeallitasokBetoltese(const Beallitasok& b) {
@@ -257,7 +255,7 @@ void TMain::BeallitasokMentese() {
     beallitasok.Col = Vod_->Col();
     beallitasok.Row = Vod_->Row();
     beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
-    beallitasok.Classic = terkep.ClassicTerkep;
+    beallitasok.Classic = terkep.ClassicTerkep();
     BeallitasokIrasa(ini, beallitasok);
     ini.mentes(ProgramKonyvtar / "vod.ini");
 }
@@ -359,7 +357,7 @@ void TMain::Terkep07Click() {
     // Unsaved changes left here (the answer was No, or nothing was asked) are dropped, and
     // their journal with them, while the document still names this map's file.
     terkep.valtozasokElvetese();
-    if (!terkepValasztas(!terkep.ClassicTerkep)) return;
+    if (!terkepValasztas(!terkep.ClassicTerkep())) return;
     // The other map's changes, history and last changes are not this map's: the load starts
     // them anew, whatever its outcome.
     const bool betoltve =

@@ -111,7 +111,7 @@ private:
     void jelolesekFrissitese();
     void felirat(); // the window caption
     bool kapcsolo(const std::string& nev) const;
-    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
+    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev(); }
     // Opens the program folder (start-up steps 9-12: lock, settings, caption, map, fog); false
     // when the folder is not ours. rendben: every step ran.
     bool mappaMegnyitas(bool& rendben);

@@ -12,6 +12,11 @@ namespace vod {
 // Both stores start empty, so the empty map is the saved state.
 TerkepDokumentum::TerkepDokumentum(VisszavonasKorlat korlat) : tortenet_(korlat) {}
 
+void TerkepDokumentum::terkepValtas(bool classic) {
+    classic_ = classic;
+    fajlNev_ = classic ? ClassicTerkepFajl : EloTerkepFajl;
+}
+
 void TerkepDokumentum::jelzoAlkalmazas(ValtozottSzabaly szabaly, bool vegigFutott, bool jelentes) {
     switch (szabaly) {
     case ValtozottSzabaly::Mindig:
@@ -140,11 +145,11 @@ void TerkepDokumentum::naploKikapcsolasa() {
 }
 
 std::filesystem::path TerkepDokumentum::naploUtvonal() const {
-    return naploMappa_ ? NaploUtvonal(*naploMappa_ / TerkepFajlNev) : std::filesystem::path();
+    return naploMappa_ ? NaploUtvonal(*naploMappa_ / fajlNev_) : std::filesystem::path();
 }
 
 void TerkepDokumentum::fajlAzonositoBeolvasasa(bool teljesBetoltes) {
-    const std::filesystem::path fajl = *naploMappa_ / TerkepFajlNev;
+    const std::filesystem::path fajl = *naploMappa_ / fajlNev_;
     try {
         // A file of exactly the store's size that loaded whole is in the store byte for byte:
         // its identity costs no second read.
@@ -232,7 +237,7 @@ TerkepDokumentum::NaploVizsgalat TerkepDokumentum::naploVizsgalata() {
     visszaallitott_.reset();
     const std::filesystem::path ut = naploUtvonal();
     const std::string nev = utvonalSzoveg(ut.filename());
-    const std::string elvetett = utvonalSzoveg(ElvetettNaploUtvonal(TerkepFajlNev).filename());
+    const std::string elvetett = utvonalSzoveg(ElvetettNaploUtvonal(fajlNev_).filename());
     auto ujra = std::make_unique<TerkepAdat>(tortenet_.mentettAdat());
     const NaploOlvasas r = NaploFajlVisszajatszasa(ut, fajlAzonosito_, *ujra);
     if (r.allapot == NaploOlvasas::Allapot::Nincs) return v;
@@ -245,7 +250,7 @@ TerkepDokumentum::NaploVizsgalat TerkepDokumentum::naploVizsgalata() {
     }
     if (r.allapot == NaploOlvasas::Allapot::Elter) {
         v.eredmeny = NaploVizsgalat::Eredmeny::Elter;
-        v.uzenet = "A térkép (" + utvonalSzoveg(std::filesystem::path(TerkepFajlNev).filename()) +
+        v.uzenet = "A térkép (" + utvonalSzoveg(std::filesystem::path(fajlNev_).filename()) +
                    ") megváltozott a napló (" + nev + ") óta, ezért a napló nem alkalmazható; félretettem: " + elvetett;
         naploFuggo_ = true;
         return v;
@@ -282,7 +287,7 @@ void TerkepDokumentum::naploFelretetele() {
     naploIrva_ = false;
     if (fajlFajtaja(ut) != FajlFajta::Szabalyos) return;
     try {
-        fajlAtnevezes(ut, ElvetettNaploUtvonal(*naploMappa_ / TerkepFajlNev));
+        fajlAtnevezes(ut, ElvetettNaploUtvonal(*naploMappa_ / fajlNev_));
     } catch (const VodHiba& h) {
         naploHiba(h.what());
     }

@@ -70,9 +70,13 @@ public:
     const TerkepAdat& adat = adat_;
     bool TerkepValtozott() const { return valtozott_; }
 
-    // Which map file the store belongs to (the live one or the Classic one).
-    bool ClassicTerkep = false;
-    std::string TerkepFajlNev = EloTerkepFajl;
+    // Which map file the store belongs to (the live one or the Classic one, in the program
+    // folder). It changes only by terkepValtas, which the load then follows.
+    bool ClassicTerkep() const { return classic_; }
+    const std::string& TerkepFajlNev() const { return fajlNev_; }
+    // The store is to belong to the live or the Classic map file from now on; what it holds is
+    // that file's only after the next load.
+    void terkepValtas(bool classic);
 
     // Changes cell (x, y) by muvelet; the flag goes by the rule (Mindig: always, as every
     // one-cell command counts as a change). gepeles: a digit typed into the top object, which
@@ -123,7 +127,7 @@ public:
     void tortenetFigyeles(std::function<void()> f) { tortenetFigyelo_ = std::move(f); }
 
     // ---- the recovery journal ----
-    // Turns the journal on for this document: kept in mappa beside TerkepFajlNev (it follows a
+    // Turns the journal on for this document: kept in mappa beside the map file (it follows a
     // map switch). hiba receives the one message when the journal cannot be written (the file
     // named, and the cause), always on the thread that calls the document; the next change that
     // can be written starts the journal again. Without this call (vodtool) nothing is journaled.
@@ -182,6 +186,8 @@ private:
     std::optional<std::vector<std::uint32_t>> utolsoValtozasok_;
     std::unique_ptr<TerkepAdat> elotte_; // the copy of a whole-map change, made at the first and reused
     std::function<void()> tortenetFigyelo_;
+    bool classic_ = false;
+    std::string fajlNev_ = EloTerkepFajl;
 
     // The journal after a change: appended, started, or removed when the flag is clear.
     void naploValtozas(const std::uint32_t* helyek, std::size_t db);

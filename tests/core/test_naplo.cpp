@@ -36,8 +36,7 @@ protected:
     // A start of the program: the journal on, the map read from its file.
     std::unique_ptr<TerkepDokumentum> inditas(const char* nev = EloTerkepFajl) {
         auto d = std::make_unique<TerkepDokumentum>();
-        d->TerkepFajlNev = nev;
-        d->ClassicTerkep = std::string(nev) == ClassicTerkepFajl;
+        d->terkepValtas(std::string(nev) == ClassicTerkepFajl);
         d->naploBekapcsolasa(mappa.utvonal(), [this](const std::string& h) { hibak.push_back(h); });
         d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep(nev)); });
         return d;
@@ -56,7 +55,7 @@ protected:
 
     void mentes(TerkepDokumentum& d) {
         d.mentesElott();
-        TerkepMentese(d.adat, terkep(d.TerkepFajlNev.c_str()));
+        TerkepMentese(d.adat, terkep(d.TerkepFajlNev().c_str()));
         d.mentve();
     }
 
@@ -356,8 +355,7 @@ TEST_F(Naplo, TheClassicMapHasItsOwnJournal) {
     ir(*d, 5, 6, 1);
     mentes(*d);
     // The switch: the document now holds the Classic map.
-    d->TerkepFajlNev = ClassicTerkepFajl;
-    d->ClassicTerkep = true;
+    d->terkepValtas(true);
     d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep(ClassicTerkepFajl)); });
     EXPECT_EQ(d->naploVizsgalata().eredmeny, Eredmeny::Nincs);
     ir(*d, 7, 7, 1);

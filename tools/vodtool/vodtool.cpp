@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
                                 .terkep = it->terkepetBetolt, .classic = classic},
                                k.terkep);
         if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
-        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
+        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev();
         if (it->naplotTilt && !proba) NaploTiltas(k);
         it->futtat(k, parancsArg);
         // The change line goes out before the new map replaces the file: exit status 1 then

@@ -35,7 +35,7 @@ const VodtoolRegisztracio demoParancs(Parancs{
             const auto ini = k.konyvtar / "vod.ini";
             if (!fajlLetezik(ini)) {
                 Beallitasok b = DemoBeallitasok(k.terkep.adat, DemoKodok());
-                b.Classic = k.terkep.ClassicTerkep;
+                b.Classic = k.terkep.ClassicTerkep();
                 IniFajl f;
                 BeallitasokIrasa(f, b);
                 f.mentes(ini);
