@@ -384,7 +384,7 @@ void TMain::naploBekapcsolasa() {
     // The journal lives in the folder the map is opened from, once the folder's lock is ours: a
     // folder held by another window is that window's, journal included. Before the map is read,
     // so that the load knows the file the journal is to match.
-    terkep.naploBekapcsolasa(ProgramKonyvtar, [this](const std::string& hiba) {
+    naplo_.bekapcsolas(ProgramKonyvtar, [this](const std::string& hiba) {
         // Shown once the command that met it is over, not from inside the map's change.
         QTimer::singleShot(0, this, [this, szoveg = QString::fromStdString(hiba)] {
             parbeszed_->uzenet(this, szoveg, Parbeszed::Fajta::Hiba);
@@ -393,21 +393,21 @@ void TMain::naploBekapcsolasa() {
 }
 
 bool TMain::naploKerdes() {
-    TerkepDokumentum::NaploVizsgalat v;
-    if (!parancs([&] { v = terkep.naploVizsgalata(); })) return false;
+    NaploVizsgalat v;
+    if (!parancs([&] { v = naplo_.vizsgalat(); })) return false;
     switch (v.eredmeny) {
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Nincs: return false;
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Kerdes:
+    case NaploVizsgalat::Eredmeny::Nincs: return false;
+    case NaploVizsgalat::Eredmeny::Kerdes:
         // The save question's dialog: only Igen or Nem answers, Escape leaves it open.
         if (parbeszed_->kerdes(this, VisszaallitasKerdes(v.mezok)))
-            return parancs([this] { terkep.naploAlkalmazasa(); });
-        parancs([this] { terkep.naploFelretetele(); });
+            return parancs([this] { naplo_.alkalmazas(); });
+        parancs([this] { naplo_.felretetel(); });
         return false;
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Elter:
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Hibas:
+    case NaploVizsgalat::Eredmeny::Elter:
+    case NaploVizsgalat::Eredmeny::Hibas:
         // Kept aside, not applied; the program starts with the map as its file holds it.
         parbeszed_->uzenet(this, QString::fromStdString(v.uzenet), Parbeszed::Fajta::Hiba);
-        parancs([this] { terkep.naploFelretetele(); });
+        parancs([this] { naplo_.felretetel(); });
         return false;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include "app/Parbeszed.h"
 #include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepNaplozas.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Mentesek.h"
@@ -124,7 +125,7 @@ private:
     // question (Igen puts the changes back as one undoable step), or its message when it cannot
     // be applied. True when the changes were put back.
     bool naploKerdes();
-    void naploBekapcsolasa(); // the document's journal on, in the program folder
+    void naploBekapcsolasa(); // the map's journal on, in the program folder
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
     bool terkepMentes();
@@ -132,6 +133,7 @@ private:
 
     // The stores of the whole run. The map changes only through its document.
     TerkepDokumentum terkep;
+    TerkepNaplozas naplo_{terkep}; // the journal of the map's unsaved changes, a listener of it
     Nevlista nevlista;
     FlagTerkep KodTerkep;
     std::filesystem::path ProgramKonyvtar;
