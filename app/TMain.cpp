@@ -4,6 +4,7 @@
 #include "app/TBeolvasztasElonezet.h"
 #include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/ProgramMappa.h"
+#include "edit/core/TerkepMentes.h"
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
@@ -301,14 +302,7 @@ bool TMain::FormClose() {
 bool TMain::terkepMentes() {
     std::string mentesUzenet;
     const int mentesek = beallitasok.BiztonsagiMentesek;
-    if (!parancs([&] {
-            // A folder or a FIFO at the map's name gets the map's own message, as at the load.
-            TerkepFajlEllenorzes(terkepUtvonal());
-            terkep.mentesElott();
-            mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek);
-        }))
-        return false;
-    terkep.mentve();
+    if (!parancs([&] { mentesUzenet = TerkepMentes(terkep, ProgramKonyvtar, {.mentesek = mentesek}); })) return false;
     if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
     return true;
 }
@@ -349,35 +343,27 @@ void TMain::File04Click() { close(); }
 
 void TMain::Terkep07Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    // Unsaved changes are not dropped without asking: the player may save them first.
-    if (terkep.TerkepValtozott() &&
-        parbeszed_->kerdes(this, MentesKerdes())) {
-        if (!terkepMentes()) return;
-    }
-    // Unsaved changes left here (the answer was No, or nothing was asked) are dropped, and
-    // their journal with them, while the document still names this map's file.
-    terkep.valtozasokElvetese();
-    if (!terkepValasztas(!terkep.ClassicTerkep())) return;
-    // The other map's changes, history and last changes are not this map's: the load starts
-    // them anew, whatever its outcome.
-    const bool betoltve =
-        parancs([this] { terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); });
+    bool visszaallitva = false;
+    const bool betoltve = parancs([&] {
+        TerkepValtasa(terkep, ProgramKonyvtar, beallitasok.BiztonsagiMentesek,
+                      {.mentesKerdes = [this] { return parbeszed_->kerdes(this, MentesKerdes()); },
+                       .mentesUzenet =
+                           [this](const std::string& uzenet) {
+                               parbeszed_->uzenet(this, QString::fromStdString(uzenet), Parbeszed::Fajta::Hiba);
+                           },
+                       .classicHiany = [this] { classicHianyUzenet(); },
+                       // The map loaded has a journal of its own.
+                       .terkepUtan = [&] { visszaallitva = naploKerdes(); }});
+    });
     if (!betoltve) return;
-    // The map loaded has a journal of its own; its changes put back show on the status line too.
-    if (naploKerdes()) {
+    // The changes put back show on the status line too.
+    if (visszaallitva) {
         AllapotFrissites();
         KompPanelFrissites();
     }
     felirat();
     NagyTerkepRajzolas();
     TeljesRacsUjrarajzolas();
-}
-
-bool TMain::terkepValasztas(bool classic) {
-    bool hianyzik = false;
-    if (!parancs([&] { hianyzik = TerkepValasztas(ProgramKonyvtar, terkep, classic, true); })) return false;
-    if (hianyzik) classicHianyUzenet();
-    return true;
 }
 
 void TMain::naploBekapcsolasa() {

@@ -116,10 +116,6 @@ private:
     // Opens the program folder (start-up steps 9-12: lock, settings, caption, map, fog); false
     // when the folder is not ours. rendben: every step ran.
     bool mappaMegnyitas(bool& rendben);
-    // The live or the Classic map file; Classic falls back to the live one, with a message,
-    // when there is no Classic file. False, with the message, when the Classic file is not a
-    // regular file: nothing was switched.
-    bool terkepValasztas(bool classic);
     void classicHianyUzenet(); // "Nem találtam vod_classic.dat file-t!"
     // The journal of the map just loaded, left by a run that did not end normally: its
     // question (Igen puts the changes back as one undoable step), or its message when it cannot

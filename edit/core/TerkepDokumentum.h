@@ -111,7 +111,8 @@ public:
     BezarasiMentes bezarasiMentes(bool fajlAll, bool igen) const;
     // The save of the store is to begin (the listeners note the bytes being written), and then
     // it is done: the store was written to the map file (or the file held it already) and
-    // becomes the saved state; the flag is cleared. The save runs both around its write.
+    // becomes the saved state; the flag is cleared. The save (TerkepMentes.h) runs both around
+    // its write.
     void mentesElott();
     void mentve();
     // The unsaved changes end here without a save (the answer was No, or nothing was asked):

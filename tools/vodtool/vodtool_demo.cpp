@@ -3,6 +3,7 @@
 
 #include "tools/vodtool/vodtool.h"
 
+#include "edit/core/TerkepMentes.h"
 #include "io/Demo.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -40,7 +41,8 @@ const VodtoolRegisztracio demoParancs(Parancs{
                 BeallitasokIrasa(f, b);
                 f.mentes(ini);
             }
-            TerkepMentese(k.terkep.adat, k.terkepFajl);
+            // The map's one save, which finds no file there: no backup to make.
+            TerkepMentes(k.terkep, k.konyvtar, {.fajlEllenorzes = false});
         }
     }});
 

@@ -81,7 +81,7 @@ const VodtoolRegisztracio importParancs(Parancs{
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         // The map is written inside the import, between the error list's write and its
         // rename, so a failed map write leaves the old error list beside the old map. A dry
-        // run is the same import without the error list's file (and terkepIras writes
+        // run is the same import without the error list's file (and importTerkepIras writes
         // nothing then). The change line goes out before the new map replaces the file, as
         // for every command; the store a still holds the map before the import.
         auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
@@ -89,7 +89,7 @@ const VodtoolRegisztracio importParancs(Parancs{
         k.valtoztatas(
             [&](TerkepAdat& a, bool&) {
                 VhImport(a, f, [&](const TerkepAdat& uj) {
-                    terkepIras(k, uj, 0, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(a, uj)); });
+                    importTerkepIras(k, uj, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(a, uj)); });
                 });
             },
             ValtozottSzabaly::Mindig);
