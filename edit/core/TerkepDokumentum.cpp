@@ -52,6 +52,7 @@ MezoValtozas TerkepDokumentum::cellaValtoztatas(int x, int y, const std::functio
     valtozasHir({.fajta = fajta,
                  .helyek = &hely,
                  .db = v.valtozott ? 1u : 0u,
+                 .reszek = &v.reszek,
                  .jelzoElotte = jelzoElotte,
                  .valtozott = valtozott_});
     tortenetValtozott();
@@ -79,6 +80,7 @@ TerkepValtozasok TerkepDokumentum::teljesValtoztatas(const TeljesMunka& munka, T
     valtozasHir({.fajta = mod.fajta,
                  .helyek = v.cellak.data(),
                  .db = v.cellak.size(),
+                 .reszek = v.reszek.data(),
                  .egeszTerkep = true,
                  .sikertelen = static_cast<bool>(hiba),
                  .jelzoElotte = jelzoElotte,

@@ -4,6 +4,7 @@
 // change of the map (one cell, the whole map, an undo, a redo; a command that stopped part-way
 // too), after each load (one that stopped part-way too), around each save and when the changes
 // are dropped. So the document's own code knows none of them, and no command can forget one.
+// A listener throws nothing: what it hears has happened, whatever it does with it.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,9 @@ struct TerkepValtozasHir {
     // document (or its history) and are valid only during the call.
     const std::uint32_t* helyek = nullptr;
     std::size_t db = 0;
+    // Beside each cell, the MezoResz bits of its parts that changed; nullptr for an undo or a
+    // redo, whose parts are not measured.
+    const std::uint8_t* reszek = nullptr;
     // A whole-map command (or the undo or redo of one): the cells above are still all of
     // them, but a view may as well show the whole map anew.
     bool egeszTerkep = false;

@@ -203,7 +203,10 @@ struct Hallgato : TerkepFigyelo {
     void terkepValtozott(const TerkepValtozasHir& h) override {
         static const char* const fajtak[] = {"egyeb", "visszavonas", "ujra", "naplo"};
         std::string sor = std::string("valtozas ") + fajtak[static_cast<int>(h.fajta)] + " [";
-        for (std::size_t i = 0; i < h.db; ++i) sor += (i ? " " : "") + std::to_string(h.helyek[i]);
+        for (std::size_t i = 0; i < h.db; ++i) {
+            sor += (i ? " " : "") + std::to_string(h.helyek[i]);
+            if (h.reszek) sor += ":" + std::to_string(h.reszek[i]);
+        }
         sor += "]";
         if (h.egeszTerkep) sor += " egesz";
         if (h.sikertelen) sor += " hiba";
@@ -256,19 +259,20 @@ TEST_P(Figyelo, HearsWhatTheChangeTouched) {
     d->figyeloEltavolitas(h);
 }
 
-// 646 = (5, 6), 130 = (1, 2), 388 = (3, 4), as x * 128 + y.
+// 646 = (5, 6), 130 = (1, 2), 388 = (3, 4), as x * 128 + y; after the colon the parts changed
+// (1 terrain, 4 region, 8 known).
 INSTANTIATE_TEST_SUITE_P(
     Dokumentum, Figyelo,
     ::testing::Values(
-        FigyeloEset{"one_cell", {}, cella, {"valtozas egyeb [646] 0->1"}},
+        FigyeloEset{"one_cell", {}, cella, {"valtozas egyeb [646:8] 0->1"}},
         // A one-cell command that changed no byte still counts, and touched nothing.
         FigyeloEset{"one_cell_without_a_byte", {},
                     [](TerkepDokumentum& d) { d.cellaValtoztatas(5, 6, [](MezoRecord&) {}); },
                     {"valtozas egyeb [] 0->1"}},
         FigyeloEset{"one_cell_of_a_changed_map", cella,
                     [](TerkepDokumentum& d) { d.cellaValtoztatas(7, 0, [](MezoRecord& m) { m.terep = 1; }); },
-                    {"valtozas egyeb [896] 1->1"}},
-        FigyeloEset{"whole_map", {}, ketCella, {"valtozas egyeb [130 388] egesz 0->1"}},
+                    {"valtozas egyeb [896:1] 1->1"}},
+        FigyeloEset{"whole_map", {}, ketCella, {"valtozas egyeb [130:4 388:4] egesz 0->1"}},
         FigyeloEset{"whole_map_without_a_change", {},
                     [](TerkepDokumentum& d) {
                         d.teljesValtoztatas([](TerkepAdat&, bool&) {}, {.szabaly = ValtozottSzabaly::Jelentesre});
@@ -279,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(0, 1).terep = 1; },
                                             {.fajta = ValtozasFajta::NaploAlkalmazas});
                     },
-                    {"valtozas naplo [1] egesz 0->1"}},
+                    {"valtozas naplo [1:1] egesz 0->1"}},
         // What it wrote before its error stays and is told; the flag by its rule.
         FigyeloEset{"whole_map_failed_part_way", {},
                     [](TerkepDokumentum& d) {
@@ -288,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                             throw VodHiba("rossz sor");
                         });
                     },
-                    {"valtozas egyeb [130] egesz hiba 0->0"}},
+                    {"valtozas egyeb [130:1] egesz hiba 0->0"}},
         FigyeloEset{"undo", cella, [](TerkepDokumentum& d) { d.visszavonas(); }, {"valtozas visszavonas [646] 1->0"}},
         FigyeloEset{"undo_of_a_whole_map_step", ketCella, [](TerkepDokumentum& d) { d.visszavonas(); },
                     {"valtozas visszavonas [130 388] egesz 1->0"}},

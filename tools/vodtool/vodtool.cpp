@@ -50,8 +50,9 @@ void terkepIras(Kornyezet& k, int minMentes, const std::function<void()>& csereE
     if (k.probaFutas) return;
     // The load has checked the map's name already; a restore loads no map and writes as it
     // always has.
-    mentesUzenet(TerkepMentes(k.terkep, k.konyvtar,
-                              {.mentesek = mentesekSzama(k, minMentes), .fajlEllenorzes = false, .csereElott = csereElott}));
+    mentesUzenet(TerkepMentes(
+        k.terkep, k.konyvtar,
+        {.mentesek = mentesekSzama(k, minMentes), .fajlEllenorzes = false, .csereElott = csereElott}));
 }
 
 void importTerkepIras(const Kornyezet& k, const TerkepAdat& adat, const std::function<void()>& csereElott) {
