@@ -4,6 +4,7 @@
 #include "app/TBeolvasztasElonezet.h"
 #include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/ProgramMappa.h"
+#include "edit/core/TerkepMentes.h"
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
@@ -197,8 +198,6 @@ void TMain::FormCreate() {
             menuPont(QString::fromLatin1(nev))->setVisible(false);
     // 5. Map flags and the cell clipboard.
     ElsoAktivalas = true;
-    terkep.ClassicTerkep = false;
-    terkep.TerkepFajlNev = EloTerkepFajl;
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
     // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
@@ -218,7 +217,7 @@ void TMain::FormCreate() {
 }
 
 void TMain::felirat() {
-    setWindowTitle(terkep.ClassicTerkep ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
+    setWindowTitle(terkep.ClassicTerkep() ? ProgramCim() + QStringLiteral(" CLASSIC TÉRKÉP") : ProgramCim());
 }
 
 void TMain::BeallitasokBetoltese(const Beallitasok& b) {
@@ -257,7 +256,7 @@ void TMain::BeallitasokMentese() {
     beallitasok.Col = Vod_->Col();
     beallitasok.Row = Vod_->Row();
     beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
-    beallitasok.Classic = terkep.ClassicTerkep;
+    beallitasok.Classic = terkep.ClassicTerkep();
     BeallitasokIrasa(ini, beallitasok);
     ini.mentes(ProgramKonyvtar / "vod.ini");
 }
@@ -303,14 +302,7 @@ bool TMain::FormClose() {
 bool TMain::terkepMentes() {
     std::string mentesUzenet;
     const int mentesek = beallitasok.BiztonsagiMentesek;
-    if (!parancs([&] {
-            // A folder or a FIFO at the map's name gets the map's own message, as at the load.
-            TerkepFajlEllenorzes(terkepUtvonal());
-            terkep.mentesElott();
-            mentesUzenet = TerkepMenteseMentessel(terkep.adat, terkepUtvonal(), mentesek);
-        }))
-        return false;
-    terkep.mentve();
+    if (!parancs([&] { mentesUzenet = TerkepMentes(terkep, ProgramKonyvtar, {.mentesek = mentesek}); })) return false;
     if (!mentesUzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(mentesUzenet), Parbeszed::Fajta::Hiba);
     return true;
 }
@@ -351,22 +343,21 @@ void TMain::File04Click() { close(); }
 
 void TMain::Terkep07Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    // Unsaved changes are not dropped without asking: the player may save them first.
-    if (terkep.TerkepValtozott() &&
-        parbeszed_->kerdes(this, MentesKerdes())) {
-        if (!terkepMentes()) return;
-    }
-    // Unsaved changes left here (the answer was No, or nothing was asked) are dropped, and
-    // their journal with them, while the document still names this map's file.
-    terkep.valtozasokElvetese();
-    if (!terkepValasztas(!terkep.ClassicTerkep)) return;
-    // The other map's changes, history and last changes are not this map's: the load starts
-    // them anew, whatever its outcome.
-    const bool betoltve =
-        parancs([this] { terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); });
+    bool visszaallitva = false;
+    const bool betoltve = parancs([&] {
+        TerkepValtasa(terkep, ProgramKonyvtar, beallitasok.BiztonsagiMentesek,
+                      {.mentesKerdes = [this] { return parbeszed_->kerdes(this, MentesKerdes()); },
+                       .mentesUzenet =
+                           [this](const std::string& uzenet) {
+                               parbeszed_->uzenet(this, QString::fromStdString(uzenet), Parbeszed::Fajta::Hiba);
+                           },
+                       .classicHiany = [this] { classicHianyUzenet(); },
+                       // The map loaded has a journal of its own.
+                       .terkepUtan = [&] { visszaallitva = naploKerdes(); }});
+    });
     if (!betoltve) return;
-    // The map loaded has a journal of its own; its changes put back show on the status line too.
-    if (naploKerdes()) {
+    // The changes put back show on the status line too.
+    if (visszaallitva) {
         AllapotFrissites();
         KompPanelFrissites();
     }
@@ -375,18 +366,11 @@ void TMain::Terkep07Click() {
     TeljesRacsUjrarajzolas();
 }
 
-bool TMain::terkepValasztas(bool classic) {
-    bool hianyzik = false;
-    if (!parancs([&] { hianyzik = TerkepValasztas(ProgramKonyvtar, terkep, classic, true); })) return false;
-    if (hianyzik) classicHianyUzenet();
-    return true;
-}
-
 void TMain::naploBekapcsolasa() {
     // The journal lives in the folder the map is opened from, once the folder's lock is ours: a
     // folder held by another window is that window's, journal included. Before the map is read,
     // so that the load knows the file the journal is to match.
-    terkep.naploBekapcsolasa(ProgramKonyvtar, [this](const std::string& hiba) {
+    naplo_.bekapcsolas(ProgramKonyvtar, [this](const std::string& hiba) {
         // Shown once the command that met it is over, not from inside the map's change.
         QTimer::singleShot(0, this, [this, szoveg = QString::fromStdString(hiba)] {
             parbeszed_->uzenet(this, szoveg, Parbeszed::Fajta::Hiba);
@@ -395,21 +379,21 @@ void TMain::naploBekapcsolasa() {
 }
 
 bool TMain::naploKerdes() {
-    TerkepDokumentum::NaploVizsgalat v;
-    if (!parancs([&] { v = terkep.naploVizsgalata(); })) return false;
+    NaploVizsgalat v;
+    if (!parancs([&] { v = naplo_.vizsgalat(); })) return false;
     switch (v.eredmeny) {
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Nincs: return false;
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Kerdes:
+    case NaploVizsgalat::Eredmeny::Nincs: return false;
+    case NaploVizsgalat::Eredmeny::Kerdes:
         // The save question's dialog: only Igen or Nem answers, Escape leaves it open.
         if (parbeszed_->kerdes(this, VisszaallitasKerdes(v.mezok)))
-            return parancs([this] { terkep.naploAlkalmazasa(); });
-        parancs([this] { terkep.naploFelretetele(); });
+            return parancs([this] { naplo_.alkalmazas(); });
+        parancs([this] { naplo_.felretetel(); });
         return false;
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Elter:
-    case TerkepDokumentum::NaploVizsgalat::Eredmeny::Hibas:
+    case NaploVizsgalat::Eredmeny::Elter:
+    case NaploVizsgalat::Eredmeny::Hibas:
         // Kept aside, not applied; the program starts with the map as its file holds it.
         parbeszed_->uzenet(this, QString::fromStdString(v.uzenet), Parbeszed::Fajta::Hiba);
-        parancs([this] { terkep.naploFelretetele(); });
+        parancs([this] { naplo_.felretetel(); });
         return false;
     }
     return false;

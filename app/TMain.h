@@ -4,6 +4,7 @@
 
 #include "app/Parbeszed.h"
 #include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepNaplozas.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
 #include "model/Mentesek.h"
@@ -113,20 +114,16 @@ private:
     void jelolesekFrissitese();
     void felirat(); // the window caption
     bool kapcsolo(const std::string& nev) const;
-    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev; }
+    std::filesystem::path terkepUtvonal() const { return ProgramKonyvtar / terkep.TerkepFajlNev(); }
     // Opens the program folder (start-up steps 9-12: lock, settings, caption, map, fog); false
     // when the folder is not ours. rendben: every step ran.
     bool mappaMegnyitas(bool& rendben);
-    // The live or the Classic map file; Classic falls back to the live one, with a message,
-    // when there is no Classic file. False, with the message, when the Classic file is not a
-    // regular file: nothing was switched.
-    bool terkepValasztas(bool classic);
     void classicHianyUzenet(); // "Nem találtam vod_classic.dat file-t!"
     // The journal of the map just loaded, left by a run that did not end normally: its
     // question (Igen puts the changes back as one undoable step), or its message when it cannot
     // be applied. True when the changes were put back.
     bool naploKerdes();
-    void naploBekapcsolasa(); // the document's journal on, in the program folder
+    void naploBekapcsolasa(); // the map's journal on, in the program folder
     // Saves the map, keeping the file it replaces as a backup; a backup that could not be
     // made is said in a message, the save goes on. False when the save itself failed.
     bool terkepMentes();
@@ -134,6 +131,7 @@ private:
 
     // The stores of the whole run. The map changes only through its document.
     TerkepDokumentum terkep;
+    TerkepNaplozas naplo_{terkep}; // the journal of the map's unsaved changes, a listener of it
     Nevlista nevlista;
     FlagTerkep KodTerkep;
     std::filesystem::path ProgramKonyvtar;

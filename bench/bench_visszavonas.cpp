@@ -5,6 +5,7 @@
 
 #include "bench/BenchMappa.h"
 #include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepNaplozas.h"
 #include "edit/core/Visszavonas.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,8 @@ BENCHMARK(BM_CellaLepesRogzites)->Unit(benchmark::kNanosecond);
 void BM_CellaValtozasNaploval(benchmark::State& state) {
     const vodbench::BenchMappa mappa{"vod_bench_naplo_cella"};
     vod::TerkepDokumentum d;
-    if (state.range(0)) d.naploBekapcsolasa(mappa.utvonal(), [](const std::string&) { std::abort(); });
+    vod::TerkepNaplozas naplo(d);
+    if (state.range(0)) naplo.bekapcsolas(mappa.utvonal(), [](const std::string&) { std::abort(); });
     d.betoltes([](vod::TerkepAdat&) {});
     int x = 0;
     for (auto _ : state) {
@@ -62,9 +64,10 @@ BENCHMARK(BM_CellaValtozasNaploval)->ArgName("naplo")->Arg(0)->Arg(1)->Unit(benc
 #include <memory>
 
 namespace vod::gui {
-// The window's document, for the benchmark that turns its journal on and off.
+// The window's document and its journal, for the benchmark that turns the journal on and off.
 struct TMainTesztHozzaferes {
     static TerkepDokumentum& terkep(TMain& w) { return w.terkep; }
+    static TerkepNaplozas& naplo(TMain& w) { return w.naplo_; }
 };
 } // namespace vod::gui
 
@@ -110,9 +113,9 @@ struct SzerkAblak {
         tereptipus = w->findChild<QAction*>(QStringLiteral("Modositas0101"));
         if (!racs || !tereptipus || !tereptipus->isEnabled()) std::abort(); // nothing would run
         // The journal only where the benchmark asks for it, beside the map in the bench folder.
-        TerkepDokumentum& d = gui::TMainTesztHozzaferes::terkep(*w);
-        if (naplo) d.naploBekapcsolasa(mappa.utvonal(), [](const std::string&) { std::abort(); });
-        else d.naploKikapcsolasa();
+        TerkepNaplozas& n = gui::TMainTesztHozzaferes::naplo(*w);
+        if (naplo) n.bekapcsolas(mappa.utvonal(), [](const std::string&) { std::abort(); });
+        else n.kikapcsolas();
         racs->setCol(5);
         racs->setRow(5);
         if (racs->hatter().size() != racs->size()) std::abort(); // nothing would be painted

@@ -9,8 +9,7 @@ bool TerkepValasztas(const std::filesystem::path& mappa, TerkepDokumentum& dok, 
     const bool hianyzik = classic && atallas && !nevFoglalt(mappa / ClassicTerkepFajl);
     if (classic && atallas) TerkepFajlEllenorzes(mappa / ClassicTerkepFajl);
     if (hianyzik) classic = false;
-    dok.ClassicTerkep = classic;
-    dok.TerkepFajlNev = classic ? ClassicTerkepFajl : EloTerkepFajl;
+    dok.terkepValtas(classic);
     return hianyzik;
 }
 
@@ -38,7 +37,7 @@ void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa,
     m.classicHianyzik = TerkepValasztas(mappa, dok, classic, !mod.classic);
     if (lepesek.terkepValasztasUtan) lepesek.terkepValasztasUtan(m);
     if (mod.terkep) {
-        dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev); });
+        dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, mappa / dok.TerkepFajlNev()); });
         if (lepesek.terkepUtan) lepesek.terkepUtan(m);
     }
     if (kod && fajlLetezik(mappa / KodFajl)) KodokBetoltese(*kod, mappa / KodFajl);

@@ -3,14 +3,15 @@
 // the map as last loaded or saved, the cells the last whole-map command changed, the changed
 // flag (TerkepValtozott) and which map file the store belongs to. Every command changes the map
 // through it, one cell or the whole map, and gets back what changed; so no command can forget
-// the undo step, the flag or the last changes.
+// the undo step, the flag or the last changes. What each change touched it tells its listeners
+// (TerkepFigyelo.h), and knows nothing of what they do with it.
 //
 // The flag is not a function of the bytes: some commands count as a change with no byte changed
 // (unmarking a map without marks, typing, the edit dialog's OK, marking the hits), others change
 // bytes and do not count (a merge that only brings known flags or regions, a dump read without
 // object lines). So each command gives its rule for the flag, and only the document sets it.
 
-#include "edit/core/TerkepNaplo.h"
+#include "edit/core/TerkepFigyelo.h"
 #include "edit/core/Visszavonas.h"
 #include "model/Terkep.h"
 #include "model/Valtozasok.h"
@@ -47,6 +48,7 @@ struct TeljesValtozas {
     // The cells it changed become the last changes (a text dump read, an import, a merge):
     // when it ran to its end, or when it stopped on an error after changing some cells.
     bool utolsoValtozas = false;
+    ValtozasFajta fajta = ValtozasFajta::Egyeb; // told to the listeners
 };
 
 // What the window's close does with the map file, after the save question.
@@ -70,15 +72,24 @@ public:
     const TerkepAdat& adat = adat_;
     bool TerkepValtozott() const { return valtozott_; }
 
-    // Which map file the store belongs to (the live one or the Classic one).
-    bool ClassicTerkep = false;
-    std::string TerkepFajlNev = EloTerkepFajl;
+    // Which map file the store belongs to (the live one or the Classic one, in the program
+    // folder). It changes only by terkepValtas, which the load then follows.
+    bool ClassicTerkep() const { return classic_; }
+    const std::string& TerkepFajlNev() const { return fajlNev_; }
+    // The store is to belong to the live or the Classic map file from now on; what it holds is
+    // that file's only after the next load.
+    void terkepValtas(bool classic);
+
+    // The listeners, told in the order they were added; a listener is removed before it goes.
+    void figyeloHozzaadas(TerkepFigyelo& f);
+    void figyeloEltavolitas(TerkepFigyelo& f);
 
     // Changes cell (x, y) by muvelet; the flag goes by the rule (Mindig: always, as every
     // one-cell command counts as a change). gepeles: a digit typed into the top object, which
     // joins the undo step of the digits typed into the same cell just before.
     MezoValtozas cellaValtoztatas(int x, int y, const std::function<void(MezoRecord&)>& muvelet,
-                                  ValtozottSzabaly szabaly = ValtozottSzabaly::Mindig, bool gepeles = false);
+                                  ValtozottSzabaly szabaly = ValtozottSzabaly::Mindig, bool gepeles = false,
+                                  ValtozasFajta fajta = ValtozasFajta::Egyeb);
 
     // Changes the whole map by munka, which may set its second argument to report a change
     // (the rule Jelentesre). The store is copied once before; the cells that differ after are
@@ -98,13 +109,20 @@ public:
     // the save question was answered Yes (false when it was not asked). A store never loaded
     // is never written over a file that stands there: it would put an empty map in its place.
     BezarasiMentes bezarasiMentes(bool fajlAll, bool igen) const;
-    // The store was written to the map file: it becomes the saved state; the flag is cleared.
+    // The save of the store is to begin (the listeners note the bytes being written), and then
+    // it is done: the store was written to the map file (or the file held it already) and
+    // becomes the saved state; the flag is cleared. The save (TerkepMentes.h) runs both around
+    // its write.
+    void mentesElott();
     void mentve();
+    // The unsaved changes end here without a save (the answer was No, or nothing was asked):
+    // the store stays as it is, the listeners hear it.
+    void valtozasokElvetese();
 
     // Undo and redo; the flag is clear exactly when the map equals the state as last loaded or
     // saved. Nothing when there is nothing to undo or redo.
-    std::optional<LepesHatas> visszavonas();
-    std::optional<LepesHatas> ujra();
+    std::optional<LepesHatas> visszavonas() { return lepesVissza(true); }
+    std::optional<LepesHatas> ujra() { return lepesVissza(false); }
     bool vanVisszavonhato() const { return tortenet_.vanVisszavonhato(); }
     bool vanUjra() const { return tortenet_.vanUjra(); }
     // The typing on one cell has ended (the key went up): the next digit is a step of its own.
@@ -121,50 +139,6 @@ public:
     // one cell or of the whole map, failed or not; a load; an undo or a redo), so that whatever
     // shows that state follows it from this one place.
     void tortenetFigyeles(std::function<void()> f) { tortenetFigyelo_ = std::move(f); }
-
-    // ---- the recovery journal ----
-    // Turns the journal on for this document: kept in mappa beside TerkepFajlNev (it follows a
-    // map switch). hiba receives the one message when the journal cannot be written (the file
-    // named, and the cause), always on the thread that calls the document; the next change that
-    // can be written starts the journal again. Without this call (vodtool) nothing is journaled.
-    // While the flag is set every change is appended (undo and redo too), so that replaying the
-    // journal gives the map in memory; a change that leaves the flag clear removes it.
-    void naploBekapcsolasa(std::filesystem::path mappa, std::function<void(const std::string&)> hiba);
-    // Waits until every record given so far is in the journal file (the writes are made by a
-    // thread of their own, a few milliseconds after each change).
-    void naploKiirasa() {
-        if (naplo_) naplo_->kiiras();
-    }
-    // Stops journaling; what stands on disk stays as it is.
-    void naploKikapcsolasa();
-    bool naploBekapcsolva() const { return naploMappa_.has_value(); }
-    std::filesystem::path naploUtvonal() const;
-
-    // After the map is loaded (betoltes): what its journal says, without changing anything yet.
-    struct NaploVizsgalat {
-        enum class Eredmeny {
-            Nincs,  // no journal, or one that needed no question (it is removed)
-            Kerdes, // the question, with mezok
-            Elter,  // the journal is not of this map file: uzenet
-            Hibas,  // not a journal: uzenet
-        } eredmeny = Eredmeny::Nincs;
-        long mezok = 0;      // Kerdes: the cells that differ from the map file after the replay
-        std::string uzenet;  // Elter, Hibas: the message to show
-    };
-    // Removes without a word a journal that needs no question: N = 0, the last flag clear, the
-    // end state equal to the file.
-    NaploVizsgalat naploVizsgalata();
-    // "Igen": the replayed map becomes the map in memory as one undo step, the flag is set and
-    // the journal goes on from there.
-    void naploAlkalmazasa();
-    // "Nem" at the start, or a journal refused: kept aside as .elvetett (a regular file only;
-    // an older one there is replaced).
-    void naploFelretetele();
-    // "Nem" at the close or before a switch, or changes dropped without asking: the journal goes.
-    void valtozasokElvetese();
-    // Before the map file is written: the journal notes the identity of the bytes being written,
-    // which mentve() then takes as the file's (and removes the journal).
-    void mentesElott();
 
 private:
     // Tests put cells into the store directly to prepare a case (and reset the flag), as a
@@ -183,25 +157,15 @@ private:
     std::unique_ptr<TerkepAdat> elotte_; // the copy of a whole-map change, made at the first and reused
     std::function<void()> tortenetFigyelo_;
 
-    // The journal after a change: appended, started, or removed when the flag is clear.
-    void naploValtozas(const std::uint32_t* helyek, std::size_t db);
-    void naploKezdes();
-    void naploBetoltes(bool teljes);
-    void fajlAzonositoBeolvasasa(bool teljesBetoltes);
-    void naploEltavolitas();
-    void naploHiba(const std::string& uzenet);
-    void naploSzalHibaja();
+    void valtozasHir(const TerkepValtozasHir& h) const {
+        for (TerkepFigyelo* f : figyelok_) f->terkepValtozott(h);
+    }
+    std::optional<LepesHatas> lepesVissza(bool visszavonas);
 
-    std::optional<std::filesystem::path> naploMappa_;
-    std::function<void(const std::string&)> naploHibaFigyelo_;
-    std::unique_ptr<NaploIro> naplo_;
-    TerkepAzonosito fajlAzonosito_;                // the map file's, as last loaded or saved
-    std::optional<TerkepAzonosito> mentesAzonosito_; // of the bytes a save is writing
-    bool naploFuggo_ = false;    // a journal loaded with the map may stand there, not yet examined
-    bool naploIrva_ = false;     // the journal at the name is this run's own
-    bool naploHibaJelezve_ = false; // the message is out; no record was written since
-    std::unique_ptr<TerkepAdat> visszaallitott_;    // the replayed map of the question
-    std::vector<std::uint32_t> naploHelyek_;        // reused for an undo's cells
+    bool classic_ = false;
+    std::string fajlNev_ = EloTerkepFajl;
+    std::vector<TerkepFigyelo*> figyelok_;
+    std::vector<std::uint32_t> lepesHelyek_; // reused for an undo's or a redo's cells
 };
 
 } // namespace vod

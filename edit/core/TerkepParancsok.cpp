@@ -50,7 +50,7 @@ TeljesParancs VisszatoltesParancs(const TerkepAdat& mentes) {
 
 TeljesParancs HelyreallitasParancs(const TerkepAdat& visszajatszott) {
     return {[&visszajatszott](TerkepAdat& a, bool&) { std::memcpy(a.bajtok(), visszajatszott.bajtok(), TerkepBajtok); },
-            {.szabaly = ValtozottSzabaly::Mindig}};
+            {.szabaly = ValtozottSzabaly::Mindig, .fajta = ValtozasFajta::NaploAlkalmazas}};
 }
 
 TeljesParancs JelolesekTorleseParancs() {

@@ -10,7 +10,7 @@ namespace vod {
 
 struct TerkepDokumentumTesztHozzaferes {
     explicit TerkepDokumentumTesztHozzaferes(TerkepDokumentum& d)
-        : adat(d.adat_), TerkepValtozott(d.valtozott_), ClassicTerkep(d.ClassicTerkep), TerkepFajlNev(d.TerkepFajlNev) {}
+        : adat(d.adat_), TerkepValtozott(d.valtozott_), ClassicTerkep(d.classic_), TerkepFajlNev(d.fajlNev_) {}
     TerkepAdat& adat;
     bool& TerkepValtozott;
     bool& ClassicTerkep;

@@ -6,6 +6,7 @@
 //   naplo_gyerek DIR SEED [STEPS]
 
 #include "NaploLepesek.h"
+#include "NaplozottDokumentum.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,10 +17,10 @@
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) return 2;
     const std::filesystem::path mappa = argv[1];
-    vod::TerkepDokumentum d;
-    d.naploBekapcsolasa(mappa, [](const std::string&) { std::_Exit(3); });
+    vodteszt::NaplozottDokumentum d;
+    d.naplo.bekapcsolas(mappa, [](const std::string&) { std::_Exit(3); });
     d.betoltes([&](vod::TerkepAdat& a) { vod::TerkepBetoltese(a, mappa / vod::EloTerkepFajl); });
-    d.naploVizsgalata();
+    d.naplo.vizsgalat();
     // Tells the test that the steps begin now, so that it can time its kill from here.
     [[maybe_unused]] const auto kiirva = std::fwrite("k", 1, 1, stdout);
     std::fflush(stdout);
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     const int lepesek = argc == 4 ? std::stoi(argv[3]) : vodteszt::NaploLepesSzam;
     for (int i = 0; i < lepesek; ++i) vodteszt::naploLepes(d, g);
     if (argc == 4) {
-        d.naploKiirasa();
+        d.naplo.kiiras();
         std::_Exit(0);
     }
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace vod;
 
@@ -190,6 +193,145 @@ TEST(Dokumentum, WithoutAHistoryTheChangeIsStillMeasured) {
     EXPECT_EQ(v.taj, 1);
     EXPECT_FALSE(d->vanVisszavonhato());
     EXPECT_TRUE(d->TerkepValtozott());
+}
+
+// What a listener heard, one line a call.
+struct Hallgato : TerkepFigyelo {
+    const TerkepDokumentum* dok = nullptr;
+    std::vector<std::string> hallott;
+
+    void terkepValtozott(const TerkepValtozasHir& h) override {
+        static const char* const fajtak[] = {"egyeb", "visszavonas", "ujra", "naplo"};
+        std::string sor = std::string("valtozas ") + fajtak[static_cast<int>(h.fajta)] + " [";
+        for (std::size_t i = 0; i < h.db; ++i) {
+            sor += (i ? " " : "") + std::to_string(h.helyek[i]);
+            if (h.reszek) sor += ":" + std::to_string(h.reszek[i]);
+        }
+        sor += "]";
+        if (h.egeszTerkep) sor += " egesz";
+        if (h.sikertelen) sor += " hiba";
+        sor += std::string(" ") + (h.jelzoElotte ? "1" : "0") + "->" + (h.valtozott ? "1" : "0");
+        // The document is already in its state after the change when it tells.
+        if (h.valtozott != dok->TerkepValtozott()) sor += " (a jelzo mast mond)";
+        hallott.push_back(sor);
+    }
+    void terkepBetoltve(bool teljes) override { hallott.push_back(teljes ? "betoltve" : "betoltve felig"); }
+    void mentesElott(const TerkepAdat& irando) override {
+        hallott.push_back(&irando == &dok->adat ? "mentes elott: a tarolo" : "mentes elott: mas");
+    }
+    void mentesUtan() override { hallott.push_back(dok->TerkepValtozott() ? "mentes utan, jelzo all" : "mentes utan"); }
+    void valtozasokElvetve() override { hallott.push_back("elvetve"); }
+};
+
+void cella(TerkepDokumentum& d) {
+    d.cellaValtoztatas(5, 6, [](MezoRecord& m) { m.ismert = 1; });
+}
+// Cells (1, 2) and (3, 4), written in the reverse of store order.
+void ketCella(TerkepDokumentum& d) {
+    d.teljesValtoztatas([](TerkepAdat& a, bool&) {
+        a.mezo(3, 4).taj = 2;
+        a.mezo(1, 2).taj = 2;
+    });
+}
+
+struct FigyeloEset {
+    const char* nev;
+    std::function<void(TerkepDokumentum&)> elokeszites; // not heard
+    std::function<void(TerkepDokumentum&)> lepes;
+    std::vector<std::string> vart;
+};
+
+class Figyelo : public ::testing::TestWithParam<FigyeloEset> {};
+
+TEST_P(Figyelo, HearsWhatTheChangeTouched) {
+    const FigyeloEset& e = GetParam();
+    auto d = std::make_unique<TerkepDokumentum>();
+    if (e.elokeszites) e.elokeszites(*d);
+    Hallgato h;
+    h.dok = d.get();
+    d->figyeloHozzaadas(h);
+    try {
+        e.lepes(*d);
+    } catch (const VodHiba&) {
+        // a failed command or load: what was heard is the case
+    }
+    EXPECT_EQ(h.hallott, e.vart);
+    d->figyeloEltavolitas(h);
+}
+
+// 646 = (5, 6), 130 = (1, 2), 388 = (3, 4), as x * 128 + y; after the colon the parts changed
+// (1 terrain, 4 region, 8 known).
+INSTANTIATE_TEST_SUITE_P(
+    Dokumentum, Figyelo,
+    ::testing::Values(
+        FigyeloEset{"one_cell", {}, cella, {"valtozas egyeb [646:8] 0->1"}},
+        // A one-cell command that changed no byte still counts, and touched nothing.
+        FigyeloEset{"one_cell_without_a_byte", {},
+                    [](TerkepDokumentum& d) { d.cellaValtoztatas(5, 6, [](MezoRecord&) {}); },
+                    {"valtozas egyeb [] 0->1"}},
+        FigyeloEset{"one_cell_of_a_changed_map", cella,
+                    [](TerkepDokumentum& d) { d.cellaValtoztatas(7, 0, [](MezoRecord& m) { m.terep = 1; }); },
+                    {"valtozas egyeb [896:1] 1->1"}},
+        FigyeloEset{"whole_map", {}, ketCella, {"valtozas egyeb [130:4 388:4] egesz 0->1"}},
+        FigyeloEset{"whole_map_without_a_change", {},
+                    [](TerkepDokumentum& d) {
+                        d.teljesValtoztatas([](TerkepAdat&, bool&) {}, {.szabaly = ValtozottSzabaly::Jelentesre});
+                    },
+                    {"valtozas egyeb [] egesz 0->0"}},
+        FigyeloEset{"whole_map_of_a_kind", {},
+                    [](TerkepDokumentum& d) {
+                        d.teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(0, 1).terep = 1; },
+                                            {.fajta = ValtozasFajta::NaploAlkalmazas});
+                    },
+                    {"valtozas naplo [1:1] egesz 0->1"}},
+        // What it wrote before its error stays and is told; the flag by its rule.
+        FigyeloEset{"whole_map_failed_part_way", {},
+                    [](TerkepDokumentum& d) {
+                        d.teljesValtoztatas([](TerkepAdat& a, bool&) {
+                            a.mezo(1, 2).terep = 1;
+                            throw VodHiba("rossz sor");
+                        });
+                    },
+                    {"valtozas egyeb [130:1] egesz hiba 0->0"}},
+        FigyeloEset{"undo", cella, [](TerkepDokumentum& d) { d.visszavonas(); }, {"valtozas visszavonas [646] 1->0"}},
+        FigyeloEset{"undo_of_a_whole_map_step", ketCella, [](TerkepDokumentum& d) { d.visszavonas(); },
+                    {"valtozas visszavonas [130 388] egesz 1->0"}},
+        FigyeloEset{"redo",
+                    [](TerkepDokumentum& d) {
+                        cella(d);
+                        d.visszavonas();
+                    },
+                    [](TerkepDokumentum& d) { d.ujra(); }, {"valtozas ujra [646] 0->1"}},
+        FigyeloEset{"nothing_to_undo", {}, [](TerkepDokumentum& d) { d.visszavonas(); }, {}},
+        FigyeloEset{"load", cella, [](TerkepDokumentum& d) { d.betoltes([](TerkepAdat&) {}); }, {"betoltve"}},
+        FigyeloEset{"load_stopped_part_way", cella,
+                    [](TerkepDokumentum& d) { d.betoltes([](TerkepAdat&) { throw VodHiba("rövid"); }); },
+                    {"betoltve felig"}},
+        FigyeloEset{"save", cella,
+                    [](TerkepDokumentum& d) {
+                        d.mentesElott();
+                        d.mentve();
+                    },
+                    {"mentes elott: a tarolo", "mentes utan"}},
+        FigyeloEset{"drop", cella, [](TerkepDokumentum& d) { d.valtozasokElvetese(); }, {"elvetve"}}),
+    [](const auto& i) { return std::string(i.param.nev); });
+
+TEST(Dokumentum, ListenersHearInTheOrderAddedUntilRemoved) {
+    auto d = std::make_unique<TerkepDokumentum>();
+    std::vector<std::string> sorrend;
+    struct Nevvel : TerkepFigyelo {
+        std::vector<std::string>* sorrend;
+        std::string nev;
+        Nevvel(std::vector<std::string>* s, std::string n) : sorrend(s), nev(std::move(n)) {}
+        void terkepValtozott(const TerkepValtozasHir&) override { sorrend->push_back(nev); }
+    } a(&sorrend, "a"), b(&sorrend, "b");
+    d->figyeloHozzaadas(a);
+    d->figyeloHozzaadas(b);
+    d->figyeloHozzaadas(a); // once only
+    cella(*d);
+    d->figyeloEltavolitas(a);
+    cella(*d);
+    EXPECT_EQ(sorrend, (std::vector<std::string>{"a", "b", "b"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The recovery journal: what the document writes, what the next start makes of it, and every
 // way a journal ends.
 
+#include "NaplozottDokumentum.h"
 #include "TempMappa.h"
 #include "edit/core/TerkepDokumentum.h"
 #include "edit/core/TerkepNaplo.h"
@@ -18,7 +19,7 @@ using namespace vod;
 using vodteszt::irFajl;
 using vodteszt::olvasFajl;
 using vodteszt::TempMappa;
-using Eredmeny = TerkepDokumentum::NaploVizsgalat::Eredmeny;
+using Eredmeny = NaploVizsgalat::Eredmeny;
 
 namespace {
 
@@ -34,11 +35,10 @@ protected:
     std::filesystem::path elvetett(const char* nev = EloTerkepFajl) const { return ElvetettNaploUtvonal(terkep(nev)); }
 
     // A start of the program: the journal on, the map read from its file.
-    std::unique_ptr<TerkepDokumentum> inditas(const char* nev = EloTerkepFajl) {
-        auto d = std::make_unique<TerkepDokumentum>();
-        d->TerkepFajlNev = nev;
-        d->ClassicTerkep = std::string(nev) == ClassicTerkepFajl;
-        d->naploBekapcsolasa(mappa.utvonal(), [this](const std::string& h) { hibak.push_back(h); });
+    std::unique_ptr<vodteszt::NaplozottDokumentum> inditas(const char* nev = EloTerkepFajl) {
+        auto d = std::make_unique<vodteszt::NaplozottDokumentum>();
+        d->terkepValtas(std::string(nev) == ClassicTerkepFajl);
+        d->naplo.bekapcsolas(mappa.utvonal(), [this](const std::string& h) { hibak.push_back(h); });
         d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep(nev)); });
         return d;
     }
@@ -56,7 +56,7 @@ protected:
 
     void mentes(TerkepDokumentum& d) {
         d.mentesElott();
-        TerkepMentese(d.adat, terkep(d.TerkepFajlNev.c_str()));
+        TerkepMentese(d.adat, terkep(d.TerkepFajlNev().c_str()));
         d.mentve();
     }
 
@@ -76,7 +76,7 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
         if (vanFajl) mentettTerkep();
         const std::string eredeti = vanFajl ? olvasFajl(terkep()) : std::string();
         auto d = inditas();
-        EXPECT_EQ(d->naploVizsgalata().eredmeny, Eredmeny::Nincs);
+        EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
         EXPECT_FALSE(std::filesystem::exists(naplo())); // nothing changed, no journal
         ir(*d, 5, 6, 1);
         merge(*d, 3);
@@ -91,10 +91,10 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
         d.reset();
 
         auto uj = inditas();
-        const auto v = uj->naploVizsgalata();
+        const auto v = uj->naplo.vizsgalat();
         ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes);
         EXPECT_EQ(v.mezok, TerkepOsszevetes(uj->adat, memoria).mezok);
-        uj->naploAlkalmazasa();
+        uj->naplo.alkalmazas();
         EXPECT_TRUE(egyezik(uj->adat, memoria));
         EXPECT_TRUE(uj->TerkepValtozott());
         // The journal goes on from the recovered map.
@@ -102,8 +102,8 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
         const TerkepAdat memoria2(uj->adat);
         uj.reset();
         auto harmadik = inditas();
-        ASSERT_EQ(harmadik->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
-        harmadik->naploAlkalmazasa();
+        ASSERT_EQ(harmadik->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
+        harmadik->naplo.alkalmazas();
         EXPECT_TRUE(egyezik(harmadik->adat, memoria2));
         // One undo gives the map as its file holds it, and ends the journal.
         harmadik->visszavonas();
@@ -121,17 +121,17 @@ TEST_F(Naplo, ReplayGivesTheMapInMemoryAndIgenMakesItOneUndoStep) {
 TEST_F(Naplo, TheFirstRecordHoldsEveryDifferenceFromTheFile) {
     mentettTerkep();
     auto d = inditas();
-    d->naploVizsgalata();
+    d->naplo.vizsgalat();
     d->teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(3, 3).ismert = 1; }, {.szabaly = ValtozottSzabaly::Soha});
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     ir(*d, 4, 4, 1);
     const TerkepAdat memoria(d->adat);
     d.reset();
     auto uj = inditas();
-    const auto v = uj->naploVizsgalata();
+    const auto v = uj->naplo.vizsgalat();
     ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes);
     EXPECT_EQ(v.mezok, 2);
-    uj->naploAlkalmazasa();
+    uj->naplo.alkalmazas();
     EXPECT_TRUE(egyezik(uj->adat, memoria));
 }
 
@@ -139,7 +139,7 @@ TEST_F(Naplo, AReplacedMapFileIsNotPatched) {
     mentettTerkep();
     {
         auto d = inditas();
-        d->naploVizsgalata();
+        d->naplo.vizsgalat();
         ir(*d, 5, 6, 1);
     }
     TerkepAdat masik;
@@ -148,12 +148,12 @@ TEST_F(Naplo, AReplacedMapFileIsNotPatched) {
     const std::string fajl = olvasFajl(terkep());
     const std::string naploBajtjai = olvasFajl(naplo());
     auto d = inditas();
-    const auto v = d->naploVizsgalata();
+    const auto v = d->naplo.vizsgalat();
     EXPECT_EQ(v.eredmeny, Eredmeny::Elter);
     EXPECT_EQ(v.uzenet, "A térkép (vod.dat) megváltozott a napló (vod.dat.naplo) óta, ezért a napló nem "
                         "alkalmazható; félretettem: vod.dat.naplo.elvetett");
     irFajl(elvetett(), "egy régebbi"); // replaced by the new one
-    d->naploFelretetele();
+    d->naplo.felretetel();
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     EXPECT_EQ(olvasFajl(elvetett()), naploBajtjai);
     EXPECT_EQ(olvasFajl(terkep()), fajl);
@@ -166,14 +166,14 @@ TEST_F(Naplo, AReplacedMapFileIsNotPatched) {
 TEST_F(Naplo, ATornTailIsReplayedUpToTheLastWholeRecord) {
     mentettTerkep();
     auto d = inditas();
-    d->naploVizsgalata();
+    d->naplo.vizsgalat();
     ir(*d, 5, 6, 1);
     merge(*d, 9);
     TerkepAdat elotte(d->adat);
-    d->naploKiirasa();
+    d->naplo.kiiras();
     const std::size_t hatar = olvasFajl(naplo()).size();
     ir(*d, 20, 30, 1);
-    d->naploKiirasa();
+    d->naplo.kiiras();
     const std::string teljes = olvasFajl(naplo());
     ASSERT_EQ(teljes.size(), hatar + NaploRekordFej + NaploCellaHossz + NaploRekordVeg);
     TerkepAdat fajl;
@@ -209,7 +209,7 @@ public:
 TEST_P(NaploVege, EachWayLeavesNoJournal) {
     mentettTerkep();
     auto d = inditas();
-    d->naploVizsgalata();
+    d->naplo.vizsgalat();
     ir(*d, 5, 6, 1);
     merge(*d, 2);
     ASSERT_TRUE(std::filesystem::exists(naplo()));
@@ -237,19 +237,19 @@ TEST_F(Naplo, NemAtTheStartKeepsItAsideAndTheMapAsItsFileHoldsIt) {
     const std::string fajl = olvasFajl(terkep());
     {
         auto d = inditas();
-        d->naploVizsgalata();
+        d->naplo.vizsgalat();
         ir(*d, 5, 6, 1);
     }
     const std::string naploBajtjai = olvasFajl(naplo());
     auto d = inditas();
-    ASSERT_EQ(d->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
-    d->naploFelretetele();
+    ASSERT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
+    d->naplo.felretetel();
     EXPECT_EQ(olvasFajl(elvetett()), naploBajtjai);
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     EXPECT_EQ(d->adat.mezo(5, 6).ismert, 0);
     // Renamed back, it brings the question back.
     std::filesystem::rename(elvetett(), naplo());
-    EXPECT_EQ(inditas()->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
+    EXPECT_EQ(inditas()->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
     EXPECT_EQ(olvasFajl(terkep()), fajl);
 }
 
@@ -259,15 +259,15 @@ TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     mentettTerkep();
     {
         auto d = inditas();
-        d->naploVizsgalata();
+        d->naplo.vizsgalat();
         ir(*d, 5, 6, 1);
         ir(*d, 5, 6, 0); // the same bytes as the file, the flag still set
     }
-    EXPECT_EQ(inditas()->naploVizsgalata().eredmeny, Eredmeny::Nincs);
+    EXPECT_EQ(inditas()->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     {
         auto d = inditas();
-        d->naploVizsgalata();
+        d->naplo.vizsgalat();
         ir(*d, 5, 6, 1);
         d->mentesElott();
         TerkepMentese(d->adat, terkep());
@@ -275,7 +275,7 @@ TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     }
     ASSERT_TRUE(std::filesystem::exists(naplo()));
     auto d = inditas();
-    EXPECT_EQ(d->naploVizsgalata().eredmeny, Eredmeny::Nincs);
+    EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     EXPECT_FALSE(std::filesystem::exists(elvetett()));
     EXPECT_EQ(d->adat.mezo(5, 6).ismert, 1);
@@ -294,10 +294,10 @@ TEST_P(RosszNaplo, IsRefusedNamingTheFile) {
     mentettTerkep();
     GetParam().keszit(naplo());
     auto d = inditas();
-    const auto v = d->naploVizsgalata();
+    const auto v = d->naplo.vizsgalat();
     EXPECT_EQ(v.eredmeny, Eredmeny::Hibas);
     EXPECT_EQ(v.uzenet.rfind("vod.dat.naplo: ", 0), 0u) << v.uzenet;
-    d->naploFelretetele();
+    d->naplo.felretetel();
     EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(elvetett())), GetParam().felreteheto);
     EXPECT_EQ(!std::filesystem::exists(std::filesystem::symlink_status(naplo())), GetParam().felreteheto);
     EXPECT_FALSE(d->TerkepValtozott());
@@ -352,24 +352,23 @@ INSTANTIATE_TEST_SUITE_P(Naplo, RosszNaplo, ::testing::ValuesIn(rosszNaplok()),
 TEST_F(Naplo, TheClassicMapHasItsOwnJournal) {
     mentettTerkep();
     auto d = inditas();
-    d->naploVizsgalata();
+    d->naplo.vizsgalat();
     ir(*d, 5, 6, 1);
     mentes(*d);
     // The switch: the document now holds the Classic map.
-    d->TerkepFajlNev = ClassicTerkepFajl;
-    d->ClassicTerkep = true;
+    d->terkepValtas(true);
     d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep(ClassicTerkepFajl)); });
-    EXPECT_EQ(d->naploVizsgalata().eredmeny, Eredmeny::Nincs);
+    EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
     ir(*d, 7, 7, 1);
     EXPECT_TRUE(std::filesystem::exists(naplo(ClassicTerkepFajl)));
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     const TerkepAdat memoria(d->adat);
     d.reset(); // killed
     auto classic = inditas(ClassicTerkepFajl);
-    ASSERT_EQ(classic->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
-    classic->naploAlkalmazasa();
+    ASSERT_EQ(classic->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
+    classic->naplo.alkalmazas();
     EXPECT_TRUE(egyezik(classic->adat, memoria));
-    EXPECT_EQ(inditas()->naploVizsgalata().eredmeny, Eredmeny::Nincs);
+    EXPECT_EQ(inditas()->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
 }
 
 // Whole-map changes of many cells are full copies; the journal never passes its bound, and is
@@ -377,21 +376,21 @@ TEST_F(Naplo, TheClassicMapHasItsOwnJournal) {
 TEST_F(Naplo, ALongSessionStaysWithinTheBound) {
     mentettTerkep();
     auto d = inditas();
-    d->naploVizsgalata();
+    d->naplo.vizsgalat();
     for (int i = 1; i <= 9; ++i) {
         d->teljesValtoztatas([&](TerkepAdat& a, bool&) {
             for (int x = 0; x < Oszlopok; ++x)
                 for (int y = 0; y < Sorok; ++y) a.mezo(x, y).datum = static_cast<std::uint16_t>(i);
         });
         ir(*d, i, i, 1);
-        d->naploKiirasa();
+        d->naplo.kiiras();
         EXPECT_LE(std::filesystem::file_size(naplo()), NaploKorlat); // nine full copies would pass it
     }
     const TerkepAdat memoria(d->adat);
     d.reset(); // killed
     auto uj = inditas();
-    ASSERT_EQ(uj->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
-    uj->naploAlkalmazasa();
+    ASSERT_EQ(uj->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
+    uj->naplo.alkalmazas();
     EXPECT_TRUE(egyezik(uj->adat, memoria));
 }
 
@@ -401,7 +400,7 @@ TEST_F(Naplo, AJournalThatCannotBeWrittenIsOneMessage) {
     mentettTerkep();
     std::filesystem::create_directory(naplo()); // stands where the journal would go
     auto d = inditas();
-    d->naploFelretetele();
+    d->naplo.felretetel();
     ir(*d, 5, 6, 1);
     ir(*d, 5, 7, 1);
     ASSERT_EQ(hibak.size(), 1u);
@@ -413,8 +412,8 @@ TEST_F(Naplo, AJournalThatCannotBeWrittenIsOneMessage) {
     const TerkepAdat memoria(d->adat);
     d.reset(); // killed
     auto uj = inditas();
-    ASSERT_EQ(uj->naploVizsgalata().eredmeny, Eredmeny::Kerdes);
-    uj->naploAlkalmazasa();
+    ASSERT_EQ(uj->naplo.vizsgalat().eredmeny, Eredmeny::Kerdes);
+    uj->naplo.alkalmazas();
     EXPECT_TRUE(egyezik(uj->adat, memoria));
 }
 

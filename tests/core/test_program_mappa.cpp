@@ -93,8 +93,8 @@ TEST(ProgramMappa, TheClassicSettingFallsBackToTheLiveMapOnlyForTheWindowsRule) 
         NyitottMappa n;
         ProgramMappaMegnyitasa(n, m.utvonal(), {}, *dok);
         EXPECT_TRUE(n.classicHianyzik);
-        EXPECT_FALSE(dok->ClassicTerkep);
-        EXPECT_EQ(dok->TerkepFajlNev, "vod.dat");
+        EXPECT_FALSE(dok->ClassicTerkep());
+        EXPECT_EQ(dok->TerkepFajlNev(), "vod.dat");
         EXPECT_EQ(dok->adat.mezo(0, 0).terep, 1);
     }
     {
@@ -103,7 +103,7 @@ TEST(ProgramMappa, TheClassicSettingFallsBackToTheLiveMapOnlyForTheWindowsRule) 
         NyitottMappa n;
         ProgramMappaMegnyitasa(n, m.utvonal(), {.classic = true}, *dok);
         EXPECT_FALSE(n.classicHianyzik);
-        EXPECT_TRUE(dok->ClassicTerkep);
+        EXPECT_TRUE(dok->ClassicTerkep());
         EXPECT_EQ(dok->adat.mezo(0, 0).terep, 0);
     }
     terkepIras(m / "vod_classic.dat", 2);
@@ -122,7 +122,7 @@ TEST(ProgramMappa, TheClassicSettingFallsBackToTheLiveMapOnlyForTheWindowsRule) 
                                     lepesek.push_back(dok->adat.mezo(0, 0).terep == 2 ? "terkep" : "korai");
                                 }});
     EXPECT_EQ(lepesek, (std::vector<std::string>{"beallitasok", "felirat", "terkep"}));
-    EXPECT_TRUE(dok->ClassicTerkep);
+    EXPECT_TRUE(dok->ClassicTerkep());
     EXPECT_EQ(dok->adat.mezo(0, 0).terep, 2);
 }
 
@@ -207,11 +207,11 @@ TEST(ProgramMappa, AFolderAtTheMapsNameIsRefusedAndNotTakenForNoMap) {
     } catch (const VodHiba& h) {
         EXPECT_THAT(h.what(), ::testing::HasSubstr((m / ClassicTerkepFajl).string() + ": nem közönséges fájl"));
     }
-    EXPECT_FALSE(dok->ClassicTerkep);
-    EXPECT_EQ(dok->TerkepFajlNev, "vod.dat");
+    EXPECT_FALSE(dok->ClassicTerkep());
+    EXPECT_EQ(dok->TerkepFajlNev(), "vod.dat");
     EXPECT_FALSE(dok->betoltve());
     EXPECT_THROW(TerkepValasztas(m.utvonal(), *dok, true, true), VodHiba);
-    EXPECT_FALSE(dok->ClassicTerkep);
+    EXPECT_FALSE(dok->ClassicTerkep());
 }
 
 TEST(ProgramMappa, ASettingsFileTooLargeToBeRealIsRefusedOrForTheWindowGivesTheDefaults) {

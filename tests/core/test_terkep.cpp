@@ -176,7 +176,7 @@ TEST(Terkep, MissingFileLeavesTheStoreAlone) {
 TEST(Terkep, MissingFileIsAnEmptyMapAndItsSaveIsAFullFile) {
     TempMappa mappa;
     TesztTerkep terkep;
-    const std::string TerkepFajlNev = TerkepDokumentum().TerkepFajlNev; // the map a first start uses
+    const std::string TerkepFajlNev = TerkepDokumentum().TerkepFajlNev(); // the map a first start uses
     TerkepBetoltese(terkep.adat, mappa / TerkepFajlNev);
     EXPECT_TRUE(ugyanaz(tarolo(terkep.adat), std::string(TerkepBajtok, '\0')));
     TerkepMentese(terkep.adat, mappa / TerkepFajlNev);

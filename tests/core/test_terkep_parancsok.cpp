@@ -12,16 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 using namespace vod;
+using vodteszt::irFajl;
 
 namespace {
-
-void irFajl(const std::filesystem::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 // A document whose map, as loaded, is terkep.
 std::unique_ptr<TerkepDokumentum> dokumentum(const TerkepAdat& terkep) {

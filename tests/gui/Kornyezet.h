@@ -56,7 +56,7 @@ struct TMainTesztHozzaferes {
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
     // Waits until the journal's thread has written every record of the changes so far.
-    void naploKiirasa() { w.terkep.naploKiirasa(); }
+    void naploKiirasa() { w.naplo_.kiiras(); }
     Nevlista& nevlista;
     FlagTerkep& KodTerkep;
     Beallitasok& beallitasok; // with NagyTerkepMerete and the saved positions

@@ -6,6 +6,7 @@
 #include "edit/core/TerkepDokumentum.h"
 #include "edit/core/TerkepNaplo.h"
 #include "model/Terkep.h"
+#include "tests/core/NaplozottDokumentum.h"
 #include "tests/core/TempMappa.h"
 #include "tests/core/TesztTerkep.h"
 
@@ -53,10 +54,10 @@ struct Hely {
 
     // A window's edits, then a kill: its journal stays.
     void naploHagyasa() {
-        auto d = std::make_unique<TerkepDokumentum>();
-        d->naploBekapcsolasa(program.utvonal(), [](const std::string&) {});
+        auto d = std::make_unique<vodteszt::NaplozottDokumentum>();
+        d->naplo.bekapcsolas(program.utvonal(), [](const std::string&) {});
         d->betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, program / "vod.dat"); });
-        d->naploVizsgalata();
+        d->naplo.vizsgalat();
         d->cellaValtoztatas(7, 7, [](MezoRecord& m) { m.jelolt = 1; });
         d->teljesValtoztatas([](TerkepAdat& a, bool&) {
             for (int x = 0; x < Oszlopok; x += 100) a.mezo(x, 3).taj = 4;

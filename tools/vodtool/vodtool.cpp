@@ -3,6 +3,7 @@
 #include "tools/vodtool/vodtool.h"
 
 #include "edit/core/ProgramMappa.h"
+#include "edit/core/TerkepMentes.h"
 #include "edit/core/TerkepNaplo.h"
 
 #include "model/Beallitasok.h"
@@ -33,11 +34,30 @@ void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v) {
     k.sorKiirva = true;
 }
 
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes, const std::function<void()>& csereElott) {
-    if (k.probaFutas) return;
-    const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
-    const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n, csereElott);
+namespace {
+
+int mentesekSzama(const Kornyezet& k, int minMentes) {
+    return std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
+}
+
+void mentesUzenet(const std::string& uzenet) {
     if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
+}
+
+} // namespace
+
+void terkepIras(Kornyezet& k, int minMentes, const std::function<void()>& csereElott) {
+    if (k.probaFutas) return;
+    // The load has checked the map's name already; a restore loads no map and writes as it
+    // always has.
+    mentesUzenet(TerkepMentes(
+        k.terkep, k.konyvtar,
+        {.mentesek = mentesekSzama(k, minMentes), .fajlEllenorzes = false, .csereElott = csereElott}));
+}
+
+void importTerkepIras(const Kornyezet& k, const TerkepAdat& adat, const std::function<void()>& csereElott) {
+    if (k.probaFutas) return;
+    mentesUzenet(TerkepMenteseMentessel(adat, k.terkepFajl, mentesekSzama(k, 0), csereElott));
 }
 
 void NaploTiltas(const Kornyezet& k) {
@@ -166,7 +186,7 @@ int main(int argc, char** argv) {
                                 .terkep = it->terkepetBetolt, .classic = classic},
                                k.terkep);
         if (mappa.foglalt) throw VodHiba(mappaFoglaltUzenet(konyvtar));
-        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev;
+        k.terkepFajl = konyvtar / k.terkep.TerkepFajlNev();
         if (it->naplotTilt && !proba) NaploTiltas(k);
         it->futtat(k, parancsArg);
         // The change line goes out before the new map replaces the file: exit status 1 then
@@ -175,7 +195,7 @@ int main(int argc, char** argv) {
         const auto sorKiirasa = [&] {
             if (it->valtozasokat) valtozasSorKiirasa(k, k.valtozasok.value_or(TerkepValtozasok{}));
         };
-        if (it->terkepetIr) terkepIras(k, k.terkep.adat, 0, sorKiirasa);
+        if (it->terkepetIr) terkepIras(k, 0, sorKiirasa);
         sorKiirasa();
         if (k.irasUtan && !proba) k.irasUtan();
     } catch (const VodHiba& h) {

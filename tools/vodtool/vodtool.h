@@ -39,13 +39,15 @@ struct Kornyezet {
 // output stops the command with the map and its backups as they were.
 void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v);
 
-// Writes the map file, keeping the file it replaces as a backup (as many as [Main]
-// Biztonsagi_mentesek of DIR/vod.ini says, at least minMentes). A map equal to the file is not
-// written again and moves no backup. A backup that could not be made is a line on standard
-// error; the map is written all the same. csereElott: see TerkepMenteseMentessel. Writes
-// nothing with --dry-run.
-void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes = 0,
-                const std::function<void()>& csereElott = {});
+// Writes the document's map to the map file through the map's one save (TerkepMentes), keeping
+// the file it replaces as a backup (as many as [Main] Biztonsagi_mentesek of DIR/vod.ini says,
+// at least minMentes). A map equal to the file is not written again and moves no backup. A
+// backup that could not be made is a line on standard error; the map is written all the same.
+// csereElott: see TerkepMenteseMentessel. Writes nothing with --dry-run.
+void terkepIras(Kornyezet& k, int minMentes = 0, const std::function<void()>& csereElott = {});
+// The same for the map an import computes, written from inside its change, before the document
+// holds it (the import keeps its order of writes: see VhImport).
+void importTerkepIras(const Kornyezet& k, const TerkepAdat& adat, const std::function<void()>& csereElott);
 
 // Written with designated initializers, one field a line; a field left out keeps the value
 // given here (no arguments, the map not written back).

@@ -3,6 +3,7 @@
 
 #include "tools/vodtool/vodtool.h"
 
+#include "edit/core/TerkepMentes.h"
 #include "io/Demo.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -35,12 +36,13 @@ const VodtoolRegisztracio demoParancs(Parancs{
             const auto ini = k.konyvtar / "vod.ini";
             if (!fajlLetezik(ini)) {
                 Beallitasok b = DemoBeallitasok(k.terkep.adat, DemoKodok());
-                b.Classic = k.terkep.ClassicTerkep;
+                b.Classic = k.terkep.ClassicTerkep();
                 IniFajl f;
                 BeallitasokIrasa(f, b);
                 f.mentes(ini);
             }
-            TerkepMentese(k.terkep.adat, k.terkepFajl);
+            // The map's one save, which finds no file there: no backup to make.
+            TerkepMentes(k.terkep, k.konyvtar, {.fajlEllenorzes = false});
         }
     }});
 

@@ -6,6 +6,7 @@
 #include "model/Hiba.h"
 #include "model/Mentesek.h"
 
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -41,9 +42,9 @@ const VodtoolRegisztracio backupsParancs(Parancs{
         if (!std::cout) throw VodHiba("backups: a lista nem írható a szabványos kimenetre");
     }});
 
-// Not terkepetIr: the backup is loaded instead of the map, and written with room for every
-// backup there is, so the map it replaces becomes backup 1 and no backup is lost, whatever
-// the setting (the numbers move on by one).
+// Not terkepetIr: the backup is read instead of the map and put into the document, and written
+// with room for every backup there is, so the map it replaces becomes backup 1 and no backup
+// is lost, whatever the setting (the numbers move on by one).
 const VodtoolRegisztracio restoreParancs(Parancs{
     .sorrend = 110,
     .nev = "restore",
@@ -66,7 +67,9 @@ const VodtoolRegisztracio restoreParancs(Parancs{
             if (!std::cout) throw VodHiba("restore: az üzenet nem írható a szabványos kimenetre");
             return;
         }
-        terkepIras(k, adat, visszatoltesiMentesSzam(k.terkepFajl));
+        k.terkep.teljesValtoztatas(
+            [&](TerkepAdat& a, bool&) { std::memcpy(a.bajtok(), adat.bajtok(), TerkepBajtok); });
+        terkepIras(k, visszatoltesiMentesSzam(k.terkepFajl));
     }});
 
 } // namespace

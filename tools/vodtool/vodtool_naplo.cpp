@@ -4,8 +4,8 @@
 #include "tools/vodtool/vodtool.h"
 
 #include "edit/core/TerkepNaplo.h"
+#include "edit/core/TerkepNaplozas.h"
 #include "model/Fajl.h"
-#include "model/Hiba.h"
 
 namespace {
 
@@ -22,21 +22,8 @@ const VodtoolRegisztracio recoverParancs(Parancs{
     .terkepetIr = true,
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        const std::filesystem::path naplo = NaploUtvonal(k.terkepFajl);
-        const std::string terkepNev = utvonalSzoveg(k.terkepFajl.filename());
-        const std::string naploNev = utvonalSzoveg(naplo.filename());
-        TerkepAdat adat(k.terkep.adat);
-        const NaploOlvasas r = NaploFajlVisszajatszasa(naplo, FajlAzonosito(k.terkepFajl), adat);
-        switch (r.allapot) {
-        case NaploOlvasas::Allapot::Nincs: throw VodHiba(terkepNev + ": nincs napló");
-        case NaploOlvasas::Allapot::Hibas: throw VodHiba(naploNev + ": " + r.ok + ", ezért nem alkalmazom");
-        case NaploOlvasas::Allapot::Elter:
-            throw VodHiba("A térkép (" + terkepNev + ") megváltozott a napló (" + naploNev +
-                          ") óta, ezért a napló nem alkalmazható");
-        case NaploOlvasas::Allapot::Alkalmazva: break;
-        }
-        k.valtoztatas(HelyreallitasParancs(adat));
-        k.irasUtan = [naplo] { fajlTorles(naplo); };
+        k.valtozasok = NaploVisszaallitasa(k.terkep, k.terkepFajl);
+        k.irasUtan = [naplo = NaploUtvonal(k.terkepFajl)] { fajlTorles(naplo); };
     }});
 
 } // namespace

@@ -80,13 +80,13 @@ const VodtoolRegisztracio importParancs(Parancs{
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         // The map is written inside the import, between the error list's write and its
         // rename, so a failed map write leaves the old error list beside the old map. A dry
-        // run is the same import without the error list's file (and terkepIras writes
+        // run is the same import without the error list's file (and importTerkepIras writes
         // nothing then). The change line goes out before the new map replaces the file, as
         // for every command; the store a still holds the map before the import.
         auto f = VhImportFajlok::ProgramKonyvtarban(k.konyvtar);
         if (k.probaFutas) f.vhHiba.clear();
         k.valtoztatas(VhImportParancs(std::move(f), [&](const TerkepAdat& elotte, const TerkepAdat& uj) {
-            terkepIras(k, uj, 0, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(elotte, uj)); });
+            importTerkepIras(k, uj, [&] { valtozasSorKiirasa(k, TerkepOsszevetes(elotte, uj)); });
         }));
     }});
 
