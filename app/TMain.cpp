@@ -1,7 +1,7 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 #include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/ProgramMappa.h"
 #include "search/TKereses.h"

@@ -12,7 +12,7 @@
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
 #include "print/TKepMentes.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
 #include "view/core/AdatKor.h"

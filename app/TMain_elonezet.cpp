@@ -2,12 +2,12 @@
 // described in a window of its own, applied to the whole map, to the visible part only, or
 // dropped. While it is open the map does not change by any other command.
 
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 
 #include "edit/core/BeolvasztasElonezet.h"
 #include "model/Valtozasok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/TerkepKeret.h"
 #include "view/Vod.h"
 

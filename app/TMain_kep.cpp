@@ -4,7 +4,7 @@
 #include "app/TMain.h"
 #include "app/Telepites.h"
 
-#include "view/TerkepKep.h"
+#include "view/rajz/TerkepKep.h"
 #include "view/Vod.h"
 
 #include <QCoreApplication>

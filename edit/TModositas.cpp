@@ -4,7 +4,7 @@
 #include "model/Datum.h"
 #include "model/Nevlista.h"
 #include "view/Ablakok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/Szoveg.h"
 #include "view/core/RacsMeret.h"
 

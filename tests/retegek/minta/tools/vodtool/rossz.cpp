@@ -1,3 +1,3 @@
-// A tool includes no window code, not even of app/.
-#include "app/vodtool.h"
+// A tool includes no window code of any layer, app/ included.
+#include "tools/vodtool/vodtool.h"
 #include "app/Ablak.h" // elvart: eszkoz

@@ -1,3 +1,3 @@
-#include "view/TerkepKep.h"
+#include "view/rajz/TerkepKep.h"
 
 #include <png.h>
