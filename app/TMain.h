@@ -342,9 +342,7 @@ private:
     void PButton2Click();
     void PButton3Click();
 
-    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
-    void NyomtatoVizsgalat();        // the printer probe
-    void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
+    void NyomtatoVizsgalat(); // the printer probe
     void printPanelKeszites();
     void printPanelBezarasa();
 
