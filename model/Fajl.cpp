@@ -206,6 +206,20 @@ namespace {
 }
 } // namespace
 
+std::string detail::egeszFajlOlvasasa(std::uint64_t meret,
+                                     const std::function<std::size_t(char* p, std::size_t n)>& olvas) {
+    std::string adat;
+    std::size_t kesz = 0;
+    adat.resize(meret > 0 ? static_cast<std::size_t>(meret) + 1 : 65536);
+    for (;;) {
+        kesz += olvas(adat.data() + kesz, adat.size() - kesz);
+        if (kesz < adat.size()) break;
+        adat.resize(adat.size() * 2);
+    }
+    adat.resize(kesz);
+    return adat;
+}
+
 std::string fajlBeolvasas(const std::filesystem::path& fajl, std::uint64_t legfeljebb) {
     // Opened first, so that a missing or non-regular file gets the file layer's own message.
     const OlvasoFajl be(fajl);
