@@ -210,7 +210,7 @@ void TMain::FormCreate() {
     if (rendben)
         parancs([this] {
             VonalzoFrissites();                                       // 13
-            NevlistaBetoltese(nevlista, ProgramKonyvtar / "vod.lst"); // 14
+            NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl); // 14
             NagyTerkepRajzolas();                                     // 15
             inditasKesz_ = true;
         });
@@ -244,7 +244,7 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
 
 void TMain::BeallitasokMentese() {
     // Read the file again, so that what changed in it meanwhile and is not written stays.
-    IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
+    IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / BeallitasFajl);
     // What the window holds itself goes into the settings now: its rectangle, the grid
     // position, the overview and the map in use.
     beallitasok.Width = width();
@@ -259,7 +259,7 @@ void TMain::BeallitasokMentese() {
     beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
     beallitasok.Classic = terkep.ClassicTerkep;
     BeallitasokIrasa(ini, beallitasok);
-    ini.mentes(ProgramKonyvtar / "vod.ini");
+    ini.mentes(ProgramKonyvtar / BeallitasFajl);
 }
 
 void TMain::jelolesekFrissitese() {

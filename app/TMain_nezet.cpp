@@ -173,7 +173,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
 
 void TMain::VodDblClick() {
     if (!bemenet(Kapu::Terkep)) return; // the edit dialog
-    if (fajlLetezik(ProgramKonyvtar / "vod.lst") || !nevlista.ObjektumNevek.empty()) {
+    if (fajlLetezik(ProgramKonyvtar / NevlistaFajl) || !nevlista.ObjektumNevek.empty()) {
         if (cellaSzerkeszto) cellaSzerkeszto();
         return;
     }

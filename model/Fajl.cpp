@@ -4,6 +4,7 @@
 
 #include "model/Fajl.h"
 
+#include "model/FajlNevek.h"
 #include "model/Hiba.h"
 #include "model/Kod.h"
 #include "model/Mentesek.h"
@@ -71,8 +72,8 @@ std::filesystem::path ideiglenesFajlNev(const std::filesystem::path& cel, std::s
 bool programFajlNev(std::string_view nev) {
     // Who writes them: the window and vodtool (the maps, vod.ini, vod.txt), vodtool's demo
     // (vod.lst, the fog), missing (vod.lst.err), import (vh_hiba.txt), the backups.
-    constexpr std::string_view Nevek[] = {EloTerkepFajl, ClassicTerkepFajl, "vod.ini",     "vod.txt",
-                                          "vod.lst",     KodFajl,           "vod.lst.err", "vh_hiba.txt"};
+    constexpr std::string_view Nevek[] = {EloTerkepFajl, ClassicTerkepFajl, BeallitasFajl,  SzovegesFajl,
+                                          NevlistaFajl,  KodFajl,           HianyzoNevFajl, VhHibaFajl};
     for (std::string_view n : Nevek)
         if (nev == n) return true;
     for (std::string_view terkep : {std::string_view(EloTerkepFajl), std::string_view(ClassicTerkepFajl)}) {

@@ -6,6 +6,8 @@
 // model/Fajl.cpp holds what both systems share; model/platform/Fajl_posix.cpp and
 // Fajl_windows.cpp the calls of each, one of them chosen at build time.
 
+#include "model/FajlNevek.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -180,8 +182,6 @@ private:
     explicit MappaZar(std::intptr_t fd) : fd_(fd) {}
     std::intptr_t fd_ = -1; // descriptor or handle of the lock file; -1: none
 };
-
-inline constexpr const char* ZarFajl = "vod.lock";
 
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);

@@ -7,6 +7,7 @@
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
+#include "model/FajlNevek.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
 #include "model/Mentesek.h"
@@ -35,7 +36,7 @@ void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v) {
 
 void terkepIras(const Kornyezet& k, const TerkepAdat& adat, int minMentes, const std::function<void()>& csereElott) {
     if (k.probaFutas) return;
-    const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
+    const int n = std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / BeallitasFajl)));
     const std::string uzenet = TerkepMenteseMentessel(adat, k.terkepFajl, n, csereElott);
     if (!uzenet.empty()) std::cerr << "vodtool: " << uzenet << "\n";
 }
