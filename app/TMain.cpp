@@ -30,9 +30,6 @@ namespace vod::gui {
 namespace {
 
 
-// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
-// window's own screen), so a damaged file never opens a window larger than the screen or out
-// of reach; what is used here is what the close writes back.
 // Asked before unsaved changes would be lost: at close and before the Classic switch.
 QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
@@ -43,6 +40,9 @@ QString VisszaallitasKerdes(long mezok) {
         .arg(mezok);
 }
 
+// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
+// window's own screen), so a damaged file never opens a window larger than the screen or out
+// of reach; what is used here is what the close writes back.
 Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
     QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
     if (!kepernyo) kepernyo = ablak.screen();
