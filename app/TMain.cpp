@@ -161,12 +161,12 @@ bool TMain::mappaMegnyitas(bool& rendben) {
                                             parbeszed_->uzenet(this, QString::fromStdString(*n.beallitasokKihagyva),
                                                                Parbeszed::Fajta::Hiba);
                                         }
-                                        BeallitasokBetoltese(n.beallitasok); // 9
+                                        BeallitasokBetoltese(n.beallitasok);
                                     },
                                 .terkepValasztasUtan =
                                     [this](const NyitottMappa& n) {
                                         if (n.classicHianyzik) classicHianyUzenet();
-                                        felirat(); // 10
+                                        felirat();
                                         naploBekapcsolasa();
                                     },
                                 // Right after the map, so that the overview and the status line
@@ -183,9 +183,10 @@ bool TMain::mappaMegnyitas(bool& rendben) {
 }
 
 void TMain::FormCreate() {
-    NyomtatoVizsgalat(); // 1
-    // 2. ProgramKonyvtar came with the start-up data.
-    // 3.-4. The switches.
+    // The printer probe first; ProgramKonyvtar came with the start-up data.
+    NyomtatoVizsgalat();
+    // The switches: without MOD the cell-changing items are hidden, without FULL the file items
+    // of the dump, the checks, the import and the cell copy and paste.
     if (!kapcsolo("MOD")) {
         for (const char* nev : {"Modositas01", "Modositas02", "Modositas03"}) {
             engedelyez(QString::fromLatin1(nev), false);
@@ -195,23 +196,24 @@ void TMain::FormCreate() {
     if (!kapcsolo("FULL"))
         for (const char* nev : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"})
             menuPont(QString::fromLatin1(nev))->setVisible(false);
-    // 5. Map flags and the cell clipboard.
+    // The map flags and the cell clipboard.
     ElsoAktivalas = true;
     terkep.ClassicTerkep = false;
     terkep.TerkepFajlNev = EloTerkepFajl;
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
-    // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
+    // The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
     // One holder per program folder: a second window on it reads and writes no file. The
-    // settings, the caption, the map and the fog (9-12) come with the folder; an error skips
-    // every later step, and the window still opens with what was set up.
+    // settings, the caption, the map and the fog come with the folder; an error skips every
+    // later step, and the window still opens with what was set up. Then the rulers, the name
+    // list and the overview picture.
     bool rendben = false;
     if (!mappaMegnyitas(rendben)) return;
     if (rendben)
         parancs([this] {
-            VonalzoFrissites();                                       // 13
-            NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl); // 14
-            NagyTerkepRajzolas();                                     // 15
+            VonalzoFrissites();
+            NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl);
+            NagyTerkepRajzolas();
             inditasKesz_ = true;
         });
     TeljesRacsUjrarajzolas();
