@@ -11,8 +11,8 @@
 // The core (model/, io/ and every core/ subfolder) includes only the core, no Qt, and outside
 // model/platform/ only standard headers. The tools (tools/: vodtool and vodpng) include the core
 // and the painting library, no window code. The painting library (view/rajz/) is linked without
-// the widgets, so it includes only the core and itself. No program
-// file includes <latch>, <barrier> or <semaphore> (their waits hang on Windows).
+// the widgets, so it includes only the core and itself. No program file includes <latch>,
+// <barrier> or <semaphore> (their waits hang on Windows).
 //
 // Every #include is read, whatever #if it stands under: a branch built only on another system
 // must keep the layers too. Comments, string literals and raw strings are skipped, so an include
