@@ -117,6 +117,7 @@ std::vector<MentesElteres> mentesekElteressel(const std::filesystem::path& terke
             TerkepBetoltese(mentes, mentesFajl(terkepFajl, e.mentes.szam));
             e.elteroMezok = TerkepOsszevetes(terkep, mentes).mezok;
         } catch (const VodHiba&) {
+            // Said in its line as unreadable; loading it gives the whole message.
         }
         lista.push_back(std::move(e));
     }
