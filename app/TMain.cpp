@@ -1,7 +1,7 @@
 // Start-up, settings, caption and shut-down of the main window.
 
 #include "app/TMain.h"
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 #include "edit/core/BeolvasztasElonezet.h"
 #include "edit/core/ProgramMappa.h"
 #include "edit/core/TerkepMentes.h"
@@ -31,9 +31,6 @@ namespace vod::gui {
 namespace {
 
 
-// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
-// window's own screen), so a damaged file never opens a window larger than the screen or out
-// of reach; what is used here is what the close writes back.
 // Asked before unsaved changes would be lost: at close and before the Classic switch.
 QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
@@ -44,6 +41,9 @@ QString VisszaallitasKerdes(long mezok) {
         .arg(mezok);
 }
 
+// The rectangle from vod.ini on the screen whose area holds its top-left corner (else the
+// window's own screen), so a damaged file never opens a window larger than the screen or out
+// of reach; what is used here is what the close writes back.
 Teglalap kepernyohozIgazitas(const QWidget& ablak, Teglalap kert) {
     QScreen* kepernyo = QGuiApplication::screenAt(QPoint(kert.x, kert.y));
     if (!kepernyo) kepernyo = ablak.screen();
@@ -162,12 +162,12 @@ bool TMain::mappaMegnyitas(bool& rendben) {
                                             parbeszed_->uzenet(this, QString::fromStdString(*n.beallitasokKihagyva),
                                                                Parbeszed::Fajta::Hiba);
                                         }
-                                        BeallitasokBetoltese(n.beallitasok); // 9
+                                        BeallitasokBetoltese(n.beallitasok);
                                     },
                                 .terkepValasztasUtan =
                                     [this](const NyitottMappa& n) {
                                         if (n.classicHianyzik) classicHianyUzenet();
-                                        felirat(); // 10
+                                        felirat();
                                         naploBekapcsolasa();
                                     },
                                 // Right after the map, so that the overview and the status line
@@ -184,9 +184,10 @@ bool TMain::mappaMegnyitas(bool& rendben) {
 }
 
 void TMain::FormCreate() {
-    NyomtatoVizsgalat(); // 1
-    // 2. ProgramKonyvtar came with the start-up data.
-    // 3.-4. The switches.
+    // The printer probe first; ProgramKonyvtar came with the start-up data.
+    NyomtatoVizsgalat();
+    // The switches: without MOD the cell-changing items are hidden, without FULL the file items
+    // of the dump, the checks, the import and the cell copy and paste.
     if (!kapcsolo("MOD")) {
         for (const char* nev : {"Modositas01", "Modositas02", "Modositas03"}) {
             engedelyez(QString::fromLatin1(nev), false);
@@ -196,21 +197,22 @@ void TMain::FormCreate() {
     if (!kapcsolo("FULL"))
         for (const char* nev : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"})
             menuPont(QString::fromLatin1(nev))->setVisible(false);
-    // 5. Map flags and the cell clipboard.
+    // The map flags and the cell clipboard.
     ElsoAktivalas = true;
     MezoVagolap = MezoRecord{};
     MezoVagolapTele = false;
-    // 6.-8. The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
+    // The grid at (0, 0); the ruler labels and the side-panel rows came with the frame.
     // One holder per program folder: a second window on it reads and writes no file. The
-    // settings, the caption, the map and the fog (9-12) come with the folder; an error skips
-    // every later step, and the window still opens with what was set up.
+    // settings, the caption, the map and the fog come with the folder; an error skips every
+    // later step, and the window still opens with what was set up. Then the rulers, the name
+    // list and the overview picture.
     bool rendben = false;
     if (!mappaMegnyitas(rendben)) return;
     if (rendben)
         parancs([this] {
-            VonalzoFrissites();                                       // 13
-            NevlistaBetoltese(nevlista, ProgramKonyvtar / "vod.lst"); // 14
-            NagyTerkepRajzolas();                                     // 15
+            VonalzoFrissites();
+            NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl);
+            NagyTerkepRajzolas();
             inditasKesz_ = true;
         });
     TeljesRacsUjrarajzolas();
@@ -243,7 +245,7 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
 
 void TMain::BeallitasokMentese() {
     // Read the file again, so that what changed in it meanwhile and is not written stays.
-    IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / "vod.ini");
+    IniFajl ini = IniFajl::betoltes(ProgramKonyvtar / BeallitasFajl);
     // What the window holds itself goes into the settings now: its rectangle, the grid
     // position, the overview and the map in use.
     beallitasok.Width = width();
@@ -258,7 +260,7 @@ void TMain::BeallitasokMentese() {
     beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
     beallitasok.Classic = terkep.ClassicTerkep();
     BeallitasokIrasa(ini, beallitasok);
-    ini.mentes(ProgramKonyvtar / "vod.ini");
+    ini.mentes(ProgramKonyvtar / BeallitasFajl);
 }
 
 void TMain::jelolesekFrissitese() {

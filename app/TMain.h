@@ -13,7 +13,7 @@
 #include "model/Terkep.h"
 #include "print/NyomtatasiKepek.h"
 #include "print/TKepMentes.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
 #include "view/core/AdatKor.h"
@@ -342,9 +342,7 @@ private:
     void PButton2Click();
     void PButton3Click();
 
-    void KepNagyitas(QImage& kep, int w, int h); // enlarges by NyomtatasiSzorzo from its present state
-    void NyomtatoVizsgalat();        // the printer probe
-    void nyomtatasiKepekNagyitasa(); // every print picture, in the probe's order
+    void NyomtatoVizsgalat(); // the printer probe
     void printPanelKeszites();
     void printPanelBezarasa();
 

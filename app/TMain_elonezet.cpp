@@ -3,12 +3,12 @@
 // dropped. While it is open the map does not change by any other command.
 
 #include "app/MenuTabla.h"
-#include "app/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
+#include "edit/TBeolvasztasElonezet.h"
 
 #include "edit/core/BeolvasztasElonezet.h"
 #include "model/Valtozasok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/TerkepKeret.h"
 #include "view/Vod.h"
 

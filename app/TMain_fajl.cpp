@@ -75,30 +75,24 @@ void TMain::beolvasztas(int W) {
 
 void TMain::File30Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    const auto lista = mentesekListaja(terkepUtvonal());
+    // Each line says how far the backup is from the map in memory.
+    const auto lista = mentesekElteressel(terkepUtvonal(), terkep.adat);
     if (lista.empty()) {
         parbeszed_->uzenet(this, QStringLiteral("Nincs biztonsági mentés (%1).")
                                      .arg(QString::fromStdString(utvonalSzoveg(mentesFajl(terkepUtvonal(), 1)))));
         return;
     }
-    // Each line says how far the backup is from the map in memory; one store serves them all.
     QStringList sorok;
-    TerkepAdat mentes;
-    for (const auto& m : lista) {
-        QString elteres;
-        try {
-            TerkepBetoltese(mentes, mentesFajl(terkepUtvonal(), m.szam));
-            elteres = QStringLiteral("%1 mező eltér").arg(TerkepOsszevetes(terkep.adat, mentes).mezok);
-        } catch (const VodHiba&) {
-            // Said in its line; choosing it shows the whole message.
-            elteres = QStringLiteral("nem olvasható");
-        }
-        sorok << QStringLiteral("%1. %2 (%3)").arg(m.szam).arg(QString::fromStdString(m.ido), elteres);
-    }
+    for (const auto& m : lista)
+        sorok << QStringLiteral("%1. %2 (%3)")
+                     .arg(m.mentes.szam)
+                     .arg(QString::fromStdString(m.mentes.ido), QString::fromStdString(elteresSzoveg(m)));
     const auto valasztott = parbeszed_->valasztas(this, QStringLiteral("Biztonsági mentés visszatöltése"),
                                                   QStringLiteral("A térkép helyére töltendő mentés:"), sorok);
     if (!valasztott) return;
-    const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].szam);
+    const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].mentes.szam);
+    // A backup that could not be read shows its whole message here.
+    TerkepAdat mentes;
     if (!parancs([&] { TerkepBetoltese(mentes, fajl); })) return;
     terkepCsere(std::move(mentes));
 }

@@ -4,7 +4,7 @@
 #include "app/TMain.h"
 #include "app/Telepites.h"
 
-#include "view/TerkepKep.h"
+#include "view/rajz/TerkepKep.h"
 #include "view/Vod.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ void TMain::File24Click() {
     const std::optional<KepMentesValasztas> v = kepMentesKerdes ? kepMentesKerdes() : TKepMentes::kerdez(this);
     if (!v) return;
     const auto nev = parbeszed_->mentes(this, QStringLiteral("PNG kép (*.png)|*.png"),
-                                        QString::fromStdU16String((ProgramKonyvtar / "vod.png").u16string()));
+                                        QString::fromStdU16String((ProgramKonyvtar / KepFajl).u16string()));
     if (!nev) return;
     TerkepKepKeres k;
     k.meret = v->meret;

@@ -1,7 +1,7 @@
 // The main menu and the shortcut dispatcher, both built from the menu table.
 
 #include "app/MenuTabla.h"
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 #include "view/Vod.h"
 

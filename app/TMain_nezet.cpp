@@ -69,7 +69,7 @@ void TMain::FormResize() {
     }
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
 
-    // 1.-3. Whole cells only; the last grid line falls outside.
+    // The grid: whole cells only; the last grid line falls outside.
     const int gw = std::max(0, (TerkepPanel->width() / Racs) * Racs - 1);
     const int gh = std::max(0, (TerkepPanel->height() / Racs) * Racs - 1);
     TerkepBevel->setGeometry(0, 0, gw + 2, gh + 2);
@@ -78,11 +78,11 @@ void TMain::FormResize() {
     LathatoSorok = static_cast<std::uint8_t>((gh + 1) / Racs);
     Vod_->setLapozasOszlopok(LathatoOszlopok);
     const int V = LathatoOszlopok, Hs = LathatoSorok;
-    // 4. Rulers for whole visible columns and rows only.
+    // Rulers for whole visible columns and rows only.
     if (isVisible()) Fopanel->vonalzokLathatosaga(V, Hs);
-    // 5. The view stays on the map.
+    // The view stays on the map.
     NezetKorlatAlkalmazas();
-    // 6.
+    // The rulers' numbers and the cursor for the new size.
     VonalzoFrissites();
     KurzorFrissites();
 }
@@ -165,7 +165,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
 
 void TMain::VodDblClick() {
     if (!bemenet(Kapu::Terkep)) return; // the edit dialog
-    if (fajlLetezik(ProgramKonyvtar / "vod.lst") || !nevlista.ObjektumNevek.empty()) {
+    if (fajlLetezik(ProgramKonyvtar / NevlistaFajl) || !nevlista.ObjektumNevek.empty()) {
         if (cellaSzerkeszto) cellaSzerkeszto();
         return;
     }

@@ -1,5 +1,5 @@
-// Printing: the printer probe, the enlargement of the print pictures, the print panel and
-// the printing of the map section that starts at the grid's top-left visible cell.
+// Printing: the printer probe, the print panel and the printing of the map section that
+// starts at the grid's top-left visible cell.
 
 #include "app/TMain.h"
 
@@ -30,26 +30,10 @@ void TMain::NyomtatoVizsgalat() {
     if (!VanNyomtato) return;
     try {
         NyomtatasiSzorzo = SzorzoFelbontasbol(nyomtato_->vizszintesDpi());
-        nyomtatasiKepekNagyitasa();
+        nyomtatasiKepekNagyitasa(PrintKepPanel, NyomtatasiSzorzo);
     } catch (const std::exception&) {
         // The pictures keep the size they had; printing still works, only smaller.
     }
-}
-
-void TMain::KepNagyitas(QImage& kep, int w, int h) {
-    const int s = NyomtatasiSzorzo;
-    PrintKepPanel.PS = kep.copy();
-    // Nearest neighbour keeps the picture pure black and white at any factor.
-    kep = PrintKepPanel.PS.scaled(w * s, h * s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (kep.format() != QImage::Format_Mono) kep = kep.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-}
-
-void TMain::nyomtatasiKepekNagyitasa() {
-    NyomtatasiKepek& k = PrintKepPanel;
-    for (QImage& kep : k.PKep) KepNagyitas(kep, PKepMeret, PKepMeret);
-    for (std::size_t c = 1; c < k.PKomp.size(); ++c) KepNagyitas(k.PKomp[c], PKompW, PKompH);
-    KepNagyitas(k.PIsmert, PIsmertMeret, PIsmertMeret);
-    for (QImage& kep : k.PSzam) KepNagyitas(kep, PSzamW, PSzamH);
 }
 
 void TMain::Terkep04Click() {
@@ -75,7 +59,7 @@ void TMain::PButton3Click() {
         PrintPanel->kepekBeallitasa();
         const int dpi = nyomtato_->vizszintesDpi();
         NyomtatasiSzorzo = SzorzoFelbontasbol(dpi);
-        nyomtatasiKepekNagyitasa();
+        nyomtatasiKepekNagyitasa(PrintKepPanel, NyomtatasiSzorzo);
         PrintPanel->felbontasMutatasa(dpi);
         PrintPanel->nyomtatoMutatasa(nyomtato_->nev());
     });

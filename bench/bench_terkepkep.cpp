@@ -9,9 +9,9 @@
 
 #include "bench/BenchMappa.h"
 #include "model/Terkep.h"
-#include "view/Kepek.h"
-#include "view/MezoRajzolas.h"
-#include "view/TerkepKep.h"
+#include "view/rajz/Kepek.h"
+#include "view/rajz/MezoRajzolas.h"
+#include "view/rajz/TerkepKep.h"
 
 #include <png.h>
 

@@ -4,7 +4,7 @@
 #include "model/Datum.h"
 #include "model/Nevlista.h"
 #include "view/Ablakok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/Szoveg.h"
 #include "view/core/RacsMeret.h"
 
@@ -88,7 +88,7 @@ void TModositas::FormCreate() {
     Val3 = felirat(this, "Val3", QStringLiteral("Tájegység neve:"), 227, 8, 95, 13);
     Label1 = felirat(this, "Label1", QStringLiteral("Mezőn lévő tereptárgy / szörnyfészek"), 9, 230, 214, 13);
 
-    // 1. The terrain tiles, a 5 x 5 block.
+    // The terrain tiles, a 5 x 5 block.
     for (int j = 0; j < 25; ++j) {
         auto* t = new Csempe(this);
         t->setObjectName(QStringLiteral("MT%1").arg(j));
@@ -98,7 +98,8 @@ void TModositas::FormCreate() {
         csempe(j, false);
     }
 
-    // 2.-3. The slots: left column 1..10, right column 11..20.
+    // The object slots, each a category and a number list: left column 1..10, right column
+    // 11..20.
     const auto& nevek = KategoriaRovidNevek();
     for (int i = 1; i <= 20; ++i) {
         const int x = 300 * ((i - 1) / 10), y = 250 + 24 * ((i - 1) % 10);
@@ -110,7 +111,7 @@ void TModositas::FormCreate() {
         KS[i] = lista(this, QStringLiteral("KS%1").arg(i), 125 + x, y, 177);
     }
 
-    // 4. The region list, built once: the name list does not change during the run.
+    // The region list, built once: the name list does not change during the run.
     KT = lista(this, QStringLiteral("KT"), 227, 24, 201);
     const ValasztoLista taj = TajLista(*k_.nevlista);
     tajTetelek_ = taj.tetelek;
@@ -183,17 +184,17 @@ void TModositas::showEvent(QShowEvent* e) {
 }
 
 void TModositas::FormShow() {
-    // 1. Centred over the main window.
+    // Centred over the main window.
     kozepreFolott();
 
     const HelyesMezo h = k_.kurzorMezo();
     const MezoRecord& m = h.mezo;
-    // 2. A terrain above 24 has no tile: none blinks, and OK gives the terrain back unchanged.
+    // The cell's terrain; one above 24 has no tile: none blinks, and OK gives it back unchanged.
     ValasztottTerep = m.terep;
     for (int j = 0; j < 25; ++j) csempe(j, false);
     Timer->start();
 
-    // 3. A category above 17 has no item: the slot shows none and OK leaves it as it is.
+    // The slots; a category above 17 has no item: the slot shows none and OK leaves it as it is.
     for (int i = 1; i <= 20; ++i) {
         const ObjektumSlot& s = m.slotok[i - 1];
         if (s.kategoria <= KategoriakSzama) {
@@ -205,10 +206,10 @@ void TModositas::FormShow() {
         }
     }
 
-    // 4. Item 0 ("nincs tájegység") unless an item begins with the cell's region id.
+    // The region: item 0 ("nincs tájegység") unless an item begins with the cell's region id.
     KT->setCurrentIndex(TetelSzamSzerint(tajTetelek_, m.taj));
 
-    // 5. The known flag, with its text.
+    // The known flag, with its text.
     VIsmert->setChecked(m.ismert != 0);
     VIsmertClick();
     KT->setFocus();

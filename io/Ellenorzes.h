@@ -13,9 +13,6 @@
 
 namespace vod {
 
-inline constexpr const char* JatekKodosFajl = "vod.txt";
-inline constexpr const char* HianyzoNevFajl = "vod.lst.err";
-
 // An object in the game's coding: the record kind letter (T, E, S, O, L, R, C) and the code.
 struct JatekKod {
     char tipus;

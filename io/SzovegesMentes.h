@@ -10,9 +10,6 @@
 
 namespace vod {
 
-// The name of the dump (and of the per-cell listing) in the program folder.
-inline constexpr const char* SzovegesFajl = "vod.txt";
-
 // The dump as the bytes of the file: for every cell, column 0..839, row 0..127, the lines
 // TEREP, DATUM, TAJ, ISMERT, JELOLT and one OBJEKTUM line per used slot, each with the
 // column in 3 and the row in 4 characters in front, CR LF after. An empty map gives "".

@@ -2,6 +2,7 @@
 
 #include "io/KimenetPuffer.h"
 #include "model/Fajl.h"
+#include "model/FajlNevek.h"
 
 #include <array>
 
@@ -105,8 +106,8 @@ std::vector<std::string> nevTablaBeolvasas(SzovegOlvaso* be) {
 } // namespace
 
 VhImportFajlok VhImportFajlok::ProgramKonyvtarban(const std::filesystem::path& programKonyvtar) {
-    return {programKonyvtar / "vod.lst", programKonyvtar / "_qor.csv",
-            programKonyvtar / "vh.txt", programKonyvtar / "vh_hiba.txt"};
+    return {programKonyvtar / NevlistaFajl, programKonyvtar / QorFajl, programKonyvtar / VhFajl,
+            programKonyvtar / VhHibaFajl};
 }
 
 KodLista KodListaBeolvasas(SzovegOlvaso& be) {

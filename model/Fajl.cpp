@@ -4,6 +4,7 @@
 
 #include "model/Fajl.h"
 
+#include "model/FajlNevek.h"
 #include "model/Hiba.h"
 #include "model/Kod.h"
 #include "model/Mentesek.h"
@@ -71,8 +72,8 @@ std::filesystem::path ideiglenesFajlNev(const std::filesystem::path& cel, std::s
 bool programFajlNev(std::string_view nev) {
     // Who writes them: the window and vodtool (the maps, vod.ini, vod.txt), vodtool's demo
     // (vod.lst, the fog), missing (vod.lst.err), import (vh_hiba.txt), the backups.
-    constexpr std::string_view Nevek[] = {EloTerkepFajl, ClassicTerkepFajl, "vod.ini",     "vod.txt",
-                                          "vod.lst",     KodFajl,           "vod.lst.err", "vh_hiba.txt"};
+    constexpr std::string_view Nevek[] = {EloTerkepFajl, ClassicTerkepFajl, BeallitasFajl,  SzovegesFajl,
+                                          NevlistaFajl,  KodFajl,           HianyzoNevFajl, VhHibaFajl};
     for (std::string_view n : Nevek)
         if (nev == n) return true;
     for (std::string_view terkep : {std::string_view(EloTerkepFajl), std::string_view(ClassicTerkepFajl)}) {
@@ -205,6 +206,20 @@ namespace {
                       std::to_string(legfeljebb) + " bájtos lehet, ezért nem olvasom be");
 }
 } // namespace
+
+std::string detail::egeszFajlOlvasasa(std::uint64_t meret,
+                                     const std::function<std::size_t(char* p, std::size_t n)>& olvas) {
+    std::string adat;
+    std::size_t kesz = 0;
+    adat.resize(meret > 0 ? static_cast<std::size_t>(meret) + 1 : 65536);
+    for (;;) {
+        kesz += olvas(adat.data() + kesz, adat.size() - kesz);
+        if (kesz < adat.size()) break;
+        adat.resize(adat.size() * 2);
+    }
+    adat.resize(kesz);
+    return adat;
+}
 
 std::string fajlBeolvasas(const std::filesystem::path& fajl, std::uint64_t legfeljebb) {
     // Opened first, so that a missing or non-regular file gets the file layer's own message.

@@ -6,6 +6,8 @@
 // model/Fajl.cpp holds what both systems share; model/platform/Fajl_posix.cpp and
 // Fajl_windows.cpp the calls of each, one of them chosen at build time.
 
+#include "model/FajlNevek.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -181,8 +183,6 @@ private:
     std::intptr_t fd_ = -1; // descriptor or handle of the lock file; -1: none
 };
 
-inline constexpr const char* ZarFajl = "vod.lock";
-
 // The message for a folder whose lock another holder has.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 
@@ -261,6 +261,10 @@ void ideiglenesekTorleseMappaban(const std::filesystem::path& mappa,
                                  const std::function<bool(std::string_view)>& torolheto);
 // The file a write of fajl replaces, as AtomikusIras finds it (links followed).
 std::filesystem::path irasCelja(const std::filesystem::path& fajl);
+// The whole of an open file whose size the system gave as meret (0 when it gave none), read
+// through olvas (up to n bytes into p; how many came, fewer only at the end): one byte more
+// than the size to see the end, and a file that grows meanwhile read on in doubling steps.
+std::string egeszFajlOlvasasa(std::uint64_t meret, const std::function<std::size_t(char* p, std::size_t n)>& olvas);
 // For the tests of the exclusive create only: while set, the given function makes the random
 // parts of the temporary names in place of the generator, so that a test can plant a file or
 // a link at the very name a write is about to take. An empty function restores the generator.

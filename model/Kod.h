@@ -11,7 +11,6 @@ namespace vod {
 inline constexpr int KodOszlop = 672;
 inline constexpr int KodSor = 44;
 inline constexpr int KodMeret = 40;
-inline constexpr const char* KodFajl = "vod_eletsik_kod.dat";
 
 // Zeroes the plane, then reads the first 1,600 bytes of the file into it. A shorter file
 // leaves the plane all zero and throws VodHiba.

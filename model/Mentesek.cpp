@@ -5,6 +5,7 @@
 #include "model/Datum.h"
 #include "model/Fajl.h"
 #include "model/Hiba.h"
+#include "model/Valtozasok.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +105,27 @@ std::vector<MentesAdat> mentesekListaja(const std::filesystem::path& terkepFajl)
     for (int k = 1; k <= MaxMentesSzam; ++k)
         if (auto a = fajlAllapot(mentesFajl(terkepFajl, k))) lista.push_back({k, a->meret, helyiIdoSzoveg(a->modositas)});
     return lista;
+}
+
+std::vector<MentesElteres> mentesekElteressel(const std::filesystem::path& terkepFajl, const TerkepAdat& terkep) {
+    std::vector<MentesElteres> lista;
+    // One store serves every backup.
+    TerkepAdat mentes;
+    for (MentesAdat& m : mentesekListaja(terkepFajl)) {
+        MentesElteres e{std::move(m), std::nullopt};
+        try {
+            TerkepBetoltese(mentes, mentesFajl(terkepFajl, e.mentes.szam));
+            e.elteroMezok = TerkepOsszevetes(terkep, mentes).mezok;
+        } catch (const VodHiba&) {
+            // Said in its line as unreadable; loading it gives the whole message.
+        }
+        lista.push_back(std::move(e));
+    }
+    return lista;
+}
+
+std::string elteresSzoveg(const MentesElteres& m) {
+    return m.elteroMezok ? std::to_string(*m.elteroMezok) + " mező eltér" : "nem olvasható";
 }
 
 } // namespace vod

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,18 @@ struct MentesAdat {
 };
 // The backups there are, by number (gaps left out).
 std::vector<MentesAdat> mentesekListaja(const std::filesystem::path& terkepFajl);
+
+// A backup with how far it is from a map: the cells whose bytes differ, or none when the
+// backup cannot be read as a map (choosing it to load says why).
+struct MentesElteres {
+    MentesAdat mentes;
+    std::optional<long> elteroMezok;
+};
+// The backups there are, as mentesekListaja lists them, each compared with terkep; the window
+// compares them with the map in memory, vodtool with the map file.
+std::vector<MentesElteres> mentesekElteressel(const std::filesystem::path& terkepFajl, const TerkepAdat& terkep);
+// The words of the comparison as both show them: "3 mező eltér", or "nem olvasható".
+std::string elteresSzoveg(const MentesElteres& m);
 
 // "YYYY.MM.DD. HH:MM:SS" in local time.
 std::string helyiIdoSzoveg(std::int64_t masodperc);

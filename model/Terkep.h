@@ -2,6 +2,7 @@
 // The map store TerkepAdat, its flag planes, the names of the two map files, and the map
 // file's load and save.
 
+#include "model/FajlNevek.h"
 #include "model/MezoRecord.h"
 
 #include <array>
@@ -49,9 +50,6 @@ struct FlagTerkep {
     }
     void nullazas() { flagek.fill(0); }
 };
-
-inline constexpr const char* EloTerkepFajl = "vod.dat";
-inline constexpr const char* ClassicTerkepFajl = "vod_classic.dat";
 
 // Throws VodHiba when something other than a regular file stands at the map's name (a
 // folder, a FIFO, a device): no map is read from it and none is saved in its place.

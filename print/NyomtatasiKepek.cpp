@@ -28,6 +28,13 @@ void csik(std::array<QImage, N>& ki, std::size_t elso, const char* nev, int w, i
     }
 }
 
+// One picture to w * s by h * s, through the scratch copy.
+void nagyitas(QImage& kep, QImage& masolat, int w, int h, int s) {
+    masolat = kep.copy();
+    kep = masolat.scaled(w * s, h * s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (kep.format() != QImage::Format_Mono) kep = kep.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
 } // namespace
 
 NyomtatasiKepek nyomtatasiKepekBetoltese() {
@@ -40,6 +47,13 @@ NyomtatasiKepek nyomtatasiKepekBetoltese() {
     csik(ismert, 0, "PIsmert", PIsmertMeret, PIsmertMeret);
     k.PIsmert = ismert[0];
     return k;
+}
+
+void nyomtatasiKepekNagyitasa(NyomtatasiKepek& k, int szorzo) {
+    for (QImage& kep : k.PKep) nagyitas(kep, k.PS, PKepMeret, PKepMeret, szorzo);
+    for (std::size_t c = 1; c < k.PKomp.size(); ++c) nagyitas(k.PKomp[c], k.PS, PKompW, PKompH, szorzo);
+    nagyitas(k.PIsmert, k.PS, PIsmertMeret, PIsmertMeret, szorzo);
+    for (QImage& kep : k.PSzam) nagyitas(kep, k.PS, PSzamW, PSzamH, szorzo);
 }
 
 const QImage* NyomtatasiKepek::kep(RajzLepes::Fajta fajta, int index) const {

@@ -30,4 +30,9 @@ struct NyomtatasiKepek {
 // The artwork at design size.
 NyomtatasiKepek nyomtatasiKepekBetoltese();
 
+// Enlarges every picture to its design size times szorzo (the printer's resolution over the
+// screen's), each from the state it is in, the terrains first, then the icons, the unknown mark
+// and the digits. Nearest neighbour keeps the pictures pure black and white at any factor.
+void nyomtatasiKepekNagyitasa(NyomtatasiKepek& k, int szorzo);
+
 } // namespace vod::gui

@@ -4,6 +4,8 @@
 // this interface only, so that tests can put a recording printer in its place.
 // A failing platform call throws vod::VodHiba with the message to show.
 
+#include "model/Terkep.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,6 @@ class QWidget;
 
 namespace vod {
 struct NyomtatasiBeallitas;
-struct TerkepAdat;
 } // namespace vod
 
 namespace vod::gui {

@@ -93,8 +93,8 @@ private:
     QLabel* NK[4] = {};
     QLabel* KompKepek[20] = {};
     QLabel* KompFeliratok[20] = {};
-    std::vector<QLabel*> KoordXFeliratok; // 80
-    std::vector<QLabel*> KoordYFeliratok; // 36
+    std::vector<QLabel*> KoordXFeliratok; // one for each of up to 80 visible columns
+    std::vector<QLabel*> KoordYFeliratok; // one for each of up to 36 visible rows
 };
 
 } // namespace vod::gui

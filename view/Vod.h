@@ -5,7 +5,7 @@
 // gives it, and shows the image.
 
 #include "model/MezoRecord.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/MezoRajzolas.h"
 #include "view/core/Navigacio.h"
 #include "view/core/RacsMeret.h"
 

@@ -26,7 +26,7 @@ void ProgramMappaMegnyitasa(NyitottMappa& m, const std::filesystem::path& mappa,
     }
     if (mod.beallitasok) {
         try {
-            m.beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(mappa / "vod.ini"));
+            m.beallitasok = BeallitasokOlvasasa(IniFajl::betoltes(mappa / BeallitasFajl));
         } catch (const TulNagyFajl& h) {
             if (!mod.tulNagyBeallitasAlapertekkel) throw;
             m.beallitasokKihagyva = h.what();

@@ -95,13 +95,14 @@ TerkepAzonosito AdatAzonosito(const TerkepAdat& adat) {
 
 std::filesystem::path NaploUtvonal(const std::filesystem::path& terkepFajl) {
     std::filesystem::path p = terkepFajl;
-    p += ".naplo";
+    p += NaploVeg;
     return p;
 }
 
 std::filesystem::path ElvetettNaploUtvonal(const std::filesystem::path& terkepFajl) {
     std::filesystem::path p = terkepFajl;
-    p += ".naplo.elvetett";
+    p += NaploVeg;
+    p += ElvetettVeg;
     return p;
 }
 

@@ -119,25 +119,21 @@ LepesHatas Visszavonas::hatas(const Lepes& l) const {
     return h;
 }
 
-std::optional<LepesHatas> Visszavonas::visszavonas(TerkepAdat& adat) {
-    gepelesNyitva_ = false;
-    if (!vanVisszavonhato()) return std::nullopt;
-    utolso_ = --pozicio_;
-    const Lepes& l = lepes(utolso_);
-    MezoRecord* c = adat.cellak();
-    const CellaValtozas* v = l.cellak();
-    for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].elotte;
-    return hatas(l);
-}
+std::optional<LepesHatas> Visszavonas::visszavonas(TerkepAdat& adat) { return lepesVisszaallitasa(adat, true); }
 
-std::optional<LepesHatas> Visszavonas::ujra(TerkepAdat& adat) {
+std::optional<LepesHatas> Visszavonas::ujra(TerkepAdat& adat) { return lepesVisszaallitasa(adat, false); }
+
+std::optional<LepesHatas> Visszavonas::lepesVisszaallitasa(TerkepAdat& adat, bool vissza) {
     gepelesNyitva_ = false;
-    if (!vanUjra()) return std::nullopt;
-    utolso_ = pozicio_++;
+    if (!(vissza ? vanVisszavonhato() : vanUjra())) return std::nullopt;
+    // Undo takes the last done step back to the cells before it; redo the first undone one
+    // on to the cells after it.
+    utolso_ = vissza ? --pozicio_ : pozicio_++;
+    const MezoRecord CellaValtozas::*allapot = vissza ? &CellaValtozas::elotte : &CellaValtozas::utana;
     const Lepes& l = lepes(utolso_);
     MezoRecord* c = adat.cellak();
     const CellaValtozas* v = l.cellak();
-    for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].utana;
+    for (std::size_t i = 0; i < l.db; ++i) c[v[i].hely] = v[i].*allapot;
     return hatas(l);
 }
 

@@ -94,6 +94,8 @@ private:
     void kesz();      // the new step is in: the oldest go as the bounds say
     void elsoEldobasa();
     LepesHatas hatas(const Lepes& l) const;
+    // Undo (vissza) or redo: the one body of both.
+    std::optional<LepesHatas> lepesVisszaallitasa(TerkepAdat& adat, bool vissza);
 
     VisszavonasKorlat korlat_;
     // The steps, oldest first, in a ring of as many slots as steps may be kept.

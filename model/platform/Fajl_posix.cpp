@@ -172,16 +172,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     f.fd = olvasasraNyitas(fajl);
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) ioHiba(fajl, "olvasási hiba", errno);
-    std::string adat;
-    std::size_t kesz = 0;
-    adat.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
-    for (;;) {
-        kesz += olvasas(fajl, f.fd, adat.data() + kesz, adat.size() - kesz);
-        if (kesz < adat.size()) break;
-        adat.resize(adat.size() * 2);
-    }
-    adat.resize(kesz);
-    return adat;
+    return detail::egeszFajlOlvasasa(st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0,
+                                     [&](char* p, std::size_t n) { return olvasas(fajl, f.fd, p, n); });
 }
 
 // ---- atomic replace ----

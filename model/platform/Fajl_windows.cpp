@@ -242,16 +242,8 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl) {
     f.h = olvasasraNyitas(fajl);
     LARGE_INTEGER meret{};
     if (!::GetFileSizeEx(f.h, &meret)) rendszerHiba(fajl, "olvasási hiba");
-    std::string adat;
-    std::size_t kesz = 0;
-    adat.resize(meret.QuadPart > 0 ? static_cast<std::size_t>(meret.QuadPart) + 1 : 65536);
-    for (;;) {
-        kesz += olvasas(fajl, f.h, adat.data() + kesz, adat.size() - kesz);
-        if (kesz < adat.size()) break;
-        adat.resize(adat.size() * 2);
-    }
-    adat.resize(kesz);
-    return adat;
+    return detail::egeszFajlOlvasasa(meret.QuadPart > 0 ? static_cast<std::uint64_t>(meret.QuadPart) : 0,
+                                     [&](char* p, std::size_t n) { return olvasas(fajl, f.h, p, n); });
 }
 
 // ---- atomic replace ----

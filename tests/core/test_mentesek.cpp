@@ -234,6 +234,35 @@ TEST(Mentesek, ListByNumberWithSizeAndTime) {
             << lista[0].ido;
 }
 
+// Each backup against a map: full files by their differing cells (a longer one over its first
+// 9,461,760 bytes, as a load reads it), a short one as unreadable, and a short one between
+// full ones spoils no count after it.
+TEST(Mentesek, EachBackupWithTheCellsThatDifferFromTheMap) {
+    TempMappa m;
+    const fs::path terkep = m / "vod.dat";
+    TerkepAdat jelen;
+    jelen.mezo(5, 7).jelolt = 1;
+    jelen.mezo(839, 127).taj = 3;
+    TerkepAdat harom = jelen;
+    harom.mezo(0, 0).ismert = 1;
+    harom.mezo(1, 0).datum = 1234;
+    harom.mezo(839, 127).taj = 0;
+    const auto bajtok = [](const TerkepAdat& a) {
+        return std::string(reinterpret_cast<const char*>(a.bajtok()), TerkepBajtok);
+    };
+    irFajl(m / "vod.dat.1", bajtok(harom));
+    irFajl(m / "vod.dat.2", bajtok(harom).substr(0, 1000));
+    irFajl(m / "vod.dat.3", bajtok(jelen) + "tobb");
+    irFajl(m / "vod.dat.5", bajtok(TerkepAdat{}));
+    const auto lista = mentesekElteressel(terkep, jelen);
+    std::vector<std::string> sorok;
+    for (const auto& e : lista) sorok.push_back(std::to_string(e.mentes.szam) + " " + elteresSzoveg(e));
+    EXPECT_THAT(sorok, ElementsAre("1 3 mező eltér", "2 nem olvasható", "3 0 mező eltér", "5 2 mező eltér"));
+    ASSERT_EQ(lista.size(), 4u);
+    EXPECT_EQ(lista[1].mentes.meret, 1000u);
+    EXPECT_EQ(lista[1].elteroMezok, std::nullopt);
+}
+
 } // namespace
 
 #ifndef _WIN32

@@ -1,7 +1,7 @@
 #pragma once
 // A program folder of its own for each test, and message boxes that answer as told.
 
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 #include "app/TMain.h"
 #include "edit/TModositas.h"
 #include "model/Datum.h"

@@ -6,8 +6,8 @@
 
 #include "model/Datum.h"
 #include "model/Valtozasok.h"
-#include "view/Kepek.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/Kepek.h"
+#include "view/rajz/MezoRajzolas.h"
 #include "view/Vod.h"
 
 #include <QAction>

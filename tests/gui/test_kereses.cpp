@@ -4,7 +4,7 @@
 
 #include "search/TKereses.h"
 #include "view/Ablakok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 

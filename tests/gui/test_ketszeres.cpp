@@ -9,8 +9,8 @@
 
 #include "model/Beallitasok.h"
 #include "model/Terkep.h"
-#include "view/Kepek.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/Kepek.h"
+#include "view/rajz/MezoRajzolas.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 

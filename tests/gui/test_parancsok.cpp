@@ -4,7 +4,7 @@
 #include "Kornyezet.h"
 
 #include "model/Datum.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/Vod.h"
 
 #include <QAction>

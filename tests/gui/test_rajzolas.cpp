@@ -1,7 +1,7 @@
 // One cell painted into an image: tile set, unknown mark, icons, digits and the cursor frame.
 
-#include "view/Kepek.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/Kepek.h"
+#include "view/rajz/MezoRajzolas.h"
 
 #include <QImage>
 #include <QPainter>

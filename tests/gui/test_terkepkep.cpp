@@ -5,7 +5,7 @@
 
 #include "model/Fajl.h"
 #include "view/NagyTerkep.h"
-#include "view/TerkepKep.h"
+#include "view/rajz/TerkepKep.h"
 #include "view/Vod.h"
 
 #include <QAction>

@@ -9,10 +9,10 @@
 // The layers run one way: app -> edit / search / print -> view -> io -> model. A file includes
 // its own folder and the folders below it; edit/, search/ and print/ do not include one another.
 // The core (model/, io/ and every core/ subfolder) includes only the core, no Qt, and outside
-// model/platform/ only standard headers. The tools (tools/, and vodtool* / vodpng* in app/
-// until they move) include the core and the painting library, no window code. The painting
-// library is linked without the widgets, so it includes only the core and itself. No program
-// file includes <latch>, <barrier> or <semaphore> (their waits hang on Windows).
+// model/platform/ only standard headers. The tools (tools/: vodtool and vodpng) include the core
+// and the painting library, no window code. The painting library (view/rajz/) is linked without
+// the widgets, so it includes only the core and itself. No program file includes <latch>,
+// <barrier> or <semaphore> (their waits hang on Windows).
 //
 // Every #include is read, whatever #if it stands under: a branch built only on another system
 // must keep the layers too. Comments, string literals and raw strings are skipped, so an include
@@ -45,8 +45,6 @@ constexpr std::string_view ProgramMappak[] = {"app",  "tools", "edit", "search",
 // the build's own folders.
 constexpr std::string_view KihagyottMappak[] = {"tests", "bench", "fuzz", "assets", "cmake"};
 constexpr std::string_view ForrasVegek[] = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"};
-// The painting library (cells into an image, the pictures, map pictures): what vodpng links.
-constexpr std::string_view RajzTorzsek[] = {"MezoRajzolas", "Kepek", "TerkepKep"};
 
 // The standard library's headers, C++ and C, which the core may include anywhere.
 constexpr std::string_view SzabvanyosFejlecek[] = {
@@ -116,12 +114,12 @@ int szint(Reteg r) {
 
 bool testverReteg(Reteg r) { return r == Reteg::edit || r == Reteg::search || r == Reteg::print; }
 
-// What a file is, read from its path below the root.
+// What a file is, read from the folders of its path below the root (its name plays no part).
 struct Egyseg {
     Reteg reteg = Reteg::ismeretlen;
     bool mag = false;      // core: model/, io/, edit|search|view|print/core/
     bool platform = false; // model/platform/: the one place of the system's headers
-    bool rajz = false;     // the painting library
+    bool rajz = false;     // view/rajz/: the painting library, what vodpng links
 };
 
 std::vector<std::string> reszek(const std::string& ut) {
@@ -137,10 +135,8 @@ Egyseg egysegOf(const std::string& ut) {
     Egyseg e;
     if (r.size() < 2) return e;
     const std::string& mappa = r.front();
-    const std::string& nev = r.back();
-    const bool eszkozNev = nev.starts_with("vodtool") || nev.starts_with("vodpng");
     const bool magMappa = r.size() > 2 && r[1] == "core";
-    if (mappa == "tools" || (mappa == "app" && eszkozNev)) {
+    if (mappa == "tools") {
         e.reteg = Reteg::eszkoz;
     } else if (mappa == "app") {
         e.reteg = Reteg::app;
@@ -154,7 +150,7 @@ Egyseg egysegOf(const std::string& ut) {
     } else if (mappa == "view") {
         e.reteg = Reteg::view;
         e.mag = magMappa;
-        e.rajz = r.size() == 2 && benne(RajzTorzsek, fs::path(nev).stem().string());
+        e.rajz = r.size() > 2 && r[1] == "rajz";
     } else if (mappa == "edit") {
         e.reteg = Reteg::edit;
         e.mag = magMappa;

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -81,8 +82,9 @@ void importFajlok(const Hely& h) {
     irFajl(h.program / "vh.txt", "3 4 T 40\r\n5 6 T 5\r\n");
 }
 
-// The numbers and sizes of the "backups" lines; each line is "K  YYYY.MM.DD. HH:MM:SS  SIZE".
-std::vector<std::string> szamokEsMeretek(const std::string& lista) {
+// The "backups" lines, each "K  YYYY.MM.DD. HH:MM:SS  SIZE  COMPARISON": of each the number
+// and the size, or (elteres) the number and the comparison with the map.
+std::vector<std::string> mentesSorok(const std::string& lista, bool elteres) {
     std::vector<std::string> ki;
     std::istringstream be(lista);
     std::string sor;
@@ -90,13 +92,17 @@ std::vector<std::string> szamokEsMeretek(const std::string& lista) {
         std::istringstream s(sor);
         std::string szam, datum, ido, meret, tobb;
         s >> szam >> datum >> ido >> meret;
-        EXPECT_FALSE(s >> tobb) << sor;
         EXPECT_EQ(datum.size(), 11u) << sor;
         EXPECT_EQ(ido.size(), 8u) << sor;
-        ki.push_back(szam + " " + meret);
+        const std::string elotag = szam + "  " + datum + " " + ido + "  " + meret + "  ";
+        EXPECT_TRUE(sor.starts_with(elotag)) << sor;
+        const std::string osszevetes = sor.substr(std::min(elotag.size(), sor.size()));
+        EXPECT_TRUE(osszevetes == "nem olvasható" || osszevetes.ends_with(" mező eltér")) << sor;
+        ki.push_back(szam + " " + (elteres ? osszevetes : meret));
     }
     return ki;
 }
+std::vector<std::string> szamokEsMeretek(const std::string& lista) { return mentesSorok(lista, false); }
 
 TEST(VodtoolMentesek, EveryWriteKeepsTheReplacedMapAndBackupsListsThem) {
     Hely h;
@@ -123,6 +129,35 @@ TEST(VodtoolMentesek, TheListCreatesAndRemovesNothing) {
     ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
     EXPECT_EQ(szamokEsMeretek(f.kimenet), (std::vector<std::string>{"1 9461760"}));
     EXPECT_EQ(mappaTartalma(h.program.utvonal()), (std::vector<std::string>{".vod.dat.Ab12Cd.tmp", "vod.dat", "vod.dat.1"}));
+}
+
+// Beside its size each backup says how many cells differ from the map file, as the window's
+// list says it of the map in memory; a missing map is the empty map.
+TEST(VodtoolMentesek, TheListSaysHowManyCellsDifferFromTheMapFile) {
+    Hely h;
+    irFajl(h.program / "vod.dat.1", jeloltTerkep(1));
+    irFajl(h.program / "vod.dat.2", jeloltTerkep(0));
+    irFajl(h.program / "vod.dat.4", "rovid");
+    Futas f = h.fut({"backups"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(mentesSorok(f.kimenet, true),
+              (std::vector<std::string>{"1 1 mező eltér", "2 1 mező eltér", "4 nem olvasható"}));
+    EXPECT_EQ(f.hibaKimenet, "");
+
+    irFajl(h.program / "vod.dat", jeloltTerkep(0));
+    f = h.fut({"backups"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(mentesSorok(f.kimenet, true),
+              (std::vector<std::string>{"1 2 mező eltér", "2 0 mező eltér", "4 nem olvasható"}));
+    EXPECT_EQ(mappaTartalma(h.program.utvonal()),
+              (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.4"}));
+
+    // The Classic map's backups against the Classic map.
+    irFajl(h.program / "vod_classic.dat", jeloltTerkep(1));
+    irFajl(h.program / "vod_classic.dat.1", jeloltTerkep(1));
+    f = h.fut({"--classic", "backups"});
+    ASSERT_EQ(f.kilepesiKod, 0) << f.hibaKimenet;
+    EXPECT_EQ(mentesSorok(f.kimenet, true), (std::vector<std::string>{"1 0 mező eltér"}));
 }
 
 TEST(VodtoolMentesek, TheCountComesFromVodIni) {

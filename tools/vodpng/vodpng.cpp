@@ -7,8 +7,8 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 #include "model/Terkep.h"
-#include "view/MezoRajzolas.h"
-#include "view/TerkepKep.h"
+#include "view/rajz/MezoRajzolas.h"
+#include "view/rajz/TerkepKep.h"
 
 #include <cstdio>
 #include <cstdlib>

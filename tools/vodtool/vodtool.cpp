@@ -8,6 +8,7 @@
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
+#include "model/FajlNevek.h"
 #include "model/Hiba.h"
 #include "model/IniFajl.h"
 #include "model/Mentesek.h"
@@ -37,7 +38,7 @@ void valtozasSorKiirasa(Kornyezet& k, const TerkepValtozasok& v) {
 namespace {
 
 int mentesekSzama(const Kornyezet& k, int minMentes) {
-    return std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / "vod.ini")));
+    return std::max(minMentes, mentesSzam(IniFajl::betoltes(k.konyvtar / BeallitasFajl)));
 }
 
 void mentesUzenet(const std::string& uzenet) {

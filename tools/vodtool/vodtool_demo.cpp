@@ -7,6 +7,7 @@
 #include "io/Demo.h"
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
+#include "model/FajlNevek.h"
 #include "model/IniFajl.h"
 #include "model/Kod.h"
 
@@ -24,7 +25,7 @@ const VodtoolRegisztracio demoParancs(Parancs{
           "missing",
     .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        if (!fajlLetezik(k.konyvtar / "vod.lst")) fajlIrasAtomikus(k.konyvtar / "vod.lst", DemoNevlista());
+        if (!fajlLetezik(k.konyvtar / NevlistaFajl)) fajlIrasAtomikus(k.konyvtar / NevlistaFajl, DemoNevlista());
         if (!fajlLetezik(k.konyvtar / KodFajl)) fajlIrasAtomikus(k.konyvtar / KodFajl, DemoKodok());
         // The map last: a run that fails on the other files leaves no map behind, as every
         // failed command leaves the map file as it was.
@@ -33,7 +34,7 @@ const VodtoolRegisztracio demoParancs(Parancs{
             // A first start opens on the demo's most varied part with its notable places stored,
             // not on the ice of cell (0, 0); a player's own settings are never replaced. Written
             // before the map, so that the map stays the mark of a finished run.
-            const auto ini = k.konyvtar / "vod.ini";
+            const auto ini = k.konyvtar / BeallitasFajl;
             if (!fajlLetezik(ini)) {
                 Beallitasok b = DemoBeallitasok(k.terkep.adat, DemoKodok());
                 b.Classic = k.terkep.ClassicTerkep();

@@ -31,13 +31,15 @@ int mentesSorszam(const std::string& arg) {
 const VodtoolRegisztracio backupsParancs(Parancs{
     .sorrend = 100,
     .nev = "backups",
-    .leiras = "lists the backups of the map: number, date and time, size in bytes",
+    .leiras = "lists the backups of the map: number, date and time, size in bytes, how many cells differ "
+              "from the map",
     .ir = "nothing",
-    .terkepetBetolt = false,
     .csakOlvas = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        for (const auto& m : mentesekListaja(k.terkepFajl))
-            std::cout << m.szam << "  " << m.ido << "  " << m.meret << "\n";
+        // Against the map file as loaded (a missing one is the empty map), in the window's words.
+        for (const auto& m : mentesekElteressel(k.terkepFajl, k.terkep.adat))
+            std::cout << m.mentes.szam << "  " << m.mentes.ido << "  " << m.mentes.meret << "  " << elteresSzoveg(m)
+                      << "\n";
         std::cout.flush();
         if (!std::cout) throw VodHiba("backups: a lista nem írható a szabványos kimenetre");
     }});

@@ -7,6 +7,7 @@
 #include "io/SzovegesMentes.h"
 #include "io/VhImport.h"
 #include "model/Fajl.h"
+#include "model/FajlNevek.h"
 #include "model/Nevlista.h"
 
 #include <optional>
@@ -65,7 +66,7 @@ const VodtoolRegisztracio missingParancs(Parancs{
     .ir = "vod.lst.err in the current folder",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         Nevlista nevek;
-        NevlistaBetoltese(nevek, k.konyvtar / "vod.lst");
+        NevlistaBetoltese(nevek, k.konyvtar / NevlistaFajl);
         HianyzoNevekMentese(k.terkep.adat, nevek, AktualisMappa);
     }});
 

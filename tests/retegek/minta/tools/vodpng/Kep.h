@@ -1,6 +1,6 @@
 // A tool includes the painting library and the core.
-#include "view/TerkepKep.h"
-#include "view/Kepek.h"
+#include "view/rajz/TerkepKep.h"
+#include "view/rajz/Kepek.h"
 #include "view/core/Lepes.h"
 #include "model/Terkep.h"
 

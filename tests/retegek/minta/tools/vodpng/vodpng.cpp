@@ -1,2 +1,2 @@
 #include "tools/vodpng/Kep.h"
-#include "app/vodtool.h"
+#include "tools/vodtool/vodtool.h"

@@ -2,5 +2,5 @@
 #include "view/core/Lepes.h"
 #include "edit/core/Parancs.h" // elvart: reteg
 #include "view/Racs.h" // elvart: mag
-#include "view/Kepek.h" // elvart: mag
+#include "view/rajz/Kepek.h" // elvart: mag
 #include <QtCore/QString> // elvart: qt

@@ -1,8 +1,8 @@
-#include "app/TBeolvasztasElonezet.h"
+#include "edit/TBeolvasztasElonezet.h"
 
 #include "edit/core/BeolvasztasElonezet.h"
 #include "view/Ablakok.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 
 #include <QFont>
 #include <QHBoxLayout>

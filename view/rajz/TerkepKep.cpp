@@ -1,4 +1,4 @@
-#include "view/TerkepKep.h"
+#include "view/rajz/TerkepKep.h"
 
 #include "model/Fajl.h"
 #include "model/Hiba.h"

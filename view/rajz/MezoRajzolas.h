@@ -4,7 +4,7 @@
 
 #include "model/Beallitasok.h"
 #include "model/Terkep.h"
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 
 #include <QPainter>
 

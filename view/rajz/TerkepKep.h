@@ -8,7 +8,7 @@
 // bands held at a time than keep the whole within its memory budget.
 
 #include "model/MezoRecord.h"
-#include "view/MezoRajzolas.h"
+#include "view/rajz/MezoRajzolas.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 // The painting library includes itself and the core.
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 #include "view/core/Lepes.h"
 #include "model/Terkep.h"
 

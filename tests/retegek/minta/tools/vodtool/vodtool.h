@@ -1,4 +1,4 @@
-// A tool by its name, though in app/: it includes the core.
+// A tool includes the core of every layer.
 #include "edit/core/Parancs.h"
 #include "io/Mentes.h"
 #include "model/Terkep.h"

@@ -1,4 +1,4 @@
-#include "view/Kepek.h"
+#include "view/rajz/Kepek.h"
 
 #include "model/MezoRecord.h"
 #include "view/core/RacsMeret.h"

@@ -1,4 +1,4 @@
-#include "view/MezoRajzolas.h"
+#include "view/rajz/MezoRajzolas.h"
 
 #include "model/Vektor.h"
 #include "view/core/RacsMeret.h"

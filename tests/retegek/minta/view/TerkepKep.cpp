@@ -1,3 +1,0 @@
-#include "view/TerkepKep.h"
-
-#include <png.h>

@@ -1,0 +1,3 @@
+#include "view/rajz/TerkepKep.h"
+
+#include <png.h>

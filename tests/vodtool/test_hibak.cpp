@@ -1,0 +1,203 @@
+// vodtool's errors run as a program: every error exits 1 with a message naming the file and the
+// cause, while every file stays exactly as it was.
+
+#include "VodtoolSeged.h"
+#include "tests/core/FajlMeretKorlat.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vodtoolteszt;
+
+struct HibaEset {
+    const char* nev;
+    // Writes what the case needs beside the full-size map vod.dat and gives the arguments.
+    std::function<std::vector<std::string>(const Helyszin&)> elokeszites;
+    std::vector<std::string> uzenetben; // the file and the cause, as they must appear on stderr
+    // When set, no file of the child may grow past one byte: a write that fails even for root.
+    bool irasKorlat = false;
+};
+
+std::vector<std::string> dArg(const Helyszin& h, std::vector<std::string> args) {
+    args.insert(args.begin(), {"-d", h.program.string()});
+    return args;
+}
+
+TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
+    const TerkepAdat m = kisTerkep();
+    const std::string rovidTerkep = bajtok(m).substr(0, 1000);
+    const HibaEset esetek[] = {
+        {"short map",
+         [&](const Helyszin& h) {
+             irFajl(h.program / "vod.dat", rovidTerkep);
+             irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+             return dArg(h, {"undump"});
+         },
+         {"program/vod.dat: olvasás a fájl végén túl", "1000 bájtos"}},
+        {"short Classic map",
+         [&](const Helyszin& h) {
+             irFajl(h.program / ClassicTerkepFajl, rovidTerkep);
+             irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+             return dArg(h, {"--classic", "undump"});
+         },
+         {"program/vod_classic.dat: olvasás a fájl végén túl"}},
+        {"missing merge source",
+         [](const Helyszin& h) { return dArg(h, {"merge", "840", "nincs.dat"}); },
+         {"nincs.dat: nem nyitható meg olvasásra: a fájl nem létezik"}},
+        {"short merge source (a 500-column file for 628)",
+         [&](const Helyszin& h) {
+             terkepIras(h.munka / "forras.dat", m, 500);
+             return dArg(h, {"merge", "628", "forras.dat"});
+         },
+         {"forras.dat: olvasás a fájl végén túl", "7073792"}},
+        {"short source of the marked-flag merge",
+         [&](const Helyszin& h) {
+             terkepIras(h.munka / "forras.dat", m, 839);
+             return dArg(h, {"merge-marked", "forras.dat"});
+         },
+         {"forras.dat: olvasás a fájl végén túl", "9461760"}},
+        {"bad line in vod.txt",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vod.txt", "  5  12 TEREP 9\r\n  5 x12 TEREP 4\r\n");
+             return dArg(h, {"undump"});
+         },
+         {"program/vod.txt, 2. sor: ", "x12", "nem érvényes egész szám"}},
+        {"missing vod.txt",
+         [](const Helyszin& h) { return dArg(h, {"undump"}); },
+         {"program/vod.txt: nem nyitható meg olvasásra: a fájl nem létezik"}},
+        {"bad line in vh.txt",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vod.lst", "1 29 Rozsa\r\n");
+             irFajl(h.program / "vh.txt", "5 12 M 4\r\nx 1 E 600\r\n");
+             irFajl(h.program / "vh_hiba.txt", "an earlier import's errors\r\n");
+             return dArg(h, {"import"});
+         },
+         {"program/vh.txt, 2. sor: ", "nem érvényes egész szám"}},
+        {"bad line in vod.lst (import)",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vod.lst", "1 29 Rozsa\r\negy 2 Ketto\r\n");
+             irFajl(h.program / "vh.txt", "5 12 M 4\r\n");
+             return dArg(h, {"import"});
+         },
+         {"program/vod.lst, 2. sor: ", "egy", "nem érvényes egész szám"}},
+        {"missing vod.lst (import)",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vh.txt", "5 12 M 4\r\n");
+             return dArg(h, {"import"});
+         },
+         {"program/vod.lst: nem nyitható meg olvasásra: a fájl nem létezik"}},
+        {"bad line in vod.lst (missing)",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vod.lst", "2 57 Rozsa\r\n4 sok Haz\r\n");
+             return dArg(h, {"missing"});
+         },
+         {"program/vod.lst, 2. sor: ", "sok", "nem érvényes egész szám"}},
+        {"the map cannot be written",
+         [](const Helyszin& h) {
+             irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+             return dArg(h, {"undump"});
+         },
+         {"program/vod.dat: írási hiba"}, true},
+        {"the listing of the current folder cannot be written",
+         [](const Helyszin& h) {
+             return dArg(h, {"codes"});
+         },
+         {"vod.txt: írási hiba"}, true},
+        {"demo whose name list cannot be written leaves no map behind",
+         [](const Helyszin& h) {
+             fs::remove(h.program / "vod.dat");
+             return dArg(h, {"demo"});
+         },
+         {"program/vod.lst: írási hiba"}, true},
+        {"unknown command",
+         [](const Helyszin& h) { return dArg(h, {"frobnicate"}); },
+         {"unknown command: frobnicate"}},
+        {"no command", [](const Helyszin& h) { return dArg(h, {}); }, {"no command given"}},
+        {"unknown option",
+         [](const Helyszin& h) { return dArg(h, {"--full", "dump"}); },
+         {"unknown option: --full"}},
+        {"merge without its file",
+         [](const Helyszin& h) { return dArg(h, {"merge", "840"}); },
+         {"usage: vodtool merge W FILE"}},
+        {"merge-marked without its file",
+         [](const Helyszin& h) { return dArg(h, {"merge-marked"}); },
+         {"usage: vodtool merge-marked FILE"}},
+        {"an argument too many",
+         [](const Helyszin& h) { return dArg(h, {"dump", "vod.txt"}); },
+         {"usage: vodtool dump (no arguments)"}},
+        {"-d without its folder", [](const Helyszin&) { return std::vector<std::string>{"-d"}; },
+         {"-d needs a folder"}},
+        {"bad merge width",
+         [&](const Helyszin& h) {
+             terkepIras(h.munka / "forras.dat", m);
+             return dArg(h, {"merge", "756", "forras.dat"});
+         },
+         {"\"756\"", "840, 628, 500 vagy 428"}},
+        {"merge width with a stray character",
+         [&](const Helyszin& h) {
+             terkepIras(h.munka / "forras.dat", m);
+             return dArg(h, {"merge", "840x", "forras.dat"});
+         },
+         {"\"840x\""}},
+        {"no such program folder",
+         [](const Helyszin& h) {
+             return std::vector<std::string>{"-d", (h.program / "nincs").string(), "dump"};
+         },
+         {"program/nincs: nincs ilyen mappa"}},
+        {"a file named as the program folder",
+         [](const Helyszin& h) {
+             return std::vector<std::string>{"-d", (h.program / "vod.dat").string(), "dump"};
+         },
+         {"program/vod.dat: nem mappa"}},
+        {"a folder where the map should be",
+         [](const Helyszin& h) {
+             fs::remove(h.program / "vod.dat");
+             fs::create_directories(h.program / "vod.dat" / "benne");
+             irFajl(h.program / "vod.txt", "a regi kiiras\r\n");
+             return dArg(h, {"dump"});
+         },
+         {"program/vod.dat: nem közönséges fájl"}},
+        {"a folder where the Classic map should be",
+         [](const Helyszin& h) {
+             fs::create_directories(h.program / ClassicTerkepFajl);
+             irFajl(h.program / "vod.txt", "  1   1 TEREP 2\r\n");
+             return dArg(h, {"--classic", "undump"});
+         },
+         {"program/vod_classic.dat: nem közönséges fájl"}},
+        {"program folder that cannot be looked at (a link to itself)",
+         [](const Helyszin& h) {
+             fs::create_symlink("hurok", h.munka / "hurok");
+             return std::vector<std::string>{"-d", "hurok", "dump"};
+         },
+         {"cannot use the folder hurok: "}},
+    };
+
+    for (const HibaEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Helyszin h;
+        terkepIras(h.program / "vod.dat", m);
+        const std::vector<std::string> args = e.elokeszites(h);
+        const Pillanatkep elotte = pillanatkep(h.gyoker.utvonal());
+
+        std::optional<vodteszt::FajlMeretKorlat> korlat;
+        if (e.irasKorlat) korlat.emplace(1);
+        const Futas f = h.fut(args);
+        korlat.reset();
+
+        EXPECT_EQ(f.kilepesiKod, 1) << ::testing::PrintToString(f);
+        EXPECT_EQ(f.jelzes, 0);
+        EXPECT_THAT(f.hibaKimenet, ::testing::StartsWith("vodtool: "));
+        for (const auto& resz : e.uzenetben) EXPECT_THAT(f.hibaKimenet, HasSubstr(resz));
+        EXPECT_EQ(f.kimenet, "");
+        EXPECT_THAT(elteresek(elotte, pillanatkep(h.gyoker.utvonal())), IsEmpty());
+    }
+}
+
+} // namespace
