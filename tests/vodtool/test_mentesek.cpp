@@ -160,6 +160,31 @@ TEST(VodtoolMentesek, TheListSaysHowManyCellsDifferFromTheMapFile) {
     EXPECT_EQ(mentesSorok(f.kimenet, true), (std::vector<std::string>{"1 0 mező eltér"}));
 }
 
+// A map that cannot be read does not hide the list, which is how the player finds the backup
+// to restore it from: the backups are listed without the comparison, and the run fails naming
+// the map.
+TEST(VodtoolMentesek, AMapThatCannotBeReadStillGetsItsBackupsListed) {
+    Hely h;
+    irFajl(h.program / "vod.dat", "rovid");
+    irFajl(h.program / "vod.dat.1", jeloltTerkep(1));
+    irFajl(h.program / "vod.dat.3", jeloltTerkep(0));
+    const Futas f = h.fut({"backups"});
+    EXPECT_EQ(f.kilepesiKod, 1);
+    std::vector<std::string> sorok; // number and size, and nothing after the size
+    std::istringstream be(f.kimenet);
+    for (std::string sor; std::getline(be, sor);) {
+        std::istringstream s(sor);
+        std::string szam, datum, ido, meret, tobb;
+        s >> szam >> datum >> ido >> meret;
+        EXPECT_FALSE(s >> tobb) << sor;
+        sorok.push_back(szam + " " + meret);
+    }
+    EXPECT_EQ(sorok, (std::vector<std::string>{"1 9461760", "3 9461760"}));
+    EXPECT_NE(f.hibaKimenet.find("vod.dat"), std::string::npos) << f.hibaKimenet;
+    EXPECT_NE(f.hibaKimenet.find("a mentések eltérése nem számolható"), std::string::npos) << f.hibaKimenet;
+    EXPECT_EQ(mappaTartalma(h.program.utvonal()), (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.3"}));
+}
+
 TEST(VodtoolMentesek, TheCountComesFromVodIni) {
     for (auto [n, vart] : {std::pair{"0", std::vector<std::string>{"vod.dat", "vod.ini", "vod.lock"}},
                            std::pair{"2", std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.ini",

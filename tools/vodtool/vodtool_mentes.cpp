@@ -34,14 +34,31 @@ const VodtoolRegisztracio backupsParancs(Parancs{
     .leiras = "lists the backups of the map: number, date and time, size in bytes, how many cells differ "
               "from the map",
     .ir = "nothing",
+    // The map is read here, not by the opening: a map that cannot be read must not hide the
+    // list, which is how the player finds the backup to restore it from.
+    .terkepetBetolt = false,
     .csakOlvas = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
-        // Against the map file as loaded (a missing one is the empty map), in the window's words.
-        for (const auto& m : mentesekElteressel(k.terkepFajl, k.terkep.adat))
-            std::cout << m.mentes.szam << "  " << m.mentes.ido << "  " << m.mentes.meret << "  " << elteresSzoveg(m)
-                      << "\n";
+        // Against the map file (a missing one is the empty map), in the window's words.
+        TerkepAdat terkep;
+        std::string terkepHiba;
+        try {
+            TerkepBetoltese(terkep, k.terkepFajl);
+        } catch (const VodHiba& e) {
+            terkepHiba = e.what();
+        }
+        if (terkepHiba.empty()) {
+            for (const auto& m : mentesekElteressel(k.terkepFajl, terkep))
+                std::cout << m.mentes.szam << "  " << m.mentes.ido << "  " << m.mentes.meret << "  "
+                          << elteresSzoveg(m) << "\n";
+        } else {
+            for (const auto& m : mentesekListaja(k.terkepFajl))
+                std::cout << m.szam << "  " << m.ido << "  " << m.meret << "\n";
+        }
         std::cout.flush();
         if (!std::cout) throw VodHiba("backups: a lista nem írható a szabványos kimenetre");
+        // The list is out; the comparison could not be made, and the run says so.
+        if (!terkepHiba.empty()) throw VodHiba(terkepHiba + "; a mentések eltérése nem számolható");
     }});
 
 // Not terkepetIr: the backup is read instead of the map and put into the document, and written
