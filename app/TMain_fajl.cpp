@@ -91,9 +91,14 @@ void TMain::File30Click() {
                                                   QStringLiteral("A térkép helyére töltendő mentés:"), sorok);
     if (!valasztott) return;
     const auto fajl = mentesFajl(terkepUtvonal(), lista[static_cast<std::size_t>(*valasztott)].mentes.szam);
-    // A backup that could not be read shows its whole message here.
+    // A backup that could not be read shows its whole message here; one removed while the list
+    // was shown would read as the empty map.
     TerkepAdat mentes;
-    if (!parancs([&] { TerkepBetoltese(mentes, fajl); })) return;
+    if (!parancs([&] {
+            if (!fajlAllapot(fajl)) fajlHiba(fajl, "nincs ilyen biztonsági mentés");
+            TerkepBetoltese(mentes, fajl);
+        }))
+        return;
     terkepCsere(std::move(mentes));
 }
 

@@ -34,6 +34,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -348,8 +349,10 @@ struct FelvettParbeszed : Parbeszed {
     }
     std::vector<QStringList> listak; // the lines each list choice was shown with
     std::optional<int> valasztasValasz;
+    std::function<void()> valasztasKozben; // what happens while the list is shown (a file goes)
     std::optional<int> valasztas(QWidget*, const QString&, const QString&, const QStringList& elemek) override {
         listak.push_back(elemek);
+        if (valasztasKozben) valasztasKozben();
         return valasztasValasz;
     }
     std::optional<QString> mentes(QWidget*, const QString&, const QString&) override { return mentesValasz; }

@@ -160,4 +160,21 @@ TEST(AblakMentesek, ABackupThatDoesNotLoadIsMarkedAndRefused) {
     EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
 }
 
+// A backup removed while its list was shown is not loaded as the empty map that its free name
+// would read as: the choice says it is gone, and the map stays as it was.
+TEST(AblakMentesek, ABackupGoneBeforeItsChoiceIsRefused) {
+    MentesekkelMappa f;
+    auto p = std::make_shared<FelvettParbeszed>();
+    p->valasztasValasz = 1;
+    p->valasztasKozben = [&] { std::filesystem::remove(f.m.ut / "vod.dat.2"); };
+    auto w = ablak(f.m, p);
+    belso(*w).File30Click();
+    ASSERT_EQ(p->listak.size(), 1u);
+    ASSERT_EQ(p->uzenetek.size(), 1u);
+    EXPECT_TRUE(p->uzenetek[0].contains("vod.dat.2")) << p->uzenetek[0].toStdString();
+    EXPECT_TRUE(p->uzenetek[0].contains("nincs ilyen biztonsági mentés")) << p->uzenetek[0].toStdString();
+    EXPECT_TRUE(bajtok(belso(*w).terkep.adat) == bajtok(f.jelen));
+    EXPECT_FALSE(belso(*w).terkep.TerkepValtozott);
+}
+
 } // namespace
