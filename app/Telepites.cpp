@@ -32,9 +32,11 @@ bool QtForditasBetoltese(QCoreApplication& app) {
     else
         delete sajat;
 
+    // Beside the program and in its translations/ folder (where windeployqt puts it on
+    // Windows), then where Qt keeps its own: on Debian /usr/share/qt6/translations
+    // (qt6-translations-l10n), for the build folder and an installed program alike.
     const QString program = QCoreApplication::applicationDirPath();
     const QStringList helyek = {program, program + QStringLiteral("/translations"),
-                                program + QStringLiteral("/../share/vod/translations"),
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     auto* forditas = new QTranslator(&app);
     for (const QString& hely : helyek) {

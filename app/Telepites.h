@@ -15,8 +15,8 @@ namespace vod::gui {
 std::filesystem::path utvonal(const QString& s);
 
 // Loads Qt's Hungarian translation (qtbase_hu.qm) for the buttons and texts of message boxes,
-// file and printer dialogs. Looked up beside the program (and in its translations/ folder),
-// where an installation puts it (../share/vod/translations) and where Qt keeps its own.
+// file and printer dialogs. Looked up beside the program (and in its translations/ folder, as
+// windeployqt installs it) and where Qt keeps its own (Debian: qt6-translations-l10n).
 // The program's own translation (vod_hu.qm, in the resources) is loaded beside it and gives
 // the few texts Qt's lacks; where both have a text, Qt's is used. A missing Qt file leaves
 // the English texts but those few and is no error; returns whether Qt's was loaded.

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -16,9 +18,23 @@ namespace {
 volatile std::sig_atomic_t befejezesKerve = 0;
 extern "C" void befejezesJelzes(int) { befejezesKerve = 1; }
 
+// --version is answered before the application is made: it needs no display. The argument
+// after -d is a folder, never a switch.
+bool verzioKerve(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-d") == 0) ++i;
+        else if (std::strcmp(argv[i], "--version") == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (verzioKerve(argc, argv)) {
+        std::fputs("vod " VOD_VERZIO "\n", stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     // Before the window takes its folder: a request that comes during the start-up is kept
     // and acted on once the window runs its loop, instead of ending the program unclosed.
     std::signal(SIGTERM, befejezesJelzes);

@@ -323,6 +323,78 @@ QImage programIkon(const Listak& l, int meret) {
     return k;
 }
 
+// A tile's colour as a whole: the mean of its pixels, for cells too small to show its drawing.
+QColor atlagSzin(const QImage& kep) {
+    const QImage k = kep.convertToFormat(QImage::Format_RGB32);
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < k.height(); ++y)
+        for (int x = 0; x < k.width(); ++x) {
+            const QRgb c = k.pixel(x, y);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+        }
+    const double n = static_cast<double>(k.width()) * k.height();
+    return QColor(static_cast<int>(r / n + 0.5), static_cast<int>(g / n + 0.5), static_cast<int>(b / n + 0.5));
+}
+
+// The icon at the panel and title-bar sizes (16 to 32 pixels), drawn on whole pixels: the same
+// plate, map and pin, but two tiles a side (three at 32) in their flat colours with a pixel of
+// plate between them, no shadow or sheen, and a pin drawn larger with a dark rim, so that
+// nothing turns into a blur.
+QImage aproProgramIkon(const Listak& l, int meret) {
+    QImage k(meret, meret, QImage::Format_ARGB32_Premultiplied);
+    k.fill(Qt::transparent);
+    QPainter p(&k);
+    const int s = meret;
+    const int perem = s >= 32 ? 2 : 1;
+    const QRect lap(perem, perem, s - 2 * perem, s - 2 * perem);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Lemez);
+    const double sugar = s >= 24 ? 3 : 2;
+    p.drawRoundedRect(QRectF(lap), sugar, sugar);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    const int n = s >= 32 ? 3 : 2;
+    static const int Ketto[2][2] = {{7, 14}, {5, 1}};
+    static const int Harom[3][3] = {{7, 14, 5}, {14, 5, 2}, {5, 2, 1}};
+    const int belso = s >= 32 ? 2 : 1; // plate around the map
+    const QRect racs = lap.adjusted(belso, belso, -belso, -belso);
+    const int koz = 1;
+    const int cella = (racs.width() - koz * (n - 1)) / n;
+    // What the cells leave over goes to the plate on the right and at the bottom.
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int t = n == 2 ? Ketto[y][x] : Harom[y][x];
+            const QColor szin = atlagSzin(l.uj[static_cast<std::size_t>(t)]);
+            const QRect c(racs.left() + x * (cella + koz), racs.top() + y * (cella + koz), cella, cella);
+            p.fillRect(c, szin);
+            // A lighter top row gives each cell a little relief.
+            p.fillRect(QRect(c.left(), c.top(), c.width(), 1), szin.lighter(125));
+        }
+
+    // The pin: a drop with its point on the lower middle cell, a dark rim and a light eye.
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = s * 0.22;
+    const QPointF hegy(s * 0.55, s * 0.80);
+    const QPointF kozep(hegy.x(), hegy.y() - r * 1.7);
+    QPainterPath csepp;
+    csepp.moveTo(hegy);
+    csepp.cubicTo(kozep + QPointF(-r * 0.5, r * 1.0), kozep + QPointF(-r, r * 0.5), kozep + QPointF(-r, 0));
+    csepp.arcTo(QRectF(kozep.x() - r, kozep.y() - r, 2 * r, 2 * r), 180, -180);
+    csepp.cubicTo(kozep + QPointF(r, r * 0.5), kozep + QPointF(r * 0.5, r * 1.0), hegy);
+    csepp.closeSubpath();
+    p.setPen(toll(QColor(40, 4, 6), 1.0));
+    p.setBrush(QColor(224, 36, 32));
+    p.drawPath(csepp);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(kozep, r * 0.42, r * 0.42);
+    p.end();
+    return k;
+}
+
 int kiir(const QString& mappa) {
     QDir().mkpath(mappa);
     Listak l = rajzol();
@@ -372,8 +444,9 @@ int kiir(const QString& mappa) {
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     // The icon is not a picture of the window: it goes with the installation files.
     QDir().mkpath(mappa + QStringLiteral("/telepites"));
-    for (int meret : {48, 256})
-        ok = ment(programIkon(l, meret), mappa + QStringLiteral("/telepites/vod_%1.png").arg(meret)) && ok;
+    for (int meret : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = ment(meret < 40 ? aproProgramIkon(l, meret) : programIkon(l, meret),
+                  mappa + QStringLiteral("/telepites/vod_%1.png").arg(meret)) && ok;
     QFile f(mappa + QStringLiteral("/resources.qrc"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc.toUtf8()) < 0) {
         std::fprintf(stderr, "assetgen: nem sikerült írni: resources.qrc\n");

@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
         if (s == "--help" || s == "-h") {
             hasznalat(std::cout);
             return 0;
+        } else if (s == "--version") {
+            std::cout << "vodpng " VOD_VERZIO "\n";
+            std::cout.flush();
+            return std::cout ? 0 : 1;
         } else if (s == "-d") {
             kell(1);
             dir = argumentumUtvonal(a[++i]);

@@ -116,6 +116,12 @@ void sugo(std::ostream& ki) {
           "it waits behind a writer only through a DIR/vod.lock that is already there.\n";
 }
 
+int verzio() {
+    std::cout << "vodtool " VOD_VERZIO "\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
 int hasznalatiHiba(const std::string& uzenet) {
     std::cerr << "vodtool: " << uzenet << "\n(vodtool --help lists the commands)\n";
     return 1;
@@ -140,6 +146,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             return 0;
+        } else if (a == "--version") {
+            return verzio();
         } else if (a == "-d") {
             if (i + 1 >= args.size()) return hasznalatiHiba("-d needs a folder");
             konyvtar = argumentumUtvonal(args[++i]);
