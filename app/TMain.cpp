@@ -18,6 +18,7 @@
 #include "view/core/AblakTeglalap.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -230,10 +231,11 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
     if (b.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
     // [Vod]: the grid position as read; the grid keeps it within the map.
-    Vod_->setLeftCol(b.LeftCol);
-    Vod_->setTopRow(b.TopRow);
-    Vod_->setCol(b.Col);
-    Vod_->setRow(b.Row);
+    // The view's corner first, then the cursor as set from outside.
+    NezetAllapot n = Vod_->nezet();
+    n.LeftCol = std::clamp(b.LeftCol, 0, Oszlopok - 1);
+    n.TopRow = std::clamp(b.TopRow, 0, Sorok - 1);
+    Vod_->nezetBeallitasa(KurzorBeallitas(n, b.Col, b.Row, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     NagyTerkepPanel->setVisible(b.NagyTerkep);
     Koordinata->setVisible(b.NagyTerkep);
     if (b.KurzorVillogas) Timer->start();

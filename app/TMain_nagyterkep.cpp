@@ -108,13 +108,8 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
     TerkepFedo->setToolTip(korTipp(c));
     if (!beallitasok.KurzorKovetes || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
-    const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
-    Vod_->setCol(c.c);
-    Vod_->setRow(c.r);
-    if (Vod_->Col() > Vod_->LeftCol() + V - 1) Vod_->setCol(Vod_->LeftCol() + V - 1);
-    if (Vod_->Row() > Vod_->TopRow() + H - 1) Vod_->setRow(Vod_->TopRow() + H - 1);
-    Vod_->setLeftCol(std::max(0, std::min(c.c, Oszlopok - V)));
-    Vod_->setTopRow(std::max(0, std::min(c.r, Sorok - H)));
+    Vod_->nezetBeallitasa(
+        NagyTerkepKovetes(Vod_->nezet(), c.c, c.r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     KurzorFrissites();
 }
@@ -135,11 +130,7 @@ void TMain::TerkepFedoMouseDown() {
 }
 
 void TMain::nagyTerkepUgras(int c, int r) {
-    Vod_->setCol(c);
-    Vod_->setRow(r);
-    Vod_->setLeftCol(c);
-    Vod_->setTopRow(r);
-    NezetKorlatAlkalmazas();
+    Vod_->nezetBeallitasa(NagyTerkepUgras(Vod_->nezet(), c, r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     KurzorFrissites();
 }
@@ -174,11 +165,7 @@ void TMain::Terkep06Click() {
         X = lista[static_cast<std::size_t>(AktualisKoord - 1)].x;
         Y = lista[static_cast<std::size_t>(AktualisKoord - 1)].y;
     }
-    Vod_->setLeftCol(X);
-    Vod_->setCol(X);
-    Vod_->setTopRow(Y);
-    Vod_->setRow(Y);
-    NezetKorlatAlkalmazas();
+    Vod_->nezetBeallitasa(PozicioUgras(Vod_->nezet(), X, Y, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     AllapotFrissites();
     if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();

@@ -88,16 +88,10 @@ void TMain::FormResize() {
 }
 
 void TMain::NezetKorlatAlkalmazas() {
-    const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
-    NezetAllapot n{Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()};
-    NezetAllapot k = NezetKorlat(n, V, H);
-    if (k.LeftCol != n.LeftCol) Vod_->setLeftCol(k.LeftCol);
-    if (k.Col != n.Col) Vod_->setCol(k.Col);
-    if (k.TopRow != n.TopRow) Vod_->setTopRow(k.TopRow);
-    if (k.Row != n.Row) Vod_->setRow(k.Row);
+    Vod_->nezetBeallitasa(NezetKorlatBeallitas(Vod_->nezet(), Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
 }
 
-void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites({Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()}); }
+void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites(Vod_->nezet()); }
 
 RajzolasiAllapot TMain::rajzolasiAllapot() {
     RajzolasiAllapot a = RajzolasiBeallitasok(beallitasok);

@@ -96,8 +96,7 @@ void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
 void TMain::KijelolesMenuPopup() {
     // The right click moves the cursor only to mark its cell: neither while the map may not change.
     if (!bemenet(Kapu::Terkep)) return;
-    Vod_->setCol(EgerOszlop);
-    Vod_->setRow(EgerSor);
+    Vod_->kurzorBeallitasa(EgerOszlop, EgerSor);
     cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.rajz = true});
 }
 

@@ -8,10 +8,7 @@
 namespace vod::gui {
 
 void TMain::lepesMutatasa(const LepesHatas& h) {
-    if (h.egyCella) {
-        Vod_->setCol(h.x);
-        Vod_->setRow(h.y);
-    }
+    if (h.egyCella) Vod_->kurzorBeallitasa(h.x, h.y);
     if (h.teljes || !h.egyCella) {
         TeljesRacsUjrarajzolas();
     } else {

@@ -336,14 +336,14 @@ TEST(Nezet, StatusLineTexts) {
     m.terep = 5;
     m.datum = 10572;
     m.taj = 7;
-    n.g()->setCol(1);
+    n.g()->kurzorBeallitasa(1, n.g()->Row());
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral(" (#7)"));
     EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.2.16."));
     m.ismert = 1;
     m.taj = 9;
-    n.g()->setCol(0);
-    n.g()->setCol(1);
+    n.g()->kurzorBeallitasa(0, n.g()->Row());
+    n.g()->kurzorBeallitasa(1, n.g()->Row());
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
     m.taj = 8;
