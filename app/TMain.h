@@ -15,8 +15,6 @@
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
-#include "view/core/AdatKor.h"
-#include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
 
 #include <QMainWindow>
@@ -271,8 +269,6 @@ private:
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
-    // The overview's pictures of every mode from the map as last built, with these hits.
-    void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
     // The cell of the last mouse move over the overview, which Koordinata shows; before any
     // move the label's first text, (0,0).
@@ -286,12 +282,9 @@ private:
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
-    // The dates the age picture was last built from, for its hover hint; none unless it is shown.
-    std::optional<AdatKorForras> NagyTerkepKorAlap;
     NagyTerkep::Mod nyugalmiMod() const; // what the overview shows while no search runs
     // The hover hint of the age picture for the overview cell c; empty in the other modes.
     QString korTipp(const OverviewCella& c) const;
-    std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 protected:

@@ -22,7 +22,7 @@ namespace vod::gui {
 
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
-void TMain::TalalatKepKeszites() { nagyTerkepTalalatokkal(TalalatTerkep); }
+void TMain::TalalatKepKeszites() { TerkepFedo->talalatokkal(TalalatTerkep, beallitasok.KeresesnelFeketeTerkep); }
 
 // The commands that put other hits in the place of the preview's, or stop them, end the
 // preview as "Mégsem" first.

@@ -6,8 +6,6 @@
 #include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "model/Datum.h"
-#include "view/core/AdatKor.h"
-#include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
 
 #include <QAction>
@@ -15,32 +13,11 @@
 
 namespace vod::gui {
 
-namespace {
-
-// QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
-std::uint32_t* kepPontjai(QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); }
-
-} // namespace
-
 void TMain::NagyTerkepRajzolas() {
-    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    NagyTerkepAlap = NagyTerkepKepek(terkep.adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
+    TerkepFedo->kepekEpitese(terkep.adat, beallitasok.NagyTerkepKor, MaiDatum());
     const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    // A build's hit picture is its colour picture.
-    TerkepFedo->kepekBeallitasa(szines, std::move(fekete), szines);
-    // The age picture with today's date taken now; dropped when not shown, so that its hint
-    // never tells of a picture built long ago.
-    if (beallitasok.NagyTerkepKor) {
-        QImage kor(Oszlopok, Sorok, QImage::Format_RGB32);
-        NagyTerkepKorAlap = AdatKorKep(terkep.adat, MaiDatum(), kepPontjai(kor));
-        TerkepFedo->korKepBeallitasa(std::move(kor));
-    } else {
-        NagyTerkepKorAlap.reset();
-        TerkepFedo->korKepBeallitasa({});
-    }
     if (!keresesFut()) TerkepFedo->mutat(nyugalmiMod());
     KurzorFrissites();
 }
@@ -53,20 +30,6 @@ void TMain::Terkep30Click() {
     beallitasok.NagyTerkepKor = !beallitasok.NagyTerkepKor;
     jelolesekFrissitese();
     NagyTerkepRajzolas();
-}
-
-void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
-    // Never built (a start-up that stopped before it): no pictures, the overview stays black.
-    if (!NagyTerkepAlap) {
-        TerkepFedo->kepekBeallitasa({}, {}, {});
-        return;
-    }
-    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
-    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, beallitasok.KeresesnelFeketeTerkep,
-                    {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
-    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 
 void TMain::KurzorFrissites() {
@@ -115,9 +78,10 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
 }
 
 QString TMain::korTipp(const OverviewCella& c) const {
-    if (!NagyTerkepKorAlap || TerkepFedo->mod() != NagyTerkep::Mod::Kor) return {};
+    const auto& kor = TerkepFedo->korForras();
+    if (!kor || TerkepFedo->mod() != NagyTerkep::Mod::Kor) return {};
     if (c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return {};
-    const int n = NagyTerkepKorAlap->napok(c.c, c.r);
+    const int n = kor->napok(c.c, c.r);
     if (n < 0) return QStringLiteral("nincs dátum");
     if (n == 0) return QStringLiteral("ma frissítve");
     return QStringLiteral("%1 napja frissítve").arg(n);
