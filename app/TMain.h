@@ -15,6 +15,7 @@
 #include "view/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
+#include "view/core/Frissites.h"
 #include "view/core/Navigacio.h"
 
 #include <QMainWindow>
@@ -292,6 +293,9 @@ protected:
 
 private:
     void TeljesRacsUjrarajzolas();
+    // What the views show anew after a change of kind v (ValtozasFrissitese); (x, y) is the
+    // changed cell of the kinds that name one.
+    void valtozasFrissitese(Valtozas v, int x = 0, int y = 0);
     void AllapotFrissites();
     void KompPanelFrissites();
     // The whole columns and rows the last layout gave the grid; the grid is told the columns,
@@ -369,15 +373,12 @@ private:
 
     void KijelolesMenuPopup();
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
-    // What a change of a cell refreshes after it; the map counts as changed always.
+    // How a change of a cell runs and what it refreshes after it; the map counts as changed
+    // always.
     struct CellaFrissites {
         Kapu kapu = Kapu::Nincs;       // the input gate it acts through
         bool belyegzes = false;        // today's date into the cell
-        bool rajz = false;             // the cell with its tile
-        bool teljesRajz = false;       // every visible cell
-        bool allapot = false;          // the status line
-        bool kompPanel = false;        // the side panel
-        bool ismertFelirat = false;    // the known label only
+        Valtozas fajta = Valtozas::Ikon; // the kind of change, for the views' refresh
         bool gepeles = false;          // a digit typed into the top object (one step with the next ones)
     };
     // Runs a change of the cursor cell and the refresh it needs (the edit commands, typing).

@@ -37,8 +37,7 @@ void TMain::File02Click() {
     teljesTerkepParancs([this](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, ProgramKonyvtar / SzovegesFajl, objektum); },
                         ValtozottSzabaly::Jelentesre);
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::SzovegBeolvasas);
 }
 
 void TMain::File23Click() {
@@ -61,8 +60,7 @@ void TMain::File07Click() {
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
     if (!teljesTerkepParancs([this](TerkepAdat& a, bool&) { VhImport(a, ProgramKonyvtar); }, ValtozottSzabaly::Mindig))
         return;
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::TeljesTerkep);
 }
 
 void TMain::beolvasztas(int W) {
@@ -76,8 +74,7 @@ void TMain::beolvasztas(int W) {
         ValtozottSzabaly::Jelentesre);
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::TeljesTerkep);
 }
 
 void TMain::File30Click() {
@@ -119,9 +116,7 @@ bool TMain::teljesTerkepParancs(const TerkepDokumentum::TeljesMunka& munka, Valt
 void TMain::terkepCsere(TerkepAdat uj) {
     // One undoable step; nothing on disk changes until the normal save.
     terkep.teljesValtoztatas([&](TerkepAdat& a, bool&) { a = uj; }, {.szabaly = ValtozottSzabaly::Mentetthez});
-    NagyTerkepRajzolas();
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::Visszatoltes);
 }
 
 void TMain::File31Click() {

@@ -43,6 +43,7 @@ void TMain::Kereses02Click() {
 void TMain::Kereses03Click() {
     if (!bemenet(Kapu::Terkep)) return;
     if (keresesFut()) terkep.teljesValtoztatas([this](TerkepAdat& a, bool&) { TalalatokKijelolese(a, TalalatTerkep); });
+    valtozasFrissitese(Valtozas::TalalatJeloles);
 }
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {

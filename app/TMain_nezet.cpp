@@ -108,6 +108,19 @@ void TMain::MezoRajzolas(int x, int y, bool terepIs) { Vod_->cellaRajzolas(x, y,
 
 void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }
 
+void TMain::valtozasFrissitese(Valtozas v, int x, int y) {
+    const Frissites f = ValtozasFrissitese(v);
+    if (f.kurzorACellara) Vod_->kurzorBeallitasa(x, y);
+    if (f.racs == Frissites::Racs::Cella) MezoRajzolas(x, y, true);
+    else if (f.racs == Frissites::Racs::Teljes) TeljesRacsUjrarajzolas();
+    if (f.allapot) AllapotFrissites();
+    if (f.kompPanel) KompPanelFrissites();
+    if (f.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
+    if (f.kattintas) VodClick();
+    if (f.nagyTerkep) NagyTerkepRajzolas();
+    if (f.talalatKep && keresesFut()) TalalatKepKeszites();
+}
+
 void TMain::TimerTimer() { MezoRajzolas(Vod_->Col(), Vod_->Row(), false); }
 
 void TMain::VodClick() {
@@ -161,7 +174,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
                 KompSorFrissites(1, s.kategoria, s.szam);
             }
         },
-        {.belyegzes = true, .rajz = true, .gepeles = true});
+        {.belyegzes = true, .fajta = Valtozas::Gepeles, .gepeles = true});
     return true;
 }
 

@@ -27,27 +27,23 @@ void TMain::cellaParancs(int x, int y, const std::function<void(MezoRecord&)>& m
             if (mit.belyegzes) m.datum = MaiDatum();
         },
         ValtozottSzabaly::Mindig, mit.gepeles);
-    if (mit.rajz) MezoRajzolas(x, y, true);
-    if (mit.teljesRajz) TeljesRacsUjrarajzolas();
-    if (mit.allapot) AllapotFrissites();
-    if (mit.kompPanel) KompPanelFrissites();
-    if (mit.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
+    valtozasFrissitese(mit.fajta, x, y);
 }
 
 // The one-key commands below, but for the region ones, run only while the window takes input.
 
 void TMain::Modositas0101Click() {
-    cellaParancs(TerepNoveles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(TerepNoveles, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Terep});
 }
 
 void TMain::Modositas0102Click() {
-    cellaParancs(TerepCsokkentes, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .allapot = true});
+    cellaParancs(TerepCsokkentes, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Terep});
 }
 
-void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true}); }
+void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon}); }
 
 void TMain::Modositas0202Click() {
-    cellaParancs(FelsoIkonTorles, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(FelsoIkonTorles, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas0203Click() {
@@ -55,7 +51,7 @@ void TMain::Modositas0203Click() {
         [this](MezoRecord& m) {
             if (FelsoTipusNoveles(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
         },
-        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+        {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas0204Click() {
@@ -63,41 +59,40 @@ void TMain::Modositas0204Click() {
         [this](MezoRecord& m) {
             if (FelsoTipusCsokkentes(m)) KompSorFrissites(1, m.slotok[0].kategoria, m.slotok[0].szam);
         },
-        {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+        {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas0205Click() {
-    cellaParancs(IkonCsere, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true});
+    cellaParancs(IkonCsere, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
 }
 
-void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.kapu = Kapu::Ablak, .rajz = true, .allapot = true}); }
+void TMain::Modositas03Click() { cellaParancs(MezoTorles, {.kapu = Kapu::Ablak, .fajta = Valtozas::MezoTorles}); }
 
 void TMain::Modositas04Click() {
-    // Only the known label: the date label keeps the date from before the stamp.
-    cellaParancs(IsmertValtas, {.kapu = Kapu::Ablak, .belyegzes = true, .rajz = true, .ismertFelirat = true});
+    cellaParancs(IsmertValtas, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ismertseg});
 }
 
-void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.kapu = Kapu::Ablak, .rajz = true}); }
+void TMain::Modositas05Click() { cellaParancs(JeloltValtas, {.kapu = Kapu::Ablak, .fajta = Valtozas::Jeloles}); }
 
-void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.allapot = true}); }
+void TMain::Modositas0601Click() { cellaParancs(TajNoveles, {.fajta = Valtozas::Taj}); }
 
-void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.allapot = true}); }
+void TMain::Modositas0602Click() { cellaParancs(TajCsokkentes, {.fajta = Valtozas::Taj}); }
 
 void TMain::Modositas07Click() {
     if (!bemenet(Kapu::Terkep)) return;
     terkep.teljesValtoztatas([](TerkepAdat& a, bool&) { JelolesekTorlese(a); });
-    TeljesRacsUjrarajzolas();
+    valtozasFrissitese(Valtozas::JelolesTorles);
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
-    cellaParancs(x, y, [&](MezoRecord& c) { c = m; }, {.rajz = true, .allapot = true, .kompPanel = true});
+    cellaParancs(x, y, [&](MezoRecord& c) { c = m; }, {.fajta = Valtozas::MezoBeiras});
 }
 
 void TMain::KijelolesMenuPopup() {
     // The right click moves the cursor only to mark its cell: neither while the map may not change.
     if (!bemenet(Kapu::Terkep)) return;
     Vod_->kurzorBeallitasa(EgerOszlop, EgerSor);
-    cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.rajz = true});
+    cellaParancs([](MezoRecord& m) { m.jelolt ^= 1; }, {.fajta = Valtozas::Jeloles});
 }
 
 void TMain::File20Click() {
@@ -108,7 +103,7 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!bemenet(Kapu::Ablak) || !MezoVagolapTele) return;
-    cellaParancs([this](MezoRecord& m) { m = MezoVagolap; }, {.teljesRajz = true});
+    cellaParancs([this](MezoRecord& m) { m = MezoVagolap; }, {.fajta = Valtozas::Beillesztes});
 }
 
 void TMain::Ikonok01Click() {
