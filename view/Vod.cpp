@@ -179,13 +179,13 @@ void Vod::nezetMutatas(const NezetAllapot& u, bool lapozas) {
 }
 
 void Vod::kurzorKovetessel(int c, int r) {
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     nezetMutatas(KurzorKovetes(n, c, r, lathatoOszlopok(), lathatoSorok()), false);
 }
 
 void Vod::keyPressEvent(QKeyEvent* e) {
     if (billentyuLe && billentyuLe(e)) return;
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     switch (e->key()) {
     case Qt::Key_Left: kurzorKovetessel(col_ - 1, row_); break;
     case Qt::Key_Right: kurzorKovetessel(col_ + 1, row_); break;
@@ -259,7 +259,7 @@ void Vod::huzasKezdete(QPointF hely) {
 }
 
 void Vod::eltolas(int dc, int dr) {
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     nezetMutatas(NezetEltolas(n, dc, dr, lathatoOszlopok(), lathatoSorok()), true);
 }
 

@@ -668,3 +668,30 @@ TEST(Nezet, DraggingWithTheMiddleButtonMovesTheView) {
         EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
     }
 }
+
+TEST(Nezet, TheGridTakesItsViewStateInOneCall) {
+    Vod v;
+    v.resize(5 * Racs - 1, 3 * Racs - 1);
+    int jelentesek = 0;
+    v.kattintas = [&] { ++jelentesek; };
+    // Before the grid is on screen a cursor set from outside leaves the view where it is.
+    v.kurzorBeallitasa(30, 20);
+    EXPECT_EQ(v.nezet(), (NezetAllapot{30, 20, 0, 0}));
+    EXPECT_EQ(jelentesek, 1);
+    v.show();
+    // Cursor and view moved together: one report.
+    v.nezetBeallitasa({20, 10, 18, 9});
+    EXPECT_EQ(v.nezet(), (NezetAllapot{20, 10, 18, 9}));
+    EXPECT_EQ(jelentesek, 2);
+    // The view alone: no report.
+    v.nezetBeallitasa({20, 10, 17, 8});
+    EXPECT_EQ(jelentesek, 2);
+    // Every value kept on the map.
+    v.nezetBeallitasa({900, 200, -3, 130});
+    EXPECT_EQ(v.nezet(), (NezetAllapot{839, 127, 0, 127}));
+    // On screen a cursor set from outside brings its cell into view.
+    v.nezetBeallitasa({0, 0, 0, 0});
+    v.kurzorBeallitasa(30, 20);
+    EXPECT_EQ(v.nezet(), (NezetAllapot{30, 20, 26, 18}));
+    EXPECT_EQ(jelentesek, 5);
+}
