@@ -368,13 +368,9 @@ void TMain::Terkep07Click() {
         parancs([this] { terkep.betoltes([this](TerkepAdat& a) { TerkepBetoltese(a, terkepUtvonal()); }); });
     if (!betoltve) return;
     // The map loaded has a journal of its own; its changes put back show on the status line too.
-    if (naploKerdes()) {
-        AllapotFrissites();
-        KompPanelFrissites();
-    }
+    if (naploKerdes()) valtozasFrissitese(Valtozas::NaploVisszaallitas);
     felirat();
-    NagyTerkepRajzolas();
-    TeljesRacsUjrarajzolas();
+    valtozasFrissitese(Valtozas::TerkepValtas);
 }
 
 bool TMain::terkepValasztas(bool classic) {

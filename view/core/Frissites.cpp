@@ -28,6 +28,10 @@ Frissites ValtozasFrissitese(Valtozas v) {
     case Valtozas::TeljesTerkep:
     case Valtozas::LepesCellak: return {.racs = R::Teljes, .kattintas = true};
     case Valtozas::Visszatoltes: return {.racs = R::Teljes, .kattintas = true, .nagyTerkep = true};
+    // The rulers and the status line keep what they showed.
+    case Valtozas::TerkepValtas: return {.racs = R::Teljes, .nagyTerkep = true};
+    // The grid and the overview come with the switch.
+    case Valtozas::NaploVisszaallitas: return {.allapot = true, .kompPanel = true};
     case Valtozas::LepesCella: return {.kurzorACellara = true, .racs = R::Cella, .kattintas = true};
     case Valtozas::LepesTeljes:
         return {.racs = R::Teljes, .kattintas = true, .nagyTerkep = true, .talalatKep = true};

@@ -20,6 +20,8 @@ enum class Valtozas {
     SzovegBeolvasas, // the text dump read, also when a bad line stopped it part-way
     TeljesTerkep,    // the import, a merge, the merge preview's apply, each run to its end
     Visszatoltes,    // a backup loaded into the map
+    TerkepValtas,    // the other map loaded by the Classic/live switch
+    NaploVisszaallitas, // the journal's changes put back into the map just switched to
     LepesCella,      // an undo or redo step of one cell
     LepesCellak,     // an undo or redo step of several cells
     LepesTeljes,     // an undo or redo step of a whole-map change
@@ -49,8 +51,8 @@ struct Frissites {
 // The kind of an undo or redo step: of a whole-map change or not, of exactly one cell or not.
 Valtozas LepesValtozasa(bool teljes, bool egyCella);
 
-// The refresh after a change of that kind. Only a backup loaded and an undo or redo of a
-// whole-map step rebuild the overview: every other change shows on it after Ctrl+R.
+// The refresh after a change of that kind. Only the switch, a backup loaded and an undo or redo
+// of a whole-map step rebuild the overview: every other change shows on it after Ctrl+R.
 Frissites ValtozasFrissitese(Valtozas v);
 
 } // namespace vod
