@@ -18,13 +18,14 @@
 #include "view/core/AblakTeglalap.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vod::gui {
 
@@ -230,12 +231,13 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
     move(ablak.x, ablak.y);
     if (b.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
-    // [Vod]: the grid position as read; the grid keeps it within the map.
-    // The view's corner first, then the cursor as set from outside.
+    // [Vod]: the grid position as read, kept within the map: the view's corner, then the cursor
+    // as set from outside.
     NezetAllapot n = Vod_->nezet();
     n.LeftCol = std::clamp(b.LeftCol, 0, Oszlopok - 1);
     n.TopRow = std::clamp(b.TopRow, 0, Sorok - 1);
-    Vod_->nezetBeallitasa(KurzorBeallitas(n, b.Col, b.Row, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
+    Vod_->nezetBeallitasa(
+        KurzorBeallitas(n, b.Col, b.Row, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     NagyTerkepPanel->setVisible(b.NagyTerkep);
     Koordinata->setVisible(b.NagyTerkep);
     if (b.KurzorVillogas) Timer->start();

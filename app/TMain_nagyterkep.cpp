@@ -94,7 +94,8 @@ void TMain::TerkepFedoMouseDown() {
 }
 
 void TMain::nagyTerkepUgras(int c, int r) {
-    Vod_->nezetBeallitasa(NagyTerkepUgras(Vod_->nezet(), c, r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
+    Vod_->nezetBeallitasa(
+        NagyTerkepUgras(Vod_->nezet(), c, r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     KurzorFrissites();
 }
@@ -129,7 +130,8 @@ void TMain::Terkep06Click() {
         X = lista[static_cast<std::size_t>(AktualisKoord - 1)].x;
         Y = lista[static_cast<std::size_t>(AktualisKoord - 1)].y;
     }
-    Vod_->nezetBeallitasa(PozicioUgras(Vod_->nezet(), X, Y, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
+    Vod_->nezetBeallitasa(
+        PozicioUgras(Vod_->nezet(), X, Y, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     AllapotFrissites();
     if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();

@@ -88,7 +88,8 @@ void TMain::FormResize() {
 }
 
 void TMain::NezetKorlatAlkalmazas() {
-    Vod_->nezetBeallitasa(NezetKorlatBeallitas(Vod_->nezet(), Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
+    Vod_->nezetBeallitasa(
+        NezetKorlatBeallitas(Vod_->nezet(), Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
 }
 
 void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites(Vod_->nezet()); }

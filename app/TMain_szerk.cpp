@@ -40,7 +40,9 @@ void TMain::Modositas0102Click() {
     cellaParancs(TerepCsokkentes, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Terep});
 }
 
-void TMain::Modositas0201Click() { cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon}); }
+void TMain::Modositas0201Click() {
+    cellaParancs(UjIkon, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
+}
 
 void TMain::Modositas0202Click() {
     cellaParancs(FelsoIkonTorles, {.kapu = Kapu::Ablak, .belyegzes = true, .fajta = Valtozas::Ikon});
