@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vod::gui {
 
 namespace {
@@ -230,11 +232,13 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
     move(ablak.x, ablak.y);
     if (b.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
     else setWindowState(windowState() & ~Qt::WindowMaximized);
-    // [Vod]: the grid position as read; the grid keeps it within the map.
-    Vod_->setLeftCol(b.LeftCol);
-    Vod_->setTopRow(b.TopRow);
-    Vod_->setCol(b.Col);
-    Vod_->setRow(b.Row);
+    // [Vod]: the grid position as read, kept within the map: the view's corner, then the cursor
+    // as set from outside.
+    NezetAllapot n = Vod_->nezet();
+    n.LeftCol = std::clamp(b.LeftCol, 0, Oszlopok - 1);
+    n.TopRow = std::clamp(b.TopRow, 0, Sorok - 1);
+    Vod_->nezetBeallitasa(
+        KurzorBeallitas(n, b.Col, b.Row, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     NagyTerkepPanel->setVisible(b.NagyTerkep);
     Koordinata->setVisible(b.NagyTerkep);
     if (b.KurzorVillogas) Timer->start();
@@ -359,13 +363,9 @@ void TMain::Terkep07Click() {
     });
     if (!betoltve) return;
     // The changes put back show on the status line too.
-    if (visszaallitva) {
-        AllapotFrissites();
-        KompPanelFrissites();
-    }
+    if (visszaallitva) valtozasFrissitese(Valtozas::NaploVisszaallitas);
     felirat();
-    NagyTerkepRajzolas();
-    TeljesRacsUjrarajzolas();
+    valtozasFrissitese(Valtozas::TerkepValtas);
 }
 
 void TMain::naploBekapcsolasa() {

@@ -16,8 +16,7 @@
 #include "view/rajz/MezoRajzolas.h"
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
-#include "view/core/AdatKor.h"
-#include "view/core/NagyTerkepKep.h"
+#include "view/core/Frissites.h"
 #include "view/core/Navigacio.h"
 
 #include <QMainWindow>
@@ -271,8 +270,6 @@ private:
     // Cursor and view to cell (c, r) as a click on the overview puts them.
     void nagyTerkepUgras(int c, int r);
     void meretJelolese(); // the check mark of NagyTerkepMerete among the three sizes
-    // The overview's pictures of every mode from the map as last built, with these hits.
-    void nagyTerkepTalalatokkal(const FlagTerkep& talalatok);
 
     // The cell of the last mouse move over the overview, which Koordinata shows; before any
     // move the label's first text, (0,0).
@@ -286,12 +283,9 @@ private:
     int KiinduloX = 0, KiinduloY = 0; // the view the cycle of saved positions returns to
     QWidget* NagyTerkepPanel = nullptr;
     NagyTerkep* TerkepFedo = nullptr; // the overview pictures, the view rectangle, the mouse
-    // The dates the age picture was last built from, for its hover hint; none unless it is shown.
-    std::optional<AdatKorForras> NagyTerkepKorAlap;
     NagyTerkep::Mod nyugalmiMod() const; // what the overview shows while no search runs
     // The hover hint of the age picture for the overview cell c; empty in the other modes.
     QString korTipp(const OverviewCella& c) const;
-    std::optional<NagyTerkepForras> NagyTerkepAlap; // the map as the overview was last built
 
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 protected:
@@ -299,6 +293,9 @@ protected:
 
 private:
     void TeljesRacsUjrarajzolas();
+    // What the views show anew after a change of kind v (ValtozasFrissitese); (x, y) is the
+    // changed cell of the kinds that name one.
+    void valtozasFrissitese(Valtozas v, int x = 0, int y = 0);
     void AllapotFrissites();
     void KompPanelFrissites();
     // The whole columns and rows the last layout gave the grid; the grid is told the columns,
@@ -374,14 +371,11 @@ private:
 
     void KijelolesMenuPopup();
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
-    // What a change of a cell refreshes after it; the map counts as changed always.
+    // How a change of a cell runs and what it refreshes after it; the map counts as changed
+    // always.
     struct CellaFrissites {
         Kapu kapu = Kapu::Nincs;       // the input gate it acts through
-        bool rajz = false;             // the cell with its tile
-        bool teljesRajz = false;       // every visible cell
-        bool allapot = false;          // the status line
-        bool kompPanel = false;        // the side panel
-        bool ismertFelirat = false;    // the known label only
+        Valtozas fajta = Valtozas::Ikon; // the kind of change, for the views' refresh
         bool felsoSor = false;         // the side panel's first row, when the command changed the top object
     };
     // Runs a cell command on the cursor cell and the refresh it needs (the edit commands, typing).

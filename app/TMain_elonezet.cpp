@@ -78,9 +78,7 @@ void TMain::elonezetAlkalmazasa(bool csakLathato) {
     const bool rendben = parancs([&] { BeolvasztasElonezetAlkalmazasa(terkep, e, resz); });
     elonezetBezarasa();
     if (!rendben) return;
-    // As after a merge.
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::TeljesTerkep); // as after a merge
 }
 
 void TMain::elonezetBezarasa() {

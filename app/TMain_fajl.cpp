@@ -35,8 +35,7 @@ void TMain::File02Click() {
     if (!bemenet(Kapu::Terkep)) return;
     teljesTerkepParancs(SzovegesBeolvasasParancs(ProgramKonyvtar / SzovegesFajl));
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::SzovegBeolvasas);
 }
 
 void TMain::File23Click() {
@@ -58,8 +57,7 @@ void TMain::File07Click() {
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
     if (!teljesTerkepParancs(VhImportParancs(VhImportFajlok::ProgramKonyvtarban(ProgramKonyvtar)))) return;
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::TeljesTerkep);
 }
 
 void TMain::beolvasztas(int W) {
@@ -69,8 +67,7 @@ void TMain::beolvasztas(int W) {
     const bool rendben = teljesTerkepParancs(BeolvasztasParancs(utvonal(*fajl), W));
     // A failed merge read nothing into the map: nothing to show.
     if (!rendben) return;
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::TeljesTerkep);
 }
 
 void TMain::File30Click() {
@@ -111,9 +108,7 @@ bool TMain::teljesTerkepParancs(const TeljesParancs& p) {
 void TMain::terkepCsere(TerkepAdat uj) {
     // One undoable step; nothing on disk changes until the normal save.
     VisszatoltesParancs(uj).futtatas(terkep);
-    NagyTerkepRajzolas();
-    TeljesRacsUjrarajzolas();
-    VodClick();
+    valtozasFrissitese(Valtozas::Visszatoltes);
 }
 
 void TMain::File31Click() {

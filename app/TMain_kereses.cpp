@@ -23,7 +23,7 @@ namespace vod::gui {
 
 bool TMain::keresesFut() const { return SearchTimer && SearchTimer->isActive(); }
 
-void TMain::TalalatKepKeszites() { nagyTerkepTalalatokkal(TalalatTerkep); }
+void TMain::TalalatKepKeszites() { TerkepFedo->talalatokkal(TalalatTerkep, beallitasok.KeresesnelFeketeTerkep); }
 
 // The commands that put other hits in the place of the preview's, or stop them, end the
 // preview as "Mégsem" first.
@@ -44,6 +44,7 @@ void TMain::Kereses02Click() {
 void TMain::Kereses03Click() {
     if (!bemenet(Kapu::Terkep)) return;
     if (keresesFut()) TalalatokKijeloleseParancs(TalalatTerkep).futtatas(terkep);
+    valtozasFrissitese(Valtozas::TalalatJeloles);
 }
 
 void TMain::KeresesInditasa(int c, long n, bool plusz) {

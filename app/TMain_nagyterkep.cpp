@@ -6,8 +6,6 @@
 #include "view/Szoveg.h"
 #include "view/Vod.h"
 #include "model/Datum.h"
-#include "view/core/AdatKor.h"
-#include "view/core/NagyTerkepKep.h"
 #include "view/core/Navigacio.h"
 
 #include <QAction>
@@ -15,32 +13,11 @@
 
 namespace vod::gui {
 
-namespace {
-
-// QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
-std::uint32_t* kepPontjai(QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); }
-
-} // namespace
-
 void TMain::NagyTerkepRajzolas() {
-    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    NagyTerkepAlap = NagyTerkepKepek(terkep.adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
+    TerkepFedo->kepekEpitese(terkep.adat, beallitasok.NagyTerkepKor, MaiDatum());
     const int s = beallitasok.NagyTerkepMerete;
     TerkepFedo->setGeometry(0, 0, Oszlopok * s, Sorok * s);
     NagyTerkepPanel->setFixedHeight(Sorok * s + 15);
-    // A build's hit picture is its colour picture.
-    TerkepFedo->kepekBeallitasa(szines, std::move(fekete), szines);
-    // The age picture with today's date taken now; dropped when not shown, so that its hint
-    // never tells of a picture built long ago.
-    if (beallitasok.NagyTerkepKor) {
-        QImage kor(Oszlopok, Sorok, QImage::Format_RGB32);
-        NagyTerkepKorAlap = AdatKorKep(terkep.adat, MaiDatum(), kepPontjai(kor));
-        TerkepFedo->korKepBeallitasa(std::move(kor));
-    } else {
-        NagyTerkepKorAlap.reset();
-        TerkepFedo->korKepBeallitasa({});
-    }
     if (!keresesFut()) TerkepFedo->mutat(nyugalmiMod());
     KurzorFrissites();
 }
@@ -53,20 +30,6 @@ void TMain::Terkep30Click() {
     beallitasok.NagyTerkepKor = !beallitasok.NagyTerkepKor;
     jelolesekFrissitese();
     NagyTerkepRajzolas();
-}
-
-void TMain::nagyTerkepTalalatokkal(const FlagTerkep& talalatok) {
-    // Never built (a start-up that stopped before it): no pictures, the overview stays black.
-    if (!NagyTerkepAlap) {
-        TerkepFedo->kepekBeallitasa({}, {}, {});
-        return;
-    }
-    QImage szines(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage fekete(Oszlopok, Sorok, QImage::Format_RGB32);
-    QImage talalatKep(Oszlopok, Sorok, QImage::Format_RGB32);
-    NagyTerkepKepek(*NagyTerkepAlap, &talalatok, beallitasok.KeresesnelFeketeTerkep,
-                    {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
-    TerkepFedo->kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
 }
 
 void TMain::KurzorFrissites() {
@@ -108,21 +71,17 @@ void TMain::TerkepFedoMouseMove(int x, int y) {
     feliratIras(Koordinata, QStringLiteral("(%1,%2)").arg(c.c).arg(c.r));
     TerkepFedo->setToolTip(korTipp(c));
     if (!beallitasok.KurzorKovetes || c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return;
-    const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
-    Vod_->setCol(c.c);
-    Vod_->setRow(c.r);
-    if (Vod_->Col() > Vod_->LeftCol() + V - 1) Vod_->setCol(Vod_->LeftCol() + V - 1);
-    if (Vod_->Row() > Vod_->TopRow() + H - 1) Vod_->setRow(Vod_->TopRow() + H - 1);
-    Vod_->setLeftCol(std::max(0, std::min(c.c, Oszlopok - V)));
-    Vod_->setTopRow(std::max(0, std::min(c.r, Sorok - H)));
+    Vod_->nezetBeallitasa(
+        NagyTerkepKovetes(Vod_->nezet(), c.c, c.r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     KurzorFrissites();
 }
 
 QString TMain::korTipp(const OverviewCella& c) const {
-    if (!NagyTerkepKorAlap || TerkepFedo->mod() != NagyTerkep::Mod::Kor) return {};
+    const auto& kor = TerkepFedo->korForras();
+    if (!kor || TerkepFedo->mod() != NagyTerkep::Mod::Kor) return {};
     if (c.c < 0 || c.c > Oszlopok - 1 || c.r < 0 || c.r > Sorok - 1) return {};
-    const int n = NagyTerkepKorAlap->napok(c.c, c.r);
+    const int n = kor->napok(c.c, c.r);
     if (n < 0) return QStringLiteral("nincs dátum");
     if (n == 0) return QStringLiteral("ma frissítve");
     return QStringLiteral("%1 napja frissítve").arg(n);
@@ -135,11 +94,8 @@ void TMain::TerkepFedoMouseDown() {
 }
 
 void TMain::nagyTerkepUgras(int c, int r) {
-    Vod_->setCol(c);
-    Vod_->setRow(r);
-    Vod_->setLeftCol(c);
-    Vod_->setTopRow(r);
-    NezetKorlatAlkalmazas();
+    Vod_->nezetBeallitasa(
+        NagyTerkepUgras(Vod_->nezet(), c, r, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     KurzorFrissites();
 }
@@ -174,11 +130,8 @@ void TMain::Terkep06Click() {
         X = lista[static_cast<std::size_t>(AktualisKoord - 1)].x;
         Y = lista[static_cast<std::size_t>(AktualisKoord - 1)].y;
     }
-    Vod_->setLeftCol(X);
-    Vod_->setCol(X);
-    Vod_->setTopRow(Y);
-    Vod_->setRow(Y);
-    NezetKorlatAlkalmazas();
+    Vod_->nezetBeallitasa(
+        PozicioUgras(Vod_->nezet(), X, Y, Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
     VonalzoFrissites();
     AllapotFrissites();
     if (NagyTerkepPanel->isVisibleTo(this)) KurzorFrissites();

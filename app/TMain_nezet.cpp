@@ -88,16 +88,11 @@ void TMain::FormResize() {
 }
 
 void TMain::NezetKorlatAlkalmazas() {
-    const int V = Vod_->lathatoOszlopok(), H = Vod_->lathatoSorok();
-    NezetAllapot n{Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()};
-    NezetAllapot k = NezetKorlat(n, V, H);
-    if (k.LeftCol != n.LeftCol) Vod_->setLeftCol(k.LeftCol);
-    if (k.Col != n.Col) Vod_->setCol(k.Col);
-    if (k.TopRow != n.TopRow) Vod_->setTopRow(k.TopRow);
-    if (k.Row != n.Row) Vod_->setRow(k.Row);
+    Vod_->nezetBeallitasa(
+        NezetKorlatBeallitas(Vod_->nezet(), Vod_->lathatoOszlopok(), Vod_->lathatoSorok(), Vod_->kovetes()));
 }
 
-void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites({Vod_->Col(), Vod_->Row(), Vod_->LeftCol(), Vod_->TopRow()}); }
+void TMain::VonalzoFrissites() { Fopanel->vonalzoFrissites(Vod_->nezet()); }
 
 RajzolasiAllapot TMain::rajzolasiAllapot() {
     RajzolasiAllapot a = RajzolasiBeallitasok(beallitasok);
@@ -113,6 +108,19 @@ RajzolasiAllapot TMain::rajzolasiAllapot() {
 void TMain::MezoRajzolas(int x, int y, bool terepIs) { Vod_->cellaRajzolas(x, y, terepIs); }
 
 void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }
+
+void TMain::valtozasFrissitese(Valtozas v, int x, int y) {
+    const Frissites f = ValtozasFrissitese(v);
+    if (f.kurzorACellara) Vod_->kurzorBeallitasa(x, y);
+    if (f.racs == Frissites::Racs::Cella) MezoRajzolas(x, y, true);
+    else if (f.racs == Frissites::Racs::Teljes) TeljesRacsUjrarajzolas();
+    if (f.allapot) AllapotFrissites();
+    if (f.kompPanel) KompPanelFrissites();
+    if (f.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
+    if (f.kattintas) VodClick();
+    if (f.nagyTerkep) NagyTerkepRajzolas();
+    if (f.talalatKep && keresesFut()) TalalatKepKeszites();
+}
 
 void TMain::TimerTimer() { MezoRajzolas(Vod_->Col(), Vod_->Row(), false); }
 
@@ -159,7 +167,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
     if (jegy == -2) return false;
     // Typing edits the top object's number only in edit mode.
     if (!engedelyezett("Modositas01")) return true;
-    cellaParancs(SzamGepelesParancs(jegy), {.rajz = true, .felsoSor = true});
+    cellaParancs(SzamGepelesParancs(jegy), {.fajta = Valtozas::Gepeles, .felsoSor = true});
     return true;
 }
 

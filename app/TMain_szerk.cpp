@@ -25,77 +25,72 @@ void TMain::cellaParancs(int x, int y, const CellaParancs& p, CellaFrissites mit
         const ObjektumSlot& s = terkep.adat.mezo(x, y).slotok[0];
         KompSorFrissites(1, s.kategoria, s.szam);
     }
-    if (mit.rajz) MezoRajzolas(x, y, true);
-    if (mit.teljesRajz) TeljesRacsUjrarajzolas();
-    if (mit.allapot) AllapotFrissites();
-    if (mit.kompPanel) KompPanelFrissites();
-    if (mit.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
+    valtozasFrissitese(mit.fajta, x, y);
 }
 
 // The one-key commands below, but for the region ones, run only while the window takes input.
 
 void TMain::Modositas0101Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::TerepNoveles), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepNoveles), {.kapu = Kapu::Ablak, .fajta = Valtozas::Terep});
 }
 
 void TMain::Modositas0102Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak, .fajta = Valtozas::Terep});
 }
 
 void TMain::Modositas0201Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas0202Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas0203Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusNoveles), {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusNoveles),
+                 {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon, .felsoSor = true});
 }
 
 void TMain::Modositas0204Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes),
-                 {.kapu = Kapu::Ablak, .rajz = true, .felsoSor = true});
+                 {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon, .felsoSor = true});
 }
 
 void TMain::Modositas0205Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::IkonCsere), {.kapu = Kapu::Ablak, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::IkonCsere), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
 }
 
 void TMain::Modositas03Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::MezoTorles), {.kapu = Kapu::Ablak, .rajz = true, .allapot = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::MezoTorles), {.kapu = Kapu::Ablak, .fajta = Valtozas::MezoTorles});
 }
 
 void TMain::Modositas04Click() {
-    // Only the known label: the date label keeps the date from before the stamp.
-    cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak, .rajz = true, .ismertFelirat = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ismertseg});
 }
 
 void TMain::Modositas05Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .rajz = true});
+    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .fajta = Valtozas::Jeloles});
 }
 
-void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {.allapot = true}); }
+void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {.fajta = Valtozas::Taj}); }
 
-void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajCsokkentes), {.allapot = true}); }
+void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajCsokkentes), {.fajta = Valtozas::Taj}); }
 
 void TMain::Modositas07Click() {
     if (!bemenet(Kapu::Terkep)) return;
     JelolesekTorleseParancs().futtatas(terkep);
-    TeljesRacsUjrarajzolas();
+    valtozasFrissitese(Valtozas::JelolesTorles);
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
-    cellaParancs(x, y, MezoBeirasParancs(m), {.rajz = true, .allapot = true, .kompPanel = true});
+    cellaParancs(x, y, MezoBeirasParancs(m), {.fajta = Valtozas::MezoBeiras});
 }
 
 void TMain::KijelolesMenuPopup() {
     // The right click moves the cursor only to mark its cell: neither while the map may not change.
     if (!bemenet(Kapu::Terkep)) return;
-    Vod_->setCol(EgerOszlop);
-    Vod_->setRow(EgerSor);
-    cellaParancs(CellaParancsa(CellaMuvelet::JobbKattintasJeloles), {.rajz = true});
+    Vod_->kurzorBeallitasa(EgerOszlop, EgerSor);
+    cellaParancs(CellaParancsa(CellaMuvelet::JobbKattintasJeloles), {.fajta = Valtozas::Jeloles});
 }
 
 void TMain::File20Click() {
@@ -106,7 +101,7 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!bemenet(Kapu::Ablak) || !MezoVagolapTele) return;
-    cellaParancs(MezoBeirasParancs(MezoVagolap), {.teljesRajz = true});
+    cellaParancs(MezoBeirasParancs(MezoVagolap), {.fajta = Valtozas::Beillesztes});
 }
 
 void TMain::Ikonok01Click() {

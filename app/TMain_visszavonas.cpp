@@ -8,20 +8,7 @@
 namespace vod::gui {
 
 void TMain::lepesMutatasa(const LepesHatas& h) {
-    if (h.egyCella) {
-        Vod_->setCol(h.x);
-        Vod_->setRow(h.y);
-    }
-    if (h.teljes || !h.egyCella) {
-        TeljesRacsUjrarajzolas();
-    } else {
-        MezoRajzolas(h.x, h.y, true);
-    }
-    VodClick();
-    if (h.teljes) {
-        NagyTerkepRajzolas();
-        if (keresesFut()) TalalatKepKeszites();
-    }
+    valtozasFrissitese(LepesValtozasa(h.teljes, h.egyCella), h.x, h.y);
 }
 
 void TMain::Modositas08Click() {

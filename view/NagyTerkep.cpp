@@ -11,6 +11,41 @@ NagyTerkep::NagyTerkep(QWidget* szulo) : QWidget(szulo) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// QImage rows are 4-byte aligned, and 840 * 4 bytes is exactly one row.
+std::uint32_t* kepPontjai(QImage& k) { return reinterpret_cast<std::uint32_t*>(k.bits()); }
+
+QImage ures() { return QImage(Oszlopok, Sorok, QImage::Format_RGB32); }
+
+} // namespace
+
+void NagyTerkep::kepekEpitese(const TerkepAdat& adat, bool kor, std::uint16_t ma) {
+    QImage szines = ures(), fekete = ures();
+    forras_ = NagyTerkepKepek(adat, {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete)});
+    // A build's hit picture is its colour picture.
+    kepekBeallitasa(szines, std::move(fekete), szines);
+    if (kor) {
+        QImage k = ures();
+        korForras_ = AdatKorKep(adat, ma, kepPontjai(k));
+        korKepBeallitasa(std::move(k));
+    } else {
+        korForras_.reset();
+        korKepBeallitasa({});
+    }
+}
+
+void NagyTerkep::talalatokkal(const FlagTerkep& talalatok, bool feketeAlap) {
+    if (!forras_) {
+        kepekBeallitasa({}, {}, {});
+        return;
+    }
+    QImage szines = ures(), fekete = ures(), talalatKep = ures();
+    NagyTerkepKepek(*forras_, &talalatok, feketeAlap,
+                    {.szines = kepPontjai(szines), .fekete = kepPontjai(fekete), .talalatok = kepPontjai(talalatKep)});
+    kepekBeallitasa(std::move(szines), std::move(fekete), std::move(talalatKep));
+}
+
 void NagyTerkep::kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok) {
     szines_ = std::move(szines);
     fekete_ = std::move(fekete);

@@ -1,12 +1,18 @@
 #pragma once
-// The overview picture of the whole map with the view rectangle. It is given the pictures of
-// every mode and told which to show, stretches that picture to its size, and turns mouse
-// events into overview pixels. The pictures themselves are built by NagyTerkepKepek.
+// The overview picture of the whole map with the view rectangle. It builds the pictures of
+// every mode from the map when told to (NagyTerkepKepek, AdatKorKep), is told which to show,
+// stretches that picture to its size, and turns mouse events into overview pixels.
+
+#include "model/Terkep.h"
+#include "view/core/AdatKor.h"
+#include "view/core/NagyTerkepKep.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vod::gui {
 
@@ -19,6 +25,17 @@ public:
     enum class Mod { Szines, Fekete, Talalatok, Kor };
 
     explicit NagyTerkep(QWidget* szulo = nullptr);
+
+    // A build from the map as it is now: the colour and the black picture, the hit picture a
+    // copy of the colour one; the age picture with the day ma when kor, else none, so that
+    // its hint never tells of a picture built long ago. The mode stays.
+    void kepekEpitese(const TerkepAdat& adat, bool kor, std::uint16_t ma);
+    // The pictures again from the map as last built, with these hits on the black picture
+    // when feketeAlap, else on the colour one, so that the hits lie on the pictures as built.
+    // Never built (a start-up that stopped before it): no pictures, the overview stays black.
+    void talalatokkal(const FlagTerkep& talalatok, bool feketeAlap);
+    // The dates the age picture was last built from; none unless it was built.
+    const std::optional<AdatKorForras>& korForras() const { return korForras_; }
 
     // The pictures of the three modes, 840 x 128 each. The mode stays.
     void kepekBeallitasa(QImage szines, QImage fekete, QImage talalatok);
@@ -44,6 +61,8 @@ protected:
 
 private:
     QImage szines_, fekete_, talalatok_, kor_;
+    std::optional<NagyTerkepForras> forras_; // the map as the pictures were last built
+    std::optional<AdatKorForras> korForras_;
     Mod mod_ = Mod::Szines;
     QRect kurzor_;
 };

@@ -150,29 +150,16 @@ void Vod::kurzorAthelyezes(int c, int r) {
     if (kattintas) kattintas();
 }
 
-// Once the grid is on screen, a cursor set from outside brings its cell into view; before
-// that (while the settings are applied at start) the view is left as it is.
-void Vod::setCol(int c) {
-    if (isVisible()) kurzorKovetessel(c, row_);
-    else kurzorAthelyezes(c, row_);
-}
-void Vod::setRow(int r) {
-    if (isVisible()) kurzorKovetessel(col_, r);
-    else kurzorAthelyezes(col_, r);
+void Vod::nezetBeallitasa(NezetAllapot n) {
+    n.Col = std::clamp(n.Col, 0, Oszlopok - 1);
+    n.Row = std::clamp(n.Row, 0, Sorok - 1);
+    n.LeftCol = std::clamp(n.LeftCol, 0, Oszlopok - 1);
+    n.TopRow = std::clamp(n.TopRow, 0, Sorok - 1);
+    nezetMutatas(n, false);
 }
 
-void Vod::setLeftCol(int c) {
-    c = std::clamp(c, 0, Oszlopok - 1);
-    if (c == leftCol_) return;
-    leftCol_ = c;
-    teljesUjrarajzolas();
-}
-
-void Vod::setTopRow(int r) {
-    r = std::clamp(r, 0, Sorok - 1);
-    if (r == topRow_) return;
-    topRow_ = r;
-    teljesUjrarajzolas();
+void Vod::kurzorBeallitasa(int c, int r) {
+    nezetBeallitasa(KurzorBeallitas(nezet(), c, r, lathatoOszlopok(), lathatoSorok(), kovetes()));
 }
 
 void Vod::nezetMutatas(const NezetAllapot& u, bool lapozas) {
@@ -192,13 +179,13 @@ void Vod::nezetMutatas(const NezetAllapot& u, bool lapozas) {
 }
 
 void Vod::kurzorKovetessel(int c, int r) {
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     nezetMutatas(KurzorKovetes(n, c, r, lathatoOszlopok(), lathatoSorok()), false);
 }
 
 void Vod::keyPressEvent(QKeyEvent* e) {
     if (billentyuLe && billentyuLe(e)) return;
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     switch (e->key()) {
     case Qt::Key_Left: kurzorKovetessel(col_ - 1, row_); break;
     case Qt::Key_Right: kurzorKovetessel(col_ + 1, row_); break;
@@ -210,9 +197,12 @@ void Vod::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_End: {
         const NezetAllapot u = e->key() == Qt::Key_Home ? HomeLapozas(n, lapozasOszlopok_)
                                                         : EndLapozas(n, lapozasOszlopok_);
-        if (u.LeftCol != n.LeftCol) setLeftCol(u.LeftCol);
-        if (u.Col != n.Col) setCol(u.Col);
-        else if (u.LeftCol != n.LeftCol && csakNezetMozdult) csakNezetMozdult();
+        // The view's column first; the cursor's then as a cursor set from outside.
+        NezetAllapot m = n;
+        m.LeftCol = std::clamp(u.LeftCol, 0, Oszlopok - 1);
+        if (u.Col != n.Col) m = OszlopBeallitas(m, u.Col, lathatoOszlopok(), lathatoSorok(), kovetes());
+        nezetBeallitasa(m);
+        if (u.Col == n.Col && u.LeftCol != n.LeftCol && csakNezetMozdult) csakNezetMozdult();
         break;
     }
     default: QWidget::keyPressEvent(e); return;
@@ -269,7 +259,7 @@ void Vod::huzasKezdete(QPointF hely) {
 }
 
 void Vod::eltolas(int dc, int dr) {
-    const NezetAllapot n{col_, row_, leftCol_, topRow_};
+    const NezetAllapot n = nezet();
     nezetMutatas(NezetEltolas(n, dc, dr, lathatoOszlopok(), lathatoSorok()), true);
 }
 

@@ -50,12 +50,17 @@ public:
     // Set by the layout only: a size the grid gets otherwise leaves it as it was.
     void setLapozasOszlopok(int n) { lapozasOszlopok_ = n; }
 
-    // Moves the cursor; the cell left and the cell reached are redrawn and the move reported.
-    // Values outside the map are clamped to it. The view does not follow.
-    void setCol(int c);
-    void setRow(int r);
-    void setLeftCol(int c);
-    void setTopRow(int r);
+    // The view state: the cursor cell and the top-left visible cell.
+    NezetAllapot nezet() const { return {col_, row_, leftCol_, topRow_}; }
+    // Shows the view state n in one step, each value kept on the map: a moved view redraws
+    // every visible cell, a cursor move within the view only the cell left and the cell
+    // reached; a move of the cursor is reported.
+    void nezetBeallitasa(NezetAllapot n);
+    // Whether a cursor set from outside brings its cell into view: once the grid is on
+    // screen; before that (while the settings are applied at start) the view stays.
+    bool kovetes() const { return isVisible(); }
+    // The cursor set from outside, its column and then its row (KurzorBeallitas).
+    void kurzorBeallitasa(int c, int r);
     // Moves the cursor and makes the view follow so that the cursor stays visible.
     void kurzorKovetessel(int c, int r);
 

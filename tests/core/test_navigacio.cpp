@@ -159,6 +159,62 @@ TEST(Navigacio, ViewClampKeepsTheViewOnTheMap) {
     for (const auto& e : esetek) EXPECT_EQ(NezetKorlat(e.elotte, e.V, e.H), e.utana);
 }
 
+TEST(Navigacio, TheGridFollowsTheMouseOverTheOverview) {
+    struct Eset {
+        const char* nev;
+        NezetAllapot elotte;
+        int c, r, V, H;
+        bool kovet;
+        NezetAllapot utana;
+    } esetek[] = {
+        {"the cell under the mouse becomes the cursor and the top-left cell", {137, 29, 124, 22}, 300, 50, 26, 15,
+         true, {300, 50, 300, 50}},
+        {"at the right edge the view stops at the last full page", {0, 0, 0, 0}, 835, 60, 11, 9, true,
+         {835, 60, 829, 60}},
+        {"at the bottom edge likewise", {0, 0, 0, 0}, 100, 125, 11, 9, true, {100, 125, 100, 119}},
+        {"the last cell", {5, 5, 0, 0}, 839, 127, 11, 9, true, {839, 127, 829, 119}},
+        {"a view wider than the map stays at 0", {5, 5, 0, 0}, 30, 20, 900, 200, true, {30, 20, 0, 0}},
+        {"back to the first cell", {500, 100, 490, 92}, 0, 0, 11, 9, true, {0, 0, 0, 0}},
+        // Before the grid is on screen the view does not follow the cursor, so the cursor is
+        // drawn back into the view it had before the view moves.
+        {"off screen the cursor is kept in the old view", {0, 0, 0, 0}, 835, 60, 11, 9, false,
+         {10, 8, 829, 60}},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(NagyTerkepKovetes(e.elotte, e.c, e.r, e.V, e.H, e.kovet), e.utana) << e.nev;
+}
+
+TEST(Navigacio, JumpsToACellAndToASavedPositionEndInTheViewClamp) {
+    // An overview click or the go-to dialog: cursor and corner on the cell, then the clamp.
+    EXPECT_EQ(NagyTerkepUgras({3, 3, 0, 0}, 835, 60, 11, 9, true), (NezetAllapot{835, 60, 829, 60}));
+    EXPECT_EQ(NagyTerkepUgras({3, 3, 0, 0}, 835, 125, 11, 9, true), (NezetAllapot{835, 125, 829, 119}));
+    EXPECT_EQ(NagyTerkepUgras({3, 3, 0, 0}, 200, 40, 11, 9, true), (NezetAllapot{200, 40, 200, 40}));
+    // A saved position is a view: the cursor goes to its corner.
+    EXPECT_EQ(PozicioUgras({105, 25, 100, 20}, 300, 60, 11, 9, true), (NezetAllapot{300, 60, 300, 60}));
+    EXPECT_EQ(PozicioUgras({105, 25, 100, 20}, 835, 60, 11, 9, true), (NezetAllapot{835, 60, 829, 60}));
+    EXPECT_EQ(PozicioUgras({105, 25, 100, 20}, 100, 20, 11, 9, true), (NezetAllapot{100, 20, 100, 20}));
+}
+
+TEST(Navigacio, TheWindowSetsTheClampValueByValue) {
+    struct Eset {
+        const char* nev;
+        NezetAllapot elotte;
+        int V, H;
+        NezetAllapot utana;
+    } esetek[] = {
+        {"nothing to clamp", {15, 15, 10, 10}, 11, 9, {15, 15, 10, 10}},
+        {"the view beyond the right edge", {835, 60, 835, 60}, 11, 9, {835, 60, 829, 60}},
+        {"the cursor beyond the last visible column", {25, 12, 10, 10}, 11, 9, {20, 12, 10, 10}},
+        // The column is set first, and the grid brings the row, still beyond the view, into
+        // view with it, before the row is set.
+        {"the cursor beyond both: the view follows its row first", {25, 22, 10, 10}, 11, 9, {20, 18, 10, 14}},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(NezetKorlatBeallitas(e.elotte, e.V, e.H, true), e.utana) << e.nev;
+    // Before the grid is on screen the clamp's values are what the window sets.
+    const NezetAllapot n{25, 22, 10, 10};
+    EXPECT_EQ(NezetKorlatBeallitas(n, 11, 9, false), NezetKorlat(n, 11, 9));
+}
+
 TEST(Navigacio, DigitPlacesOfANumber) {
     struct Eset {
         std::uint16_t szam;

@@ -414,13 +414,7 @@ struct RacsAblak : Ablak {
         ASSERT_EQ(belso(*w).lathatoSorok(), H);
     }
     Vod* g() { return racs(*w); }
-    // The cursor first: once shown, the grid brings a new cursor cell into view.
-    void nezet(int col, int row, int left, int top) {
-        g()->setCol(col);
-        g()->setRow(row);
-        g()->setLeftCol(left);
-        g()->setTopRow(top);
-    }
+    void nezet(int col, int row, int left, int top) { g()->nezetBeallitasa({col, row, left, top}); }
     void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
 };
 

@@ -396,8 +396,7 @@ TEST(Elonezet, TheCommandsThatChangeTheMapAreUnavailableWhileItIsOpen) {
     };
     std::vector<QString> futott;
     belso(*r.w).kezeloFigyelo = [&](const QString& n) { futott.push_back(n); };
-    r.g()->setCol(2);
-    r.g()->setRow(1);
+    r.g()->kurzorBeallitasa(2, 1);
     for (const Pont& pt : pontok) {
         SCOPED_TRACE(pt.nev);
         const QString nev = QString::fromLatin1(pt.nev);

@@ -28,8 +28,7 @@ struct Nyitott : Ablak {
         : Ablak(std::move(args), "2 57 T\xF6" "lgy\r\n4 12 Kov\xE1" "csm\xFB" "hely\r\n") {}
     MezoRecord& mezo(int x, int y) { return belso(*w).terkep.adat.mezo(x, y); }
     void kurzor(int x, int y) {
-        racs(*w)->setCol(x);
-        racs(*w)->setRow(y);
+        racs(*w)->kurzorBeallitasa(x, y);
         QApplication::processEvents();
     }
 };

@@ -235,7 +235,7 @@ TEST(Ugras, MovesCursorAndViewAsAClickOnTheOverviewDoes) {
     belso(*l.w).Beallit01Click(); // mouse following on: the go-to still leaves the overview alone
     QWidget* panel = vezerlok(*l.w).NagyTerkepPanel;
     const bool attekintes = panel->isVisibleTo(l.w.get());
-    racs(*l.w)->setCol(12);
+    racs(*l.w)->kurzorBeallitasa(12, racs(*l.w)->Row());
     l.billentyu("Ctrl+G");
     TUgras& d = *nevSzerint<TUgras>(*l.w, QString());
     const UgrasVezerlok u(d);

@@ -85,13 +85,11 @@ void szerkesztesBillentyukkel(TMain& w) {
         QTest::keyClick(g, k, mod);
         QCoreApplication::processEvents();
     };
-    g->setCol(5);
-    g->setRow(4);
+    g->kurzorBeallitasa(5, 4);
     kulcs(Qt::Key_U);
     kulcs(Qt::Key_Z, Qt::ControlModifier);
     kulcs(Qt::Key_Y, Qt::ControlModifier);
-    g->setCol(0);
-    g->setRow(0);
+    g->kurzorBeallitasa(0, 0);
     kulcs(Qt::Key_Q);
     kulcs(Qt::Key_Q);
 }
@@ -113,8 +111,7 @@ struct Futas {
         QCoreApplication::processEvents(); // a message of the journal comes after the command
     }
     void kurzor(int c, int r) {
-        racs(*w)->setCol(c);
-        racs(*w)->setRow(r);
+        racs(*w)->kurzorBeallitasa(c, r);
     }
     const TerkepAdat& adat() { return belso(*w).terkep.adat; }
     bool valtozott() { return belso(*w).terkep.TerkepValtozott; }

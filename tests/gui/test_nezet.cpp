@@ -336,14 +336,14 @@ TEST(Nezet, StatusLineTexts) {
     m.terep = 5;
     m.datum = 10572;
     m.taj = 7;
-    n.g()->setCol(1);
+    n.g()->kurzorBeallitasa(1, n.g()->Row());
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QStringLiteral("Ismeretlen Terület"));
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral(" (#7)"));
     EXPECT_EQ(vezerlok(*n.w).DatumFelirat->text(), QStringLiteral("Dátum: 2024.2.16."));
     m.ismert = 1;
     m.taj = 9;
-    n.g()->setCol(0);
-    n.g()->setCol(1);
+    n.g()->kurzorBeallitasa(0, n.g()->Row());
+    n.g()->kurzorBeallitasa(1, n.g()->Row());
     EXPECT_EQ(vezerlok(*n.w).IsmertFelirat->text(), QString());
     EXPECT_EQ(vezerlok(*n.w).Tajfelirat->text(), QStringLiteral("Vörös-hegység (#9)"));
     m.taj = 8;
@@ -667,4 +667,31 @@ TEST(Nezet, DraggingWithTheMiddleButtonMovesTheView) {
         QTest::mouseMove(n.g(), kezdet + e.utak.back() + QPoint(0, 120)); // released: no more
         EXPECT_EQ(nezetEsKijelzes(n), e.utana) << e.nev;
     }
+}
+
+TEST(Nezet, TheGridTakesItsViewStateInOneCall) {
+    Vod v;
+    v.resize(5 * Racs - 1, 3 * Racs - 1);
+    int jelentesek = 0;
+    v.kattintas = [&] { ++jelentesek; };
+    // Before the grid is on screen a cursor set from outside leaves the view where it is.
+    v.kurzorBeallitasa(30, 20);
+    EXPECT_EQ(v.nezet(), (NezetAllapot{30, 20, 0, 0}));
+    EXPECT_EQ(jelentesek, 1);
+    v.show();
+    // Cursor and view moved together: one report.
+    v.nezetBeallitasa({20, 10, 18, 9});
+    EXPECT_EQ(v.nezet(), (NezetAllapot{20, 10, 18, 9}));
+    EXPECT_EQ(jelentesek, 2);
+    // The view alone: no report.
+    v.nezetBeallitasa({20, 10, 17, 8});
+    EXPECT_EQ(jelentesek, 2);
+    // Every value kept on the map.
+    v.nezetBeallitasa({900, 200, -3, 130});
+    EXPECT_EQ(v.nezet(), (NezetAllapot{839, 127, 0, 127}));
+    // On screen a cursor set from outside brings its cell into view.
+    v.nezetBeallitasa({0, 0, 0, 0});
+    v.kurzorBeallitasa(30, 20);
+    EXPECT_EQ(v.nezet(), (NezetAllapot{30, 20, 26, 18}));
+    EXPECT_EQ(jelentesek, 5);
 }

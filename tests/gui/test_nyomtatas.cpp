@@ -191,8 +191,7 @@ TEST(Nyomtatas, PrintingDrawsThePageWithTheEnlargedPicturesAndCloses) {
     d.mezo(11, 5).terep = 3;   // unknown, no object: marked
     d.mezo(12, 6).terep = 22;  // no print tile
     belso(w).menuPont(QStringLiteral("Ikonok04"))->trigger();
-    racs(w)->setLeftCol(10);
-    racs(w)->setTopRow(5);
+    racs(w)->nezetBeallitasa({racs(w)->Col(), racs(w)->Row(), 10, 5});
 
     a.F9();
     vezerlok(w).PX->setValue(3);
@@ -358,8 +357,7 @@ struct PdfAblak {
         d.mezo(10, 6).slotok[1] = {1, 0, 0};
         d.mezo(11, 6).terep = 14;
         belso(*w).menuPont(QStringLiteral("Ikonok04"))->trigger();
-        racs(*w)->setLeftCol(10);
-        racs(*w)->setTopRow(5);
+        racs(*w)->nezetBeallitasa({racs(*w)->Col(), racs(*w)->Row(), 10, 5});
         belso(*w).gyorsbillentyu(QKeySequence(QStringLiteral("F9")));
         vezerlok(*w).PX->setValue(3);
         vezerlok(*w).PY->setValue(2);

@@ -126,13 +126,11 @@ RajzolasiAllapot kepAllapot(TMainTesztHozzaferes& b) {
 TEST(TerkepKep, TheVisiblePartAtGridSizeIsWhatTheGridPaints) {
     Kepes k;
     Vod& v = *racs(*k.w);
-    v.setLeftCol(3);
-    v.setTopRow(2);
+    v.nezetBeallitasa({v.Col(), v.Row(), 3, 2});
     const int V = v.lathatoOszlopok(), H = v.lathatoSorok();
     ASSERT_GE(V, 3);
     ASSERT_GE(H, 3);
-    v.setCol(3 + V - 1); // the cursor's frame in the last cell, left out below
-    v.setRow(2 + H - 1);
+    v.kurzorBeallitasa(3 + V - 1, 2 + H - 1); // the cursor's frame in the last cell, left out below
     belso(*k.w).TeljesRacsUjrarajzolas();
     k.valaszt(true, 0);
     k.menteskor();

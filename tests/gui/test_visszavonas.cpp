@@ -31,8 +31,7 @@ struct Nyitott : Ablak {
     }
     Vod* g() { return racs(*w); }
     void kurzor(int col, int row) {
-        g()->setCol(col);
-        g()->setRow(row);
+        g()->kurzorBeallitasa(col, row);
     }
     void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
     TerkepAdat& adat() { return belso(*w).terkep.adat; }
@@ -231,8 +230,7 @@ TEST(Visszavonas, BackAtTheLoadedMapTheMapCountsAsUnchanged) {
     auto w = ablak(m, p, {"MOD", "FULL"});
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    racs(*w)->setCol(X);
-    racs(*w)->setRow(Y);
+    racs(*w)->kurzorBeallitasa(X, Y);
     bool& valtozott = belso(*w).terkep.TerkepValtozott;
     auto kulcs = [&](const char* k) { belso(*w).gyorsbillentyu(QKeySequence(QString::fromLatin1(k))); };
 

@@ -91,6 +91,67 @@ NezetAllapot NezetEltolas(NezetAllapot n, int dc, int dr, int V, int H) {
     return n;
 }
 
+namespace {
+
+NezetAllapot balOszlop(NezetAllapot n, int c) {
+    n.LeftCol = std::clamp(c, 0, Oszlopok - 1);
+    return n;
+}
+
+NezetAllapot felsoSor(NezetAllapot n, int r) {
+    n.TopRow = std::clamp(r, 0, Sorok - 1);
+    return n;
+}
+
+} // namespace
+
+NezetAllapot OszlopBeallitas(NezetAllapot n, int c, int V, int H, bool kovet) {
+    if (kovet) return KurzorKovetes(n, c, n.Row, V, H);
+    n.Col = std::clamp(c, 0, Oszlopok - 1);
+    return n;
+}
+
+NezetAllapot SorBeallitas(NezetAllapot n, int r, int V, int H, bool kovet) {
+    if (kovet) return KurzorKovetes(n, n.Col, r, V, H);
+    n.Row = std::clamp(r, 0, Sorok - 1);
+    return n;
+}
+
+NezetAllapot KurzorBeallitas(NezetAllapot n, int c, int r, int V, int H, bool kovet) {
+    return SorBeallitas(OszlopBeallitas(n, c, V, H, kovet), r, V, H, kovet);
+}
+
+NezetAllapot NezetKorlatBeallitas(NezetAllapot n, int V, int H, bool kovet) {
+    const NezetAllapot k = NezetKorlat(n, V, H);
+    NezetAllapot u = n;
+    if (k.LeftCol != n.LeftCol) u = balOszlop(u, k.LeftCol);
+    if (k.Col != n.Col) u = OszlopBeallitas(u, k.Col, V, H, kovet);
+    if (k.TopRow != n.TopRow) u = felsoSor(u, k.TopRow);
+    if (k.Row != n.Row) u = SorBeallitas(u, k.Row, V, H, kovet);
+    return u;
+}
+
+NezetAllapot NagyTerkepKovetes(NezetAllapot n, int c, int r, int V, int H, bool kovet) {
+    n = KurzorBeallitas(n, c, r, V, H, kovet);
+    // Where the cursor still lies beyond the view, it is drawn back to its last column or row.
+    if (n.Col > n.LeftCol + V - 1) n = OszlopBeallitas(n, n.LeftCol + V - 1, V, H, kovet);
+    if (n.Row > n.TopRow + H - 1) n = SorBeallitas(n, n.TopRow + H - 1, V, H, kovet);
+    n = balOszlop(n, std::max(0, std::min(c, Oszlopok - V)));
+    return felsoSor(n, std::max(0, std::min(r, Sorok - H)));
+}
+
+NezetAllapot NagyTerkepUgras(NezetAllapot n, int c, int r, int V, int H, bool kovet) {
+    n = KurzorBeallitas(n, c, r, V, H, kovet);
+    n = felsoSor(balOszlop(n, c), r);
+    return NezetKorlatBeallitas(n, V, H, kovet);
+}
+
+NezetAllapot PozicioUgras(NezetAllapot n, int x, int y, int V, int H, bool kovet) {
+    n = OszlopBeallitas(balOszlop(n, x), x, V, H, kovet);
+    n = SorBeallitas(felsoSor(n, y), y, V, H, kovet);
+    return NezetKorlatBeallitas(n, V, H, kovet);
+}
+
 int GorgetesFokok(int& maradek, int szog) {
     constexpr int Fok = 120;
     // Turning back starts anew: what was turned the other way does not make up for it.
