@@ -62,7 +62,9 @@ struct MentesEset {
     TerkepMentesMod mod;
     bool hiba;                       // the save throws
     std::optional<std::uint8_t> fajl; // the map file's cell (0, 0) after; nothing: not a map file
-    std::vector<std::string> mentesek; // the backups after, by number from 1
+    // The backups after, by number from 1: each the map with this terrain at cell (0, 0) (a
+    // table of whole maps would be built and copied at every start of the test program).
+    std::vector<std::uint8_t> mentesek;
     std::vector<std::string> hallott;
 };
 
@@ -85,36 +87,37 @@ TEST_P(Mentes, WritesAsTheCloseDoes) {
     EXPECT_EQ(h.dok->TerkepValtozott(), e.hiba && e.valtozott);
     if (e.fajl) EXPECT_EQ(olvasFajl(h.mappa / EloTerkepFajl), terkepBajtok(*e.fajl));
     else EXPECT_FALSE(std::filesystem::is_regular_file(h.mappa / EloTerkepFajl));
-    std::vector<std::string> mentesek;
+    std::vector<std::string> mentesek, vart;
     for (int k = 1; std::filesystem::exists(mentesFajl(h.mappa / EloTerkepFajl, k)); ++k)
         mentesek.push_back(olvasFajl(mentesFajl(h.mappa / EloTerkepFajl, k)));
-    EXPECT_EQ(mentesek, e.mentesek);
+    for (std::uint8_t terep : e.mentesek) vart.push_back(terkepBajtok(terep));
+    EXPECT_TRUE(mentesek == vart) << mentesek.size() << " backups, " << vart.size() << " expected";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TerkepMentes, Mentes,
     ::testing::Values(
-        MentesEset{"changed", true, {}, {.mentesek = 3}, false, 9, {terkepBajtok(1), terkepBajtok(5)},
+        MentesEset{"changed", true, {}, {.mentesek = 3}, false, 9, {1, 5},
                    {"mentes elott", "mentes utan"}},
-        MentesEset{"no_backups", true, {}, {.mentesek = 0}, false, 9, {terkepBajtok(5)},
+        MentesEset{"no_backups", true, {}, {.mentesek = 0}, false, 9, {5},
                    {"mentes elott", "mentes utan"}},
         // Saving the same map again pushes no earlier map out of the backups.
-        MentesEset{"equal_to_the_file", false, {}, {.mentesek = 3}, false, 1, {terkepBajtok(5)},
+        MentesEset{"equal_to_the_file", false, {}, {.mentesek = 3}, false, 1, {5},
                    {"mentes elott", "mentes utan"}},
         MentesEset{"missing_file", true,
                    [](const TempMappa& m) { std::filesystem::remove(m / EloTerkepFajl); },
-                   {.mentesek = 3}, false, 9, {terkepBajtok(5)}, {"mentes elott", "mentes utan"}},
+                   {.mentesek = 3}, false, 9, {5}, {"mentes elott", "mentes utan"}},
         // A folder at the map's name: the map's own message, before anything is noted.
         MentesEset{"folder_at_the_name", true,
                    [](const TempMappa& m) {
                        std::filesystem::remove(m / EloTerkepFajl);
                        std::filesystem::create_directory(m / EloTerkepFajl);
                    },
-                   {.mentesek = 3}, true, std::nullopt, {terkepBajtok(5)}, {}},
+                   {.mentesek = 3}, true, std::nullopt, {5}, {}},
         // Stopped once the new file stood written: the map and its backups as they were, the
         // journal's note made and no "done".
         MentesEset{"stopped_before_the_replace", true, {},
-                   {.mentesek = 3, .csereElott = [] { throw VodHiba("megállt"); }}, true, 1, {terkepBajtok(5)},
+                   {.mentesek = 3, .csereElott = [] { throw VodHiba("megállt"); }}, true, 1, {5},
                    {"mentes elott"}}),
     [](const auto& i) { return std::string(i.param.nev); });
 
