@@ -56,6 +56,8 @@ struct TMainTesztHozzaferes {
     TMain& w;
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
+    // The document itself, to change the map through it as any command does.
+    TerkepDokumentum& dokumentum() { return w.terkep; }
     // Waits until the journal's thread has written every record of the changes so far.
     void naploKiirasa() { w.naplo_.kiiras(); }
     Nevlista& nevlista;
