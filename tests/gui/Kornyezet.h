@@ -337,7 +337,11 @@ struct FelvettParbeszed : Parbeszed {
     std::optional<QString> megnyitasValasz;
     std::vector<QString> szurok; // the filters the open dialog was shown with
     std::optional<QString> mentesValasz; // answer to the save dialog
-    void uzenet(QWidget*, const QString& s, Fajta) override { uzenetek.push_back(s); }
+    std::function<void()> uzenetKozben; // runs while a message is shown
+    void uzenet(QWidget*, const QString& s, Fajta) override {
+        uzenetek.push_back(s);
+        if (uzenetKozben) uzenetKozben();
+    }
     bool kerdes(QWidget*, const QString& s) override {
         kerdesek.push_back(s);
         return valasz;

@@ -570,3 +570,21 @@ TEST(Parancsok, TheGridRepaintsWhatTheDocumentSaysWasTouched) {
         EXPECT_EQ(festett, e.festett) << e.nev;
     }
 }
+
+// A text dump read stopped by a bad line keeps the lines before it: the grid shows them once
+// its message is closed, as the rest of the window's refresh does.
+TEST(Parancsok, AFailedDumpReadShowsOnTheGridAfterItsMessage) {
+    Nyitott n;
+    n.nezet(0, 0, 0, 0);
+    n.m.ir("vod.txt", "  1   2 TEREP 3\r\n  x   2 TEREP 9\r\n");
+    n.g()->hatter().fill(Qt::magenta);
+    const QRgb magenta = QColor(Qt::magenta).rgb();
+    bool uzenetKozbenFestett = true;
+    n.p->uzenetKozben = [&] { uzenetKozbenFestett = n.cella(1, 2).pixel(19, 19) != magenta; };
+    belso(*n.w).File02Click();
+    ASSERT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_EQ(n.mezo(1, 2).terep, 3);
+    EXPECT_FALSE(uzenetKozbenFestett);
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 9; ++y) EXPECT_NE(n.cella(x, y).pixel(19, 19), magenta) << x << " " << y;
+}
