@@ -78,8 +78,9 @@ void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajC
 
 void TMain::Modositas07Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    JelolesekTorleseParancs().futtatas(terkep);
-    valtozasFrissitese(Valtozas::JelolesTorles);
+    const TeljesParancs p = JelolesekTorleseParancs();
+    p.futtatas(terkep);
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
