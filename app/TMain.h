@@ -131,6 +131,27 @@ private:
     // The stores of the whole run. The map changes only through its document.
     TerkepDokumentum terkep;
     TerkepNaplozas naplo_{terkep}; // the journal of the map's unsaved changes, a listener of it
+    // The grid's ear on the map: each change the document tells is shown on the grid (the
+    // cursor moved to it, its cells or every visible cell) as the refresh table says for its
+    // kind, so that no handler paints the grid after a change. A failed change that is shown
+    // all the same waits for the window's refresh, which comes after the error's message.
+    class RacsFigyelo final : public TerkepFigyelo {
+    public:
+        explicit RacsFigyelo(TerkepDokumentum& dok) : dok_(dok) { dok_.figyeloHozzaadas(*this); }
+        ~RacsFigyelo() override { dok_.figyeloEltavolitas(*this); }
+        RacsFigyelo(const RacsFigyelo&) = delete;
+        RacsFigyelo& operator=(const RacsFigyelo&) = delete;
+        Vod* racs = nullptr; // once the grid is made
+        void terkepValtozott(const TerkepValtozasHir& h) override;
+        // The failed change held back, shown now; nothing when none is held.
+        void halasztottMutatasa();
+
+    private:
+        TerkepDokumentum& dok_;
+        std::optional<Frissites> halasztott_;
+        std::vector<std::uint32_t> halasztottCellak_;
+    };
+    RacsFigyelo racsFigyelo_{terkep};
     Nevlista nevlista;
     FlagTerkep KodTerkep;
     std::filesystem::path ProgramKonyvtar;
@@ -293,8 +314,9 @@ protected:
 
 private:
     void TeljesRacsUjrarajzolas();
-    // What the views show anew after a change of kind v (ValtozasFrissitese); (x, y) is the
-    // changed cell of the kinds that name one.
+    // What the views show anew after a change of kind v (ValtozasFrissitese), but for the
+    // cursor and the grid, which showed it as the document told it (the switch, a load, shows
+    // its grid here); (x, y) is the changed cell of the kinds that name one.
     void valtozasFrissitese(Valtozas v, int x = 0, int y = 0);
     void AllapotFrissites();
     void KompPanelFrissites();
@@ -371,11 +393,10 @@ private:
 
     void KijelolesMenuPopup();
     void mezoBeirasa(int x, int y, const MezoRecord& m); // the cell edit dialog's OK
-    // How a change of a cell runs and what it refreshes after it; the map counts as changed
-    // always.
+    // How a change of a cell runs and what it refreshes after it, besides what its kind
+    // refreshes; the map counts as changed always.
     struct CellaFrissites {
         Kapu kapu = Kapu::Nincs;       // the input gate it acts through
-        Valtozas fajta = Valtozas::Ikon; // the kind of change, for the views' refresh
         bool felsoSor = false;         // the side panel's first row, when the command changed the top object
     };
     // Runs a cell command on the cursor cell and the refresh it needs (the edit commands, typing).

@@ -7,6 +7,7 @@
 #include "edit/TBeolvasztasElonezet.h"
 
 #include "edit/core/BeolvasztasElonezet.h"
+#include "edit/core/TerkepParancsok.h"
 #include "model/Valtozasok.h"
 #include "view/rajz/Kepek.h"
 #include "view/TerkepKeret.h"
@@ -78,7 +79,7 @@ void TMain::elonezetAlkalmazasa(bool csakLathato) {
     const bool rendben = parancs([&] { BeolvasztasElonezetAlkalmazasa(terkep, e, resz); });
     elonezetBezarasa();
     if (!rendben) return;
-    valtozasFrissitese(Valtozas::TeljesTerkep); // as after a merge
+    valtozasFrissitese(BeolvasztasModja.fajta); // as after a merge
 }
 
 void TMain::elonezetBezarasa() {

@@ -33,9 +33,10 @@ void TMain::File01Click() {
 
 void TMain::File02Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    teljesTerkepParancs(SzovegesBeolvasasParancs(ProgramKonyvtar / SzovegesFajl));
+    const TeljesParancs p = SzovegesBeolvasasParancs(ProgramKonyvtar / SzovegesFajl);
+    teljesTerkepParancs(p);
     // Lines before a bad one stay applied, so the grid shows them whatever the outcome.
-    valtozasFrissitese(Valtozas::SzovegBeolvasas);
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::File23Click() {
@@ -56,18 +57,19 @@ void TMain::File07Click() {
     // The dialog only confirms the import; it always reads the fixed files of the program
     // folder.
     if (!parbeszed_->megnyitas(this, VhSzuro)) return;
-    if (!teljesTerkepParancs(VhImportParancs(VhImportFajlok::ProgramKonyvtarban(ProgramKonyvtar)))) return;
-    valtozasFrissitese(Valtozas::TeljesTerkep);
+    const TeljesParancs p = VhImportParancs(VhImportFajlok::ProgramKonyvtarban(ProgramKonyvtar));
+    if (!teljesTerkepParancs(p)) return;
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::beolvasztas(int W) {
     if (!bemenet(Kapu::Terkep)) return;
     auto fajl = parbeszed_->megnyitas(this, VodSzuro);
     if (!fajl) return;
-    const bool rendben = teljesTerkepParancs(BeolvasztasParancs(utvonal(*fajl), W));
+    const TeljesParancs p = BeolvasztasParancs(utvonal(*fajl), W);
     // A failed merge read nothing into the map: nothing to show.
-    if (!rendben) return;
-    valtozasFrissitese(Valtozas::TeljesTerkep);
+    if (!teljesTerkepParancs(p)) return;
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::File30Click() {
@@ -107,8 +109,9 @@ bool TMain::teljesTerkepParancs(const TeljesParancs& p) {
 
 void TMain::terkepCsere(TerkepAdat uj) {
     // One undoable step; nothing on disk changes until the normal save.
-    VisszatoltesParancs(uj).futtatas(terkep);
-    valtozasFrissitese(Valtozas::Visszatoltes);
+    const TeljesParancs p = VisszatoltesParancs(uj);
+    p.futtatas(terkep);
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::File31Click() {

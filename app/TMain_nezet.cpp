@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <span>
+
 namespace vod::gui {
 
 void TMain::teruletKeszites() {
@@ -40,6 +42,7 @@ void TMain::teruletKeszites() {
         TerkepBevel->setPalette(p);
     }
     Vod_ = new Vod(TerkepPanel);
+    racsFigyelo_.racs = Vod_;
     Vod_->rajzolasiForras = [this] { return rajzolasiAllapot(); };
     Vod_->kattintas = [this] { VodClick(); };
     Vod_->csakNezetMozdult = [this] { VonalzoFrissites(); };
@@ -109,11 +112,34 @@ void TMain::MezoRajzolas(int x, int y, bool terepIs) { Vod_->cellaRajzolas(x, y,
 
 void TMain::TeljesRacsUjrarajzolas() { Vod_->teljesUjrarajzolas(); }
 
+void TMain::RacsFigyelo::terkepValtozott(const TerkepValtozasHir& h) {
+    halasztott_.reset();
+    if (!racs) return;
+    if (h.sikertelen && !HibaUtanIsFrissul(h.fajta)) return;
+    const Frissites f = ValtozasFrissitese(h.fajta);
+    const std::uint32_t cella = static_cast<std::uint32_t>(h.cella);
+    const std::span<const std::uint32_t> cellak =
+        h.cella >= 0 ? std::span(&cella, 1) : std::span(h.helyek, h.db);
+    if (!h.sikertelen) {
+        racs->valtozasMutatasa(f, cellak);
+        return;
+    }
+    halasztott_ = f;
+    halasztottCellak_.assign(cellak.begin(), cellak.end());
+}
+
+void TMain::RacsFigyelo::halasztottMutatasa() {
+    if (!halasztott_ || !racs) return;
+    const Frissites f = *halasztott_;
+    halasztott_.reset();
+    racs->valtozasMutatasa(f, halasztottCellak_);
+}
+
 void TMain::valtozasFrissitese(Valtozas v, int x, int y) {
     const Frissites f = ValtozasFrissitese(v);
-    if (f.kurzorACellara) Vod_->kurzorBeallitasa(x, y);
-    if (f.racs == Frissites::Racs::Cella) MezoRajzolas(x, y, true);
-    else if (f.racs == Frissites::Racs::Teljes) TeljesRacsUjrarajzolas();
+    // The switch loads the map; every other kind is a change the grid heard.
+    if (v == Valtozas::TerkepValtas) Vod_->valtozasMutatasa(f, {});
+    else racsFigyelo_.halasztottMutatasa();
     if (f.allapot) AllapotFrissites();
     if (f.kompPanel) KompPanelFrissites();
     if (f.ismertFelirat) IsmertFeliratFrissites(terkep.adat.mezo(x, y));
@@ -167,7 +193,7 @@ bool TMain::VodKeyDown(QKeyEvent* e) {
     if (jegy == -2) return false;
     // Typing edits the top object's number only in edit mode.
     if (!engedelyezett("Modositas01")) return true;
-    cellaParancs(SzamGepelesParancs(jegy), {.fajta = Valtozas::Gepeles, .felsoSor = true});
+    cellaParancs(SzamGepelesParancs(jegy), {.felsoSor = true});
     return true;
 }
 

@@ -25,72 +25,73 @@ void TMain::cellaParancs(int x, int y, const CellaParancs& p, CellaFrissites mit
         const ObjektumSlot& s = terkep.adat.mezo(x, y).slotok[0];
         KompSorFrissites(1, s.kategoria, s.szam);
     }
-    valtozasFrissitese(mit.fajta, x, y);
+    valtozasFrissitese(p.fajta, x, y);
 }
 
 // The one-key commands below, but for the region ones, run only while the window takes input.
 
 void TMain::Modositas0101Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::TerepNoveles), {.kapu = Kapu::Ablak, .fajta = Valtozas::Terep});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepNoveles), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas0102Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak, .fajta = Valtozas::Terep});
+    cellaParancs(CellaParancsa(CellaMuvelet::TerepCsokkentes), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas0201Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
+    cellaParancs(CellaParancsa(CellaMuvelet::UjIkon), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas0202Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
+    cellaParancs(CellaParancsa(CellaMuvelet::FelsoIkonTorles), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas0203Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusNoveles),
-                 {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon, .felsoSor = true});
+                 {.kapu = Kapu::Ablak, .felsoSor = true});
 }
 
 void TMain::Modositas0204Click() {
     cellaParancs(CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes),
-                 {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon, .felsoSor = true});
+                 {.kapu = Kapu::Ablak, .felsoSor = true});
 }
 
 void TMain::Modositas0205Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::IkonCsere), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ikon});
+    cellaParancs(CellaParancsa(CellaMuvelet::IkonCsere), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas03Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::MezoTorles), {.kapu = Kapu::Ablak, .fajta = Valtozas::MezoTorles});
+    cellaParancs(CellaParancsa(CellaMuvelet::MezoTorles), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas04Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak, .fajta = Valtozas::Ismertseg});
+    cellaParancs(CellaParancsa(CellaMuvelet::IsmertValtas), {.kapu = Kapu::Ablak});
 }
 
 void TMain::Modositas05Click() {
-    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak, .fajta = Valtozas::Jeloles});
+    cellaParancs(CellaParancsa(CellaMuvelet::JeloltValtas), {.kapu = Kapu::Ablak});
 }
 
-void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {.fajta = Valtozas::Taj}); }
+void TMain::Modositas0601Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajNoveles), {}); }
 
-void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajCsokkentes), {.fajta = Valtozas::Taj}); }
+void TMain::Modositas0602Click() { cellaParancs(CellaParancsa(CellaMuvelet::TajCsokkentes), {}); }
 
 void TMain::Modositas07Click() {
     if (!bemenet(Kapu::Terkep)) return;
-    JelolesekTorleseParancs().futtatas(terkep);
-    valtozasFrissitese(Valtozas::JelolesTorles);
+    const TeljesParancs p = JelolesekTorleseParancs();
+    p.futtatas(terkep);
+    valtozasFrissitese(p.mod.fajta);
 }
 
 void TMain::mezoBeirasa(int x, int y, const MezoRecord& m) {
-    cellaParancs(x, y, MezoBeirasParancs(m), {.fajta = Valtozas::MezoBeiras});
+    cellaParancs(x, y, MezoBeirasParancs(m), {});
 }
 
 void TMain::KijelolesMenuPopup() {
     // The right click moves the cursor only to mark its cell: neither while the map may not change.
     if (!bemenet(Kapu::Terkep)) return;
     Vod_->kurzorBeallitasa(EgerOszlop, EgerSor);
-    cellaParancs(CellaParancsa(CellaMuvelet::JobbKattintasJeloles), {.fajta = Valtozas::Jeloles});
+    cellaParancs(CellaParancsa(CellaMuvelet::JobbKattintasJeloles), {});
 }
 
 void TMain::File20Click() {
@@ -101,7 +102,7 @@ void TMain::File20Click() {
 
 void TMain::File21Click() {
     if (!bemenet(Kapu::Ablak) || !MezoVagolapTele) return;
-    cellaParancs(MezoBeirasParancs(MezoVagolap), {.fajta = Valtozas::Beillesztes});
+    cellaParancs(BeillesztesParancs(MezoVagolap), {});
 }
 
 void TMain::Ikonok01Click() {

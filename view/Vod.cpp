@@ -111,6 +111,19 @@ void Vod::teljesUjrarajzolas() {
     update();
 }
 
+void Vod::valtozasMutatasa(const Frissites& f, std::span<const std::uint32_t> cellak) {
+    if (f.kurzorACellara && cellak.size() == 1)
+        kurzorBeallitasa(static_cast<int>(cellak[0] / Sorok), static_cast<int>(cellak[0] % Sorok));
+    switch (f.racs) {
+    case Frissites::Racs::Semmi: break;
+    case Frissites::Racs::Cella:
+        for (std::uint32_t hely : cellak)
+            cellaRajzolas(static_cast<int>(hely / Sorok), static_cast<int>(hely % Sorok), true);
+        break;
+    case Frissites::Racs::Teljes: teljesUjrarajzolas(); break;
+    }
+}
+
 void Vod::cellakRajzolasa(const FlagTerkep& csak) {
     if (!rajzolasiForras || !hatterKesz()) return;
     const int x1 = std::min(Oszlopok, leftCol_ + lathatoOszlopok());

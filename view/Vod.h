@@ -6,13 +6,16 @@
 
 #include "model/MezoRecord.h"
 #include "view/rajz/MezoRajzolas.h"
+#include "view/core/Frissites.h"
 #include "view/core/Navigacio.h"
 #include "view/core/RacsMeret.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <span>
 
 namespace vod::gui {
 
@@ -79,6 +82,10 @@ public:
     // them, each cell's whole square written once with its grid-line pixels beside its rows
     // (the grid itself writes only the line rows and the margin).
     void teljesUjrarajzolas();
+    // A change of the map shown as the refresh table's f says: first the cursor to the changed
+    // cell, when f moves it there (cellak is then that one cell); then the cells changed
+    // (x * 128 + y; those visible, each with its tile) or every visible cell; or nothing.
+    void valtozasMutatasa(const Frissites& f, std::span<const std::uint32_t> cellak);
     // Redraws the visible cells flagged in csak with their tiles, each sent to the screen on
     // its own (the hits on a tick of the search display).
     void cellakRajzolasa(const FlagTerkep& csak);

@@ -36,7 +36,7 @@ void TerkepDokumentum::jelzoAlkalmazas(ValtozottSzabaly szabaly, bool vegigFutot
 }
 
 MezoValtozas TerkepDokumentum::cellaValtoztatas(int x, int y, const std::function<void(MezoRecord&)>& muvelet,
-                                                ValtozottSzabaly szabaly, bool gepeles, ValtozasFajta fajta) {
+                                                ValtozottSzabaly szabaly, bool gepeles, Valtozas fajta) {
     const bool jelzoElotte = valtozott_;
     MezoRecord& m = adat_.mezo(x, y);
     const MezoRecord elotte = m;
@@ -53,6 +53,7 @@ MezoValtozas TerkepDokumentum::cellaValtoztatas(int x, int y, const std::functio
                  .helyek = &hely,
                  .db = v.valtozott ? 1u : 0u,
                  .reszek = &v.reszek,
+                 .cella = static_cast<std::int32_t>(hely),
                  .jelzoElotte = jelzoElotte,
                  .valtozott = valtozott_});
     tortenetValtozott();
@@ -136,7 +137,7 @@ std::optional<LepesHatas> TerkepDokumentum::lepesVissza(bool visszavonas) {
         valtozott_ = !tortenet_.mentettAllapot(adat_);
         if (!figyelok_.empty()) {
             tortenet_.utolsoLepesHelyei(lepesHelyek_);
-            valtozasHir({.fajta = visszavonas ? ValtozasFajta::Visszavonas : ValtozasFajta::Ujra,
+            valtozasHir({.fajta = LepesValtozasa(h->teljes, h->egyCella),
                          .helyek = lepesHelyek_.data(),
                          .db = lepesHelyek_.size(),
                          .egeszTerkep = h->teljes,

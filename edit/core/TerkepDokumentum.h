@@ -48,7 +48,7 @@ struct TeljesValtozas {
     // The cells it changed become the last changes (a text dump read, an import, a merge):
     // when it ran to its end, or when it stopped on an error after changing some cells.
     bool utolsoValtozas = false;
-    ValtozasFajta fajta = ValtozasFajta::Egyeb; // told to the listeners
+    Valtozas fajta = Valtozas::TeljesTerkep; // told to the listeners
 };
 
 // What the window's close does with the map file, after the save question.
@@ -86,10 +86,11 @@ public:
 
     // Changes cell (x, y) by muvelet; the flag goes by the rule (Mindig: always, as every
     // one-cell command counts as a change). gepeles: a digit typed into the top object, which
-    // joins the undo step of the digits typed into the same cell just before.
+    // joins the undo step of the digits typed into the same cell just before. fajta: the kind
+    // of change told to the listeners.
     MezoValtozas cellaValtoztatas(int x, int y, const std::function<void(MezoRecord&)>& muvelet,
                                   ValtozottSzabaly szabaly = ValtozottSzabaly::Mindig, bool gepeles = false,
-                                  ValtozasFajta fajta = ValtozasFajta::Egyeb);
+                                  Valtozas fajta = Valtozas::MezoBeiras);
 
     // Changes the whole map by munka, which may set its second argument to report a change
     // (the rule Jelentesre). The store is copied once before; the cells that differ after are

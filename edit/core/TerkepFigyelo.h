@@ -6,6 +6,8 @@
 // are dropped. So the document's own code knows none of them, and no command can forget one.
 // A listener throws nothing: what it hears has happened, whatever it does with it.
 
+#include "view/core/Valtozas.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,18 +15,11 @@ namespace vod {
 
 class TerkepAdat;
 
-// Which kind of command made a change: a refresh per kind of change can be told from it.
-// A command that names no kind is Egyeb.
-enum class ValtozasFajta : std::uint8_t {
-    Egyeb,
-    Visszavonas,     // an undo
-    Ujra,            // a redo
-    NaploAlkalmazas, // the journal's changes put back ("Igen" to its question)
-};
-
 // What one change of the map touched.
 struct TerkepValtozasHir {
-    ValtozasFajta fajta = ValtozasFajta::Egyeb;
+    // The kind of change: the command's definition names it, an undo or a redo its step's
+    // (LepesValtozasa). What the views show anew after it goes by it.
+    Valtozas fajta = Valtozas::TeljesTerkep;
     // The cells whose bytes changed, x * 128 + y, in store order, each once; they lie in the
     // document (or its history) and are valid only during the call.
     const std::uint32_t* helyek = nullptr;
@@ -35,6 +30,9 @@ struct TerkepValtozasHir {
     // A whole-map command (or the undo or redo of one): the cells above are still all of
     // them, but a view may as well show the whole map anew.
     bool egeszTerkep = false;
+    // A one-cell command's cell, x * 128 + y, also when none of its bytes changed (the cell
+    // is shown anew all the same); -1 for any other change.
+    std::int32_t cella = -1;
     // The command stopped on an error; what it did before stays, and is told here.
     bool sikertelen = false;
     // The changed flag before and after: the map moved from or to its saved state when they differ.

@@ -32,7 +32,7 @@ TeljesParancs BeolvasztasParancs(std::filesystem::path fajl, int W) {
 
 TeljesParancs SzovegesBeolvasasParancs(std::filesystem::path fajl) {
     return {[fajl = std::move(fajl)](TerkepAdat& a, bool& objektum) { SzovegesBeolvasas(a, fajl, objektum); },
-            {.szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true}};
+            {.szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true, .fajta = Valtozas::SzovegBeolvasas}};
 }
 
 TeljesParancs VhImportParancs(VhImportFajlok fajlok, ImportIras iras) {
@@ -40,26 +40,27 @@ TeljesParancs VhImportParancs(VhImportFajlok fajlok, ImportIras iras) {
                 if (!iras) return VhImport(a, fajlok);
                 VhImport(a, fajlok, [&](const TerkepAdat& uj) { iras(a, uj); });
             },
-            {.szabaly = ValtozottSzabaly::Mindig, .utolsoValtozas = true}};
+            {.szabaly = ValtozottSzabaly::Mindig, .utolsoValtozas = true, .fajta = Valtozas::TeljesTerkep}};
 }
 
 TeljesParancs VisszatoltesParancs(const TerkepAdat& mentes) {
     return {[&mentes](TerkepAdat& a, bool&) { a = mentes; },
-            {.szabaly = ValtozottSzabaly::Mentetthez}};
+            {.szabaly = ValtozottSzabaly::Mentetthez, .fajta = Valtozas::Visszatoltes}};
 }
 
 TeljesParancs HelyreallitasParancs(const TerkepAdat& visszajatszott) {
     return {[&visszajatszott](TerkepAdat& a, bool&) { std::memcpy(a.bajtok(), visszajatszott.bajtok(), TerkepBajtok); },
-            {.szabaly = ValtozottSzabaly::Mindig, .fajta = ValtozasFajta::NaploAlkalmazas}};
+            {.szabaly = ValtozottSzabaly::Mindig, .fajta = Valtozas::NaploVisszaallitas}};
 }
 
 TeljesParancs JelolesekTorleseParancs() {
-    return {[](TerkepAdat& a, bool&) { JelolesekTorlese(a); }, {.szabaly = ValtozottSzabaly::Mindig}};
+    return {[](TerkepAdat& a, bool&) { JelolesekTorlese(a); },
+            {.szabaly = ValtozottSzabaly::Mindig, .fajta = Valtozas::JelolesTorles}};
 }
 
 TeljesParancs TalalatokKijeloleseParancs(const FlagTerkep& talalat) {
     return {[&talalat](TerkepAdat& a, bool&) { TalalatokKijelolese(a, talalat); },
-            {.szabaly = ValtozottSzabaly::Mindig}};
+            {.szabaly = ValtozottSzabaly::Mindig, .fajta = Valtozas::TalalatJeloles}};
 }
 
 MezoValtozas CellaParancs::futtatas(TerkepDokumentum& dok, int x, int y, bool* felsoValtozott) const {
@@ -70,7 +71,7 @@ MezoValtozas CellaParancs::futtatas(TerkepDokumentum& dok, int x, int y, bool* f
             felso = muvelet(m);
             if (belyegzes) m.datum = MaiDatum();
         },
-        ValtozottSzabaly::Mindig, gepeles);
+        ValtozottSzabaly::Mindig, gepeles, fajta);
     if (felsoValtozott) *felsoValtozott = felso;
     return v;
 }
@@ -88,23 +89,30 @@ bool csendes(MezoRecord& m) {
 
 CellaParancs CellaParancsa(CellaMuvelet m) {
     switch (m) {
-    case CellaMuvelet::TerepNoveles: return {.muvelet = csendes<TerepNoveles>, .belyegzes = true};
-    case CellaMuvelet::TerepCsokkentes: return {.muvelet = csendes<TerepCsokkentes>, .belyegzes = true};
-    case CellaMuvelet::UjIkon: return {.muvelet = csendes<UjIkon>, .belyegzes = true};
-    case CellaMuvelet::FelsoIkonTorles: return {.muvelet = csendes<FelsoIkonTorles>, .belyegzes = true};
-    case CellaMuvelet::FelsoTipusNoveles: return {.muvelet = FelsoTipusNoveles, .belyegzes = true};
-    case CellaMuvelet::FelsoTipusCsokkentes: return {.muvelet = FelsoTipusCsokkentes, .belyegzes = true};
-    case CellaMuvelet::IkonCsere: return {.muvelet = csendes<IkonCsere>, .belyegzes = true};
-    case CellaMuvelet::MezoTorles: return {.muvelet = csendes<MezoTorles>};
-    case CellaMuvelet::IsmertValtas: return {.muvelet = csendes<IsmertValtas>, .belyegzes = true};
-    case CellaMuvelet::JeloltValtas: return {.muvelet = csendes<JeloltValtas>};
-    case CellaMuvelet::TajNoveles: return {.muvelet = csendes<TajNoveles>};
-    case CellaMuvelet::TajCsokkentes: return {.muvelet = csendes<TajCsokkentes>};
+    case CellaMuvelet::TerepNoveles:
+        return {.muvelet = csendes<TerepNoveles>, .belyegzes = true, .fajta = Valtozas::Terep};
+    case CellaMuvelet::TerepCsokkentes:
+        return {.muvelet = csendes<TerepCsokkentes>, .belyegzes = true, .fajta = Valtozas::Terep};
+    case CellaMuvelet::UjIkon: return {.muvelet = csendes<UjIkon>, .belyegzes = true, .fajta = Valtozas::Ikon};
+    case CellaMuvelet::FelsoIkonTorles:
+        return {.muvelet = csendes<FelsoIkonTorles>, .belyegzes = true, .fajta = Valtozas::Ikon};
+    case CellaMuvelet::FelsoTipusNoveles:
+        return {.muvelet = FelsoTipusNoveles, .belyegzes = true, .fajta = Valtozas::Ikon};
+    case CellaMuvelet::FelsoTipusCsokkentes:
+        return {.muvelet = FelsoTipusCsokkentes, .belyegzes = true, .fajta = Valtozas::Ikon};
+    case CellaMuvelet::IkonCsere: return {.muvelet = csendes<IkonCsere>, .belyegzes = true, .fajta = Valtozas::Ikon};
+    case CellaMuvelet::MezoTorles: return {.muvelet = csendes<MezoTorles>, .fajta = Valtozas::MezoTorles};
+    case CellaMuvelet::IsmertValtas:
+        return {.muvelet = csendes<IsmertValtas>, .belyegzes = true, .fajta = Valtozas::Ismertseg};
+    case CellaMuvelet::JeloltValtas: return {.muvelet = csendes<JeloltValtas>, .fajta = Valtozas::Jeloles};
+    case CellaMuvelet::TajNoveles: return {.muvelet = csendes<TajNoveles>, .fajta = Valtozas::Taj};
+    case CellaMuvelet::TajCsokkentes: return {.muvelet = csendes<TajCsokkentes>, .fajta = Valtozas::Taj};
     case CellaMuvelet::JobbKattintasJeloles:
         return {.muvelet = [](MezoRecord& c) {
-            c.jelolt ^= 1;
-            return false;
-        }};
+                    c.jelolt ^= 1;
+                    return false;
+                },
+                .fajta = Valtozas::Jeloles};
     }
     return {};
 }
@@ -119,7 +127,8 @@ CellaParancs SzamGepelesParancs(int jegy) {
                     return true;
                 },
             .belyegzes = true,
-            .gepeles = true};
+            .gepeles = true,
+            .fajta = Valtozas::Gepeles};
 }
 
 CellaParancs MezoBeirasParancs(const MezoRecord& m) {
@@ -127,6 +136,12 @@ CellaParancs MezoBeirasParancs(const MezoRecord& m) {
         c = m;
         return false;
     }};
+}
+
+CellaParancs BeillesztesParancs(const MezoRecord& vagolap) {
+    CellaParancs p = MezoBeirasParancs(vagolap);
+    p.fajta = Valtozas::Beillesztes;
+    return p;
 }
 
 } // namespace vod

@@ -2,8 +2,8 @@
 // Every command that changes the map, defined once: what it does to the store, how it sets the
 // changed flag (ValtozottSzabaly) and whether the cells it changed become the last changes.
 // The window, vodtool and the merge preview run these definitions through the map document,
-// so that a command means the same wherever it runs. What each one refreshes on the screen
-// stays the window's.
+// so that a command means the same wherever it runs. Each names its kind of change (Valtozas),
+// which the document tells its listeners and by which the views' refresh goes.
 
 #include "edit/core/TerkepDokumentum.h"
 #include "io/VhImport.h"
@@ -35,7 +35,8 @@ inline constexpr int JeloltBeolvasztasSzelesseg = 0;
 // A merge counts as a change only when its routine reports one (newer terrain or objects; not
 // known flags or regions alone), and the cells it changed become the last changes. The merge
 // preview's apply is a merge too, taken in part.
-inline constexpr TeljesValtozas BeolvasztasModja{.szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true};
+inline constexpr TeljesValtozas BeolvasztasModja{
+    .szabaly = ValtozottSzabaly::Jelentesre, .utolsoValtozas = true, .fajta = Valtozas::TeljesTerkep};
 
 // Merges fajl into adat: the first W columns (W of BeolvasztasiSzelessegek), or the marked
 // flags for JeloltBeolvasztasSzelesseg. True when the merge counts it as a change. With
@@ -83,6 +84,7 @@ struct CellaParancs {
     std::function<bool(MezoRecord&)> muvelet;
     bool belyegzes = false; // today's date into the cell after the change
     bool gepeles = false;   // a digit typed: one undo step with the digits typed into the cell just before
+    Valtozas fajta = Valtozas::MezoBeiras; // the kind of change told to the listeners
     // felsoValtozott, when given, receives what muvelet returned.
     MezoValtozas futtatas(TerkepDokumentum& dok, int x, int y, bool* felsoValtozott = nullptr) const;
 };
@@ -111,5 +113,8 @@ CellaParancs SzamGepelesParancs(int jegy);
 // The cell's bytes replaced by m: the edit dialog's OK and the cell paste. No date stamp: the
 // cell keeps the date it is given.
 CellaParancs MezoBeirasParancs(const MezoRecord& m);
+
+// The cell clipboard pasted: the same write, a change of its own kind.
+CellaParancs BeillesztesParancs(const MezoRecord& vagolap);
 
 } // namespace vod

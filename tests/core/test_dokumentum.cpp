@@ -201,13 +201,18 @@ struct Hallgato : TerkepFigyelo {
     std::vector<std::string> hallott;
 
     void terkepValtozott(const TerkepValtozasHir& h) override {
-        static const char* const fajtak[] = {"egyeb", "visszavonas", "ujra", "naplo"};
+        // The kinds these cases give, in the order of Valtozas.
+        static const char* const fajtak[] = {
+            "terep",  "torles", "ikon",   "ismert",  "jeloles",    "gepeles",     "taj",
+            "beiras", "beill",  "jeltor", "talalat", "szoveg",     "teljes",      "visszatoltes",
+            "valtas", "naplo",  "lepes1", "lepesN",  "lepesTelj",  "lepesTelj1"};
         std::string sor = std::string("valtozas ") + fajtak[static_cast<int>(h.fajta)] + " [";
         for (std::size_t i = 0; i < h.db; ++i) {
             sor += (i ? " " : "") + std::to_string(h.helyek[i]);
             if (h.reszek) sor += ":" + std::to_string(h.reszek[i]);
         }
         sor += "]";
+        if (h.cella >= 0) sor += " @" + std::to_string(h.cella);
         if (h.egeszTerkep) sor += " egesz";
         if (h.sikertelen) sor += " hiba";
         sor += std::string(" ") + (h.jelzoElotte ? "1" : "0") + "->" + (h.valtozott ? "1" : "0");
@@ -264,24 +269,24 @@ TEST_P(Figyelo, HearsWhatTheChangeTouched) {
 INSTANTIATE_TEST_SUITE_P(
     Dokumentum, Figyelo,
     ::testing::Values(
-        FigyeloEset{"one_cell", {}, cella, {"valtozas egyeb [646:8] 0->1"}},
+        FigyeloEset{"one_cell", {}, cella, {"valtozas beiras [646:8] @646 0->1"}},
         // A one-cell command that changed no byte still counts, and touched nothing.
         FigyeloEset{"one_cell_without_a_byte", {},
                     [](TerkepDokumentum& d) { d.cellaValtoztatas(5, 6, [](MezoRecord&) {}); },
-                    {"valtozas egyeb [] 0->1"}},
+                    {"valtozas beiras [] @646 0->1"}},
         FigyeloEset{"one_cell_of_a_changed_map", cella,
                     [](TerkepDokumentum& d) { d.cellaValtoztatas(7, 0, [](MezoRecord& m) { m.terep = 1; }); },
-                    {"valtozas egyeb [896:1] 1->1"}},
-        FigyeloEset{"whole_map", {}, ketCella, {"valtozas egyeb [130:4 388:4] egesz 0->1"}},
+                    {"valtozas beiras [896:1] @896 1->1"}},
+        FigyeloEset{"whole_map", {}, ketCella, {"valtozas teljes [130:4 388:4] egesz 0->1"}},
         FigyeloEset{"whole_map_without_a_change", {},
                     [](TerkepDokumentum& d) {
                         d.teljesValtoztatas([](TerkepAdat&, bool&) {}, {.szabaly = ValtozottSzabaly::Jelentesre});
                     },
-                    {"valtozas egyeb [] egesz 0->0"}},
+                    {"valtozas teljes [] egesz 0->0"}},
         FigyeloEset{"whole_map_of_a_kind", {},
                     [](TerkepDokumentum& d) {
                         d.teljesValtoztatas([](TerkepAdat& a, bool&) { a.mezo(0, 1).terep = 1; },
-                                            {.fajta = ValtozasFajta::NaploAlkalmazas});
+                                            {.fajta = Valtozas::NaploVisszaallitas});
                     },
                     {"valtozas naplo [1:1] egesz 0->1"}},
         // What it wrote before its error stays and is told; the flag by its rule.
@@ -292,16 +297,16 @@ INSTANTIATE_TEST_SUITE_P(
                             throw VodHiba("rossz sor");
                         });
                     },
-                    {"valtozas egyeb [130:1] egesz hiba 0->0"}},
-        FigyeloEset{"undo", cella, [](TerkepDokumentum& d) { d.visszavonas(); }, {"valtozas visszavonas [646] 1->0"}},
+                    {"valtozas teljes [130:1] egesz hiba 0->0"}},
+        FigyeloEset{"undo", cella, [](TerkepDokumentum& d) { d.visszavonas(); }, {"valtozas lepes1 [646] 1->0"}},
         FigyeloEset{"undo_of_a_whole_map_step", ketCella, [](TerkepDokumentum& d) { d.visszavonas(); },
-                    {"valtozas visszavonas [130 388] egesz 1->0"}},
+                    {"valtozas lepesTelj [130 388] egesz 1->0"}},
         FigyeloEset{"redo",
                     [](TerkepDokumentum& d) {
                         cella(d);
                         d.visszavonas();
                     },
-                    [](TerkepDokumentum& d) { d.ujra(); }, {"valtozas ujra [646] 0->1"}},
+                    [](TerkepDokumentum& d) { d.ujra(); }, {"valtozas lepes1 [646] 0->1"}},
         FigyeloEset{"nothing_to_undo", {}, [](TerkepDokumentum& d) { d.visszavonas(); }, {}},
         FigyeloEset{"load", cella, [](TerkepDokumentum& d) { d.betoltes([](TerkepAdat&) {}); }, {"betoltve"}},
         FigyeloEset{"load_stopped_part_way", cella,

@@ -64,3 +64,10 @@ TEST(Frissites, AnUndoStepIsOfTheKindOfWhatItChanged) {
     EXPECT_EQ(LepesValtozasa(true, false), Valtozas::LepesTeljes);
     EXPECT_EQ(LepesValtozasa(true, true), Valtozas::LepesTeljesCella);
 }
+
+TEST(Frissites, OnlyTheTextDumpReadShowsWhatItDidBeforeItsError) {
+    for (int i = 0; i <= static_cast<int>(Valtozas::LepesTeljesCella); ++i) {
+        const auto v = static_cast<Valtozas>(i);
+        EXPECT_EQ(HibaUtanIsFrissul(v), v == Valtozas::SzovegBeolvasas) << i;
+    }
+}

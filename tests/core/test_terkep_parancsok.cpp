@@ -282,3 +282,40 @@ TEST(TalalatokKijelolese, MarksTheHitsOnly) {
     EXPECT_EQ(t.adat.mezo(7, 7).jelolt, 1);
     EXPECT_EQ(t.adat.mezo(2, 4).jelolt, 0);
 }
+
+// Each definition names the kind of change the document tells, by which the views refresh.
+TEST(TerkepParancsok, EachCommandNamesItsKindOfChange) {
+    const TerkepAdat ures;
+    const FlagTerkep talalat;
+    struct Eset {
+        const char* nev;
+        Valtozas kapott, vart;
+    } esetek[] = {
+        {"merge", BeolvasztasParancs("x.dat", Oszlopok).mod.fajta, Valtozas::TeljesTerkep},
+        {"marked merge", BeolvasztasParancs("x.dat", JeloltBeolvasztasSzelesseg).mod.fajta, Valtozas::TeljesTerkep},
+        {"the preview's apply", BeolvasztasModja.fajta, Valtozas::TeljesTerkep},
+        {"text dump read", SzovegesBeolvasasParancs("vod.txt").mod.fajta, Valtozas::SzovegBeolvasas},
+        {"import", VhImportParancs(VhImportFajlok::ProgramKonyvtarban(".")).mod.fajta, Valtozas::TeljesTerkep},
+        {"restore", VisszatoltesParancs(ures).mod.fajta, Valtozas::Visszatoltes},
+        {"recover", HelyreallitasParancs(ures).mod.fajta, Valtozas::NaploVisszaallitas},
+        {"unmark all", JelolesekTorleseParancs().mod.fajta, Valtozas::JelolesTorles},
+        {"mark hits", TalalatokKijeloleseParancs(talalat).mod.fajta, Valtozas::TalalatJeloles},
+        {"terrain up", CellaParancsa(CellaMuvelet::TerepNoveles).fajta, Valtozas::Terep},
+        {"terrain down", CellaParancsa(CellaMuvelet::TerepCsokkentes).fajta, Valtozas::Terep},
+        {"new icon", CellaParancsa(CellaMuvelet::UjIkon).fajta, Valtozas::Ikon},
+        {"top icon deleted", CellaParancsa(CellaMuvelet::FelsoIkonTorles).fajta, Valtozas::Ikon},
+        {"top type up", CellaParancsa(CellaMuvelet::FelsoTipusNoveles).fajta, Valtozas::Ikon},
+        {"top type down", CellaParancsa(CellaMuvelet::FelsoTipusCsokkentes).fajta, Valtozas::Ikon},
+        {"icons rotated", CellaParancsa(CellaMuvelet::IkonCsere).fajta, Valtozas::Ikon},
+        {"cell cleared", CellaParancsa(CellaMuvelet::MezoTorles).fajta, Valtozas::MezoTorles},
+        {"known", CellaParancsa(CellaMuvelet::IsmertValtas).fajta, Valtozas::Ismertseg},
+        {"marked", CellaParancsa(CellaMuvelet::JeloltValtas).fajta, Valtozas::Jeloles},
+        {"right-click mark", CellaParancsa(CellaMuvelet::JobbKattintasJeloles).fajta, Valtozas::Jeloles},
+        {"region up", CellaParancsa(CellaMuvelet::TajNoveles).fajta, Valtozas::Taj},
+        {"region down", CellaParancsa(CellaMuvelet::TajCsokkentes).fajta, Valtozas::Taj},
+        {"typing", SzamGepelesParancs(3).fajta, Valtozas::Gepeles},
+        {"edit dialog", MezoBeirasParancs({}).fajta, Valtozas::MezoBeiras},
+        {"paste", BeillesztesParancs({}).fajta, Valtozas::Beillesztes},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(e.kapott, e.vart) << e.nev;
+}

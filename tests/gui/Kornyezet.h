@@ -56,6 +56,8 @@ struct TMainTesztHozzaferes {
     TMain& w;
     // TMain.cpp
     TerkepDokumentumTesztHozzaferes terkep;
+    // The document itself, to change the map through it as any command does.
+    TerkepDokumentum& dokumentum() { return w.terkep; }
     // Waits until the journal's thread has written every record of the changes so far.
     void naploKiirasa() { w.naplo_.kiiras(); }
     Nevlista& nevlista;
@@ -335,7 +337,11 @@ struct FelvettParbeszed : Parbeszed {
     std::optional<QString> megnyitasValasz;
     std::vector<QString> szurok; // the filters the open dialog was shown with
     std::optional<QString> mentesValasz; // answer to the save dialog
-    void uzenet(QWidget*, const QString& s, Fajta) override { uzenetek.push_back(s); }
+    std::function<void()> uzenetKozben; // runs while a message is shown
+    void uzenet(QWidget*, const QString& s, Fajta) override {
+        uzenetek.push_back(s);
+        if (uzenetKozben) uzenetKozben();
+    }
     bool kerdes(QWidget*, const QString& s) override {
         kerdesek.push_back(s);
         return valasz;

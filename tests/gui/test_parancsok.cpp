@@ -4,7 +4,9 @@
 #include "Kornyezet.h"
 
 #include "model/Datum.h"
+#include "model/Hiba.h"
 #include "view/rajz/Kepek.h"
+#include "edit/core/TerkepParancsok.h"
 #include "view/Vod.h"
 
 #include <QAction>
@@ -497,4 +499,92 @@ TEST(Kurzor, EveryMoveRepaintsTheCellLeftWithoutTheFrame) {
             EXPECT_EQ(racs, n.g()->hatter()) << e.nev << ", terrain " << int(terep);
         }
     }
+}
+
+// The grid hears each change from the map document and repaints what the refresh table says
+// for its kind: the touched cells it shows, every cell it shows, or none; whichever command
+// made the change. The backing image is painted over first, so a cell shows whether it was
+// painted anew.
+TEST(Parancsok, TheGridRepaintsWhatTheDocumentSaysWasTouched) {
+    using Cellak = std::vector<std::pair<int, int>>;
+    // (1, 2) and (9, 8) are on the 11 x 9 grid at (0, 0), (20, 3) is not.
+    const Cellak erintett{{1, 2}, {9, 8}, {20, 3}};
+    Cellak mindLathato;
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 9; ++y) mindLathato.emplace_back(x, y);
+    struct Eset {
+        const char* nev;
+        std::function<void(TerkepDokumentum&)> valtozas;
+        Cellak festett;
+    } esetek[] = {
+        {"whole map, a kind that shows its cells: the touched ones in view",
+         [&](TerkepDokumentum& d) {
+             d.teljesValtoztatas(
+                 [&](TerkepAdat& a, bool&) {
+                     for (auto [x, y] : erintett) a.mezo(x, y).jelolt = 1;
+                 },
+                 {.fajta = Valtozas::Jeloles});
+         },
+         {{1, 2}, {9, 8}}},
+        {"a merge: every cell in view",
+         [&](TerkepDokumentum& d) {
+             d.teljesValtoztatas([&](TerkepAdat& a, bool&) { a.mezo(20, 3).terep = 3; }, BeolvasztasModja);
+         },
+         mindLathato},
+        {"the hits marked (Ctrl+F7): no cell at once",
+         [&](TerkepDokumentum& d) {
+             FlagTerkep talalat;
+             for (auto [x, y] : erintett) talalat(x, y) = 1;
+             TalalatokKijeloleseParancs(talalat).futtatas(d);
+         },
+         {}},
+        {"one cell in view, no byte changed: that cell",
+         [](TerkepDokumentum& d) {
+             d.cellaValtoztatas(4, 5, [](MezoRecord&) {}, ValtozottSzabaly::Mindig, false, Valtozas::Ikon);
+         },
+         {{4, 5}}},
+        {"one cell out of view: none",
+         [](TerkepDokumentum& d) { CellaParancsa(CellaMuvelet::TerepNoveles).futtatas(d, 20, 3); }, {}},
+        {"the region (the status line only): none",
+         [](TerkepDokumentum& d) { CellaParancsa(CellaMuvelet::TajNoveles).futtatas(d, 4, 5); }, {}},
+        {"a failed merge: none",
+         [](TerkepDokumentum& d) {
+             EXPECT_ANY_THROW(d.teljesValtoztatas(
+                 [](TerkepAdat& a, bool&) {
+                     a.mezo(1, 2).terep = 3;
+                     throw VodHiba("rossz");
+                 },
+                 BeolvasztasModja));
+         },
+         {}},
+    };
+    for (const auto& e : esetek) {
+        Nyitott n;
+        n.nezet(0, 0, 0, 0);
+        n.g()->hatter().fill(Qt::magenta);
+        e.valtozas(belso(*n.w).dokumentum());
+        Cellak festett;
+        for (int x = 0; x < 11; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (n.cella(x, y).pixel(19, 19) != QColor(Qt::magenta).rgb()) festett.emplace_back(x, y);
+        EXPECT_EQ(festett, e.festett) << e.nev;
+    }
+}
+
+// A text dump read stopped by a bad line keeps the lines before it: the grid shows them once
+// its message is closed, as the rest of the window's refresh does.
+TEST(Parancsok, AFailedDumpReadShowsOnTheGridAfterItsMessage) {
+    Nyitott n;
+    n.nezet(0, 0, 0, 0);
+    n.m.ir("vod.txt", "  1   2 TEREP 3\r\n  x   2 TEREP 9\r\n");
+    n.g()->hatter().fill(Qt::magenta);
+    const QRgb magenta = QColor(Qt::magenta).rgb();
+    bool uzenetKozbenFestett = true;
+    n.p->uzenetKozben = [&] { uzenetKozbenFestett = n.cella(1, 2).pixel(19, 19) != magenta; };
+    belso(*n.w).File02Click();
+    ASSERT_EQ(n.p->uzenetek.size(), 1u);
+    EXPECT_EQ(n.mezo(1, 2).terep, 3);
+    EXPECT_FALSE(uzenetKozbenFestett);
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 9; ++y) EXPECT_NE(n.cella(x, y).pixel(19, 19), magenta) << x << " " << y;
 }

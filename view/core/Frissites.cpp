@@ -2,11 +2,6 @@
 
 namespace vod {
 
-Valtozas LepesValtozasa(bool teljes, bool egyCella) {
-    if (teljes) return egyCella ? Valtozas::LepesTeljesCella : Valtozas::LepesTeljes;
-    return egyCella ? Valtozas::LepesCella : Valtozas::LepesCellak;
-}
-
 Frissites ValtozasFrissitese(Valtozas v) {
     using R = Frissites::Racs;
     switch (v) {
@@ -40,5 +35,7 @@ Frissites ValtozasFrissitese(Valtozas v) {
     }
     return {};
 }
+
+bool HibaUtanIsFrissul(Valtozas v) { return v == Valtozas::SzovegBeolvasas; }
 
 } // namespace vod

@@ -1,32 +1,12 @@
 #pragma once
 // What the views show anew after each kind of change of the map: the grid, the status line,
-// the side panel, the rulers and the overview. One table for every command, so that a handler
-// names its kind of change and does not choose its own refresh.
+// the side panel, the rulers and the overview. One table for every command, so that no handler
+// chooses its own refresh: the grid follows it for each change the map document tells it (the
+// cursor and the grid's cells), the window for the rest.
+
+#include "view/core/Valtozas.h"
 
 namespace vod {
-
-enum class Valtozas {
-    Terep,           // terrain up or down (Q, A)
-    MezoTorles,      // the cell cleared (T)
-    Ikon,            // the cell's objects: new, deleted, category, rotated (U, Y, E, F, S)
-    Ismertseg,       // the known flag (W)
-    Jeloles,         // the marked flag (N, the right click)
-    Gepeles,         // a digit or Backspace typed into the top object's number
-    Taj,             // the region up or down (comma, full stop)
-    MezoBeiras,      // the cell edit dialog's write
-    Beillesztes,     // the clipboard's cell pasted (Ctrl+V)
-    JelolesTorles,   // every mark cleared (Ctrl+N)
-    TalalatJeloles,  // the hits marked (Ctrl+F7)
-    SzovegBeolvasas, // the text dump read, also when a bad line stopped it part-way
-    TeljesTerkep,    // the import, a merge, the merge preview's apply, each run to its end
-    Visszatoltes,    // a backup loaded into the map
-    TerkepValtas,    // the other map loaded by the Classic/live switch
-    NaploVisszaallitas, // the journal's changes put back into the map just switched to
-    LepesCella,      // an undo or redo step of one cell
-    LepesCellak,     // an undo or redo step of several cells
-    LepesTeljes,     // an undo or redo step of a whole-map change
-    LepesTeljesCella, // the same, which changed exactly one cell
-};
 
 struct Frissites {
     enum class Racs { Semmi, Cella, Teljes };
@@ -48,11 +28,13 @@ struct Frissites {
     bool operator==(const Frissites&) const = default;
 };
 
-// The kind of an undo or redo step: of a whole-map change or not, of exactly one cell or not.
-Valtozas LepesValtozasa(bool teljes, bool egyCella);
-
 // The refresh after a change of that kind. Only the switch, a backup loaded and an undo or redo
 // of a whole-map step rebuild the overview: every other change shows on it after Ctrl+R.
 Frissites ValtozasFrissitese(Valtozas v);
+
+// Whether a command of that kind stopped by an error is shown as one run to its end: only the
+// text dump read, whose lines before the bad one stay applied. A failed merge or import shows
+// nothing.
+bool HibaUtanIsFrissul(Valtozas v);
 
 } // namespace vod
