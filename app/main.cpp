@@ -1,5 +1,6 @@
 // Program entry: the application, its title, the main window, the message loop.
 
+#include "app/Parancssor.h"
 #include "app/TMain.h"
 #include "app/Telepites.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fputs("vod " VOD_VERZIO "\n", stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
+    if (vod::gui::SugoKerve(argc, argv)) return vod::gui::SugoKiirasa();
     // Before the window takes its folder: a request that comes during the start-up is kept
     // and acted on once the window runs its loop, instead of ending the program unclosed.
     std::signal(SIGTERM, befejezesJelzes);
@@ -42,7 +44,10 @@ int main(int argc, char** argv) {
     // ruler of the grid and the panels stays a whole number of device pixels, and the pictures
     // drawn for that ratio go onto the screen pixel for pixel.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Without a display the program says so and exits 1 (Qt alone would abort).
+    vod::gui::KijelzoFigyelo kijelzo;
     QApplication app(argc, argv);
+    kijelzo.kesz();
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
     vod::gui::MagyarParbeszedek(app);
 

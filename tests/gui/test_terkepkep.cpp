@@ -322,7 +322,7 @@ TEST(TerkepKep, VodpngPaintsWithTheFolderSettings) {
     EXPECT_EQ(QImage(QString::fromStdString((m.ut / "o.png").string())).size(), QSize(2520, 384));
     const auto h = vodtoolteszt::programFuttatas(
         VODPNG_PROGRAM, {"-d", m.ut.string(), "x.png", "--from", "900", "0", "--size", "5", "5"}, m.ut);
-    EXPECT_EQ(h.kilepesiKod, 1);
+    EXPECT_EQ(h.kilepesiKod, 2); // a usage error
     EXPECT_FALSE(fajlLetezik(m.ut / "x.png"));
 }
 
@@ -404,5 +404,38 @@ TEST(TerkepKep, VodpngRefusesAFolderItCannotUseAndWritesNothing) {
             EXPECT_EQ(vodteszt::mappaTartalma(p), elotte);
         }
     }
+}
+// A command line that cannot be run: status 2, the Hungarian message and where to read more,
+// no picture. The help is Hungarian and lists every option.
+TEST(TerkepKep, VodpngAnswersTheCommandLineInHungarian) {
+    ProgramMappa m;
+    const std::string tipp = "\n(vodpng --help: a kapcsolók listája)\n";
+    const std::pair<std::vector<std::string>, std::string> esetek[] = {
+        {{}, "vodpng: nincs megadva a kimeneti FÁJL" + tipp},
+        {{"k.png", "--full"}, "vodpng: ismeretlen kapcsoló: --full" + tipp},
+        {{"k.png", "masik.png"}, "vodpng: csak egy kimeneti fájl adható meg, a második: masik.png" + tipp},
+        {{"k.png", "-d"}, "vodpng: a -d után a programmappa kell" + tipp},
+        {{"k.png", "--scale"}, "vodpng: a --scale után a lépték kell: tile, 1, 2 vagy 3" + tipp},
+        {{"k.png", "--scale", "4"}, "vodpng: a --scale értéke tile, 1, 2 vagy 3 lehet, nem \"4\"" + tipp},
+        {{"k.png", "--from", "1", "x"}, "vodpng: a --from után két egész szám kell" + tipp},
+        {{"k.png", "--size", "1"}, "vodpng: a --size után két egész szám kell" + tipp},
+        {{"k.png", "--from", "1", "2"}, "vodpng: a --from és a --size csak együtt adható meg" + tipp},
+        {{"k.png", "--from", "0", "0", "--size", "0", "5"}, "vodpng: a kivágás kívül esik a térképen (840 × 128 mező)" + tipp},
+    };
+    for (const auto& [args, uzenet] : esetek) {
+        SCOPED_TRACE(uzenet);
+        const auto f = vodtoolteszt::programFuttatas(VODPNG_PROGRAM, args, m.ut);
+        EXPECT_EQ(f.kilepesiKod, 2);
+        EXPECT_EQ(f.hibaKimenet, uzenet);
+        EXPECT_EQ(f.kimenet, "");
+        EXPECT_TRUE(vodteszt::mappaTartalma(m.ut).empty());
+    }
+    const auto h = vodtoolteszt::programFuttatas(VODPNG_PROGRAM, {"--help"}, m.ut);
+    EXPECT_EQ(h.kilepesiKod, 0);
+    EXPECT_EQ(h.hibaKimenet, "");
+    for (const char* sor : {"Használat: vodpng [-d MAPPA] [--classic] FÁJL", "\n  -d MAPPA ", "\n  --classic ",
+                            "\n  --scale tile|1|2|3 ", "\n  --from X Y ", "\n  --size W H ", "\n  -h, --help ",
+                            "\n  --version ", "2 hibás parancssor"})
+        EXPECT_THAT(h.kimenet, ::testing::HasSubstr(sor));
 }
 #endif

@@ -1,5 +1,6 @@
-// vodtool's errors run as a program: every error exits 1 with a message naming the file and the
-// cause, while every file stays exactly as it was.
+// vodtool's errors run as a program: every error of the files or their data exits 1 with a
+// message naming the file and the cause, while every file stays exactly as it was. (The command
+// line's own errors, status 2, are in test_parancssor.cpp.)
 
 #include "VodtoolSeged.h"
 #include "tests/core/FajlMeretKorlat.h"
@@ -116,24 +117,6 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
              return dArg(h, {"demo"});
          },
          {"program/vod.lst: írási hiba"}, true},
-        {"unknown command",
-         [](const Helyszin& h) { return dArg(h, {"frobnicate"}); },
-         {"unknown command: frobnicate"}},
-        {"no command", [](const Helyszin& h) { return dArg(h, {}); }, {"no command given"}},
-        {"unknown option",
-         [](const Helyszin& h) { return dArg(h, {"--full", "dump"}); },
-         {"unknown option: --full"}},
-        {"merge without its file",
-         [](const Helyszin& h) { return dArg(h, {"merge", "840"}); },
-         {"usage: vodtool merge W FILE"}},
-        {"merge-marked without its file",
-         [](const Helyszin& h) { return dArg(h, {"merge-marked"}); },
-         {"usage: vodtool merge-marked FILE"}},
-        {"an argument too many",
-         [](const Helyszin& h) { return dArg(h, {"dump", "vod.txt"}); },
-         {"usage: vodtool dump (no arguments)"}},
-        {"-d without its folder", [](const Helyszin&) { return std::vector<std::string>{"-d"}; },
-         {"-d needs a folder"}},
         {"bad merge width",
          [&](const Helyszin& h) {
              terkepIras(h.munka / "forras.dat", m);
@@ -176,7 +159,7 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
              fs::create_symlink("hurok", h.munka / "hurok");
              return std::vector<std::string>{"-d", "hurok", "dump"};
          },
-         {"cannot use the folder hurok: "}},
+         {"hurok: a mappa nem vizsgálható: "}},
     };
 
     for (const HibaEset& e : esetek) {

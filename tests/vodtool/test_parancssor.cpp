@@ -18,29 +18,101 @@ namespace {
 using namespace vodtoolteszt;
 
 TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
-    for (const char* kapcsolo : {"--help", "-h"}) {
-        SCOPED_TRACE(kapcsolo);
+    for (const auto& kapcsolo : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
+        SCOPED_TRACE(kapcsolo[0]);
         Helyszin h;
-        const Futas f = h.fut({kapcsolo});
+        const Futas f = h.fut(kapcsolo);
         ASSERT_TRUE(sikerult(f));
         for (const char* sor :
-             {"Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]", "\n  -d DIR ",
-              "\n  --classic ", "\n  --dry-run ", "\n  dump ", "\n  undump ", "\n  list ", "\n  codes ",
-              "\n  missing ", "\n  import ", "\n  merge W FILE ", "\n  merge-marked FILE ", "\n  compare FILE ",
-              "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ", "writes: vod.txt in the current folder",
-              "writes: vod.lst.err in the current folder", "exit status 1",
-              "A run that only reads (--dry-run, backups) creates, changes and removes nothing"})
+             {"Használat: vodtool [-d MAPPA] [--classic] [--dry-run] PARANCS [ARG...]", "\n  -d MAPPA ",
+              "\n  --classic ", "\n  --dry-run ", "\n  --version ", "\n  dump ", "\n  undump ", "\n  list ",
+              "\n  codes ", "\n  missing ", "\n  import ", "\n  merge W FÁJL ", "\n  merge-marked FÁJL ",
+              "\n  compare FÁJL ", "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ",
+              "ír: vod.txt az aktuális mappában", "ír: vod.lst.err az aktuális mappában", "2 hibás parancssor",
+              "A csak olvasó futás (--dry-run, backups, compare)"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));
+        // The columns line up by characters, not by the bytes of FÁJL.
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  merge W FÁJL       beolvasztja"));
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  dump               a szöveges"));
+        EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),
+                    (Pillanatkep{{"munka", "<folder>"}, {"program", "<folder>"}}));
+    }
+}
+
+// "vodtool help COMMAND" and "vodtool COMMAND --help" explain that command alone, open no
+// folder (not even a missing one) and ignore the command's other arguments.
+TEST(Vodtool, HelpOfOneCommandExplainsItAndTouchesNothing) {
+    struct Eset {
+        std::vector<std::string> args;
+        std::vector<std::string> kimenetben;
+    };
+    const Eset esetek[] = {
+        {{"help", "merge"},
+         {"Használat: vodtool [-d MAPPA] [--classic] [--dry-run] merge W FÁJL\n", "840, 628, 500 vagy 428",
+          "Ír: a térképet.", "naplója"}},
+        {{"-d", "nincs", "merge", "840", "--help"}, {"Használat: vodtool [-d MAPPA] [--classic] [--dry-run] merge W FÁJL\n"}},
+        {{"demo", "-h"}, {"Használat: vodtool [-d MAPPA] [--classic] demo\n", "Létrehozza MAPPA-t"}},
+        {{"--classic", "help", "compare"}, {"compare FÁJL\n", "Ír: semmit."}},
+        {{"restore", "--help"}, {"restore K\n", "K 1 és 99 közötti szám"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.args[0] + " " + e.args[1]);
+        Helyszin h;
+        const Futas f = h.fut(e.args);
+        ASSERT_TRUE(sikerult(f));
+        for (const auto& s : e.kimenetben) EXPECT_THAT(f.kimenet, HasSubstr(s));
+        EXPECT_THAT(f.kimenet, ::testing::Not(HasSubstr("Parancsok:"))); // not the whole help
         EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),
                     (Pillanatkep{{"munka", "<folder>"}, {"program", "<folder>"}}));
     }
 }
 
 TEST(Vodtool, HelpThatCannotBeWrittenIsNotASuccess) {
-    Helyszin h;
-    const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, {"--help"}, h.munka, "/dev/full");
-    EXPECT_EQ(f.kilepesiKod, 1) << ::testing::PrintToString(f);
-    EXPECT_THAT(f.hibaKimenet, HasSubstr("vodtool: the help could not be written"));
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"help", "dump"}}) {
+        Helyszin h;
+        const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, args, h.munka, "/dev/full");
+        EXPECT_EQ(f.kilepesiKod, 1) << ::testing::PrintToString(f);
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("vodtool: a súgó nem írható a szabványos kimenetre"));
+    }
+}
+
+// A command line that cannot be run: status 2, the Hungarian message and where to read more on
+// standard error, nothing on standard output, no file made or changed (no folder made by demo).
+TEST(Vodtool, EveryUsageErrorExitsWithTwoAndAHungarianMessageAndWritesNothing) {
+    struct Eset {
+        std::vector<std::string> args; // after -d program, unless the first is "-d"
+        std::string uzenet;            // the whole of standard error
+    };
+    const std::string lista = "\n(vodtool --help: a parancsok listája)\n";
+    const Eset esetek[] = {
+        {{"frobnicate"}, "vodtool: ismeretlen parancs: frobnicate" + lista},
+        {{}, "vodtool: nincs megadva parancs" + lista},
+        {{"--full", "dump"}, "vodtool: ismeretlen kapcsoló: --full" + lista},
+        {{"-d"}, "vodtool: a -d után a programmappa kell" + lista},
+        {{"merge", "840"}, "vodtool: használat: vodtool merge W FÁJL\n(vodtool help merge: a parancs leírása)\n"},
+        {{"merge-marked"},
+         "vodtool: használat: vodtool merge-marked FÁJL\n(vodtool help merge-marked: a parancs leírása)\n"},
+        {{"dump", "vod.txt"},
+         "vodtool: használat: vodtool dump (argumentum nélkül)\n(vodtool help dump: a parancs leírása)\n"},
+        {{"--dry-run", "demo"},
+         "vodtool: a --dry-run csak az import, undump, merge, merge-marked és recover parancs mellett áll, a demo "
+         "mellett nem\n(vodtool help demo: a parancs leírása)\n"},
+        {{"help", "frobnicate"}, "vodtool: ismeretlen parancs: frobnicate" + lista},
+        {{"help", "dump", "list"}, "vodtool: használat: vodtool help [PARANCS]" + lista},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.uzenet);
+        Helyszin h;
+        terkepIras(h.program / "vod.dat", kisTerkep());
+        const Pillanatkep elotte = pillanatkep(h.gyoker.utvonal());
+        std::vector<std::string> args = e.args;
+        if (args.empty() || args[0] != "-d") args.insert(args.begin(), {"-d", (h.program / "uj").string()});
+        const Futas f = h.fut(args);
+        EXPECT_EQ(f.kilepesiKod, 2) << ::testing::PrintToString(f);
+        EXPECT_EQ(f.hibaKimenet, e.uzenet);
+        EXPECT_EQ(f.kimenet, "");
+        EXPECT_THAT(elteresek(elotte, pillanatkep(h.gyoker.utvonal())), IsEmpty());
+    }
 }
 
 TEST(Vodtool, ClassicWorksOnTheClassicMapAndLeavesVodDatAlone) {

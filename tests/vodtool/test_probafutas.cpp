@@ -113,8 +113,8 @@ TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
                                              {"compare", (program / "vod.dat").string()}}) {
         parancs.insert(parancs.begin(), {"-d", program.utvonal().string(), "--dry-run"});
         const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, parancs, munka.utvonal());
-        EXPECT_EQ(f.kilepesiKod, 1) << parancs.back();
-        EXPECT_THAT(f.hibaKimenet, HasSubstr("--dry-run")) << parancs.back();
+        EXPECT_EQ(f.kilepesiKod, 2) << parancs.back(); // a usage error
+        EXPECT_THAT(f.hibaKimenet, HasSubstr("a --dry-run csak az import")) << parancs.back();
         EXPECT_EQ(f.kimenet, "") << parancs.back();
     }
     EXPECT_TRUE(mappaBajtjai(program.utvonal()) == elotte);

@@ -1,6 +1,7 @@
 // vodpng [-d DIR] [--classic] FILE [--scale tile|1|2|3] [--from X Y --size W H]: a picture of
 // the map as a PNG file without a window, with the icon filters and the tile set of DIR/vod.ini
-// and the fog of DIR, as the window shows them. On a terminal it shows how far it is.
+// and the fog of DIR, as the window shows them. On a terminal it shows how far it is. Exit status
+// 0 on success, 1 on an error of the files or their data, 2 on a command line that cannot be run.
 
 #include "edit/core/ProgramMappa.h"
 #include "model/Beallitasok.h"
@@ -28,13 +29,33 @@ using namespace vod::gui;
 
 namespace {
 
-void hasznalat(std::ostream& ki) {
-    ki << "Usage: vodpng [-d DIR] [--classic] FILE [--scale tile|1|2|3] [--from X Y --size W H]\n"
-          "Writes a PNG picture of the map to FILE: at grid size (tile, 40 pixels per cell, the\n"
-          "default) or at overview scale (1, 2 or 3 pixels per cell); the whole map unless a\n"
-          "section is given by its top-left cell (--from) and its cells across and down (--size).\n"
-          "The map is DIR/vod.dat (DIR/vod_classic.dat with --classic); the icon filters and the\n"
-          "tile set come from DIR/vod.ini, the fog from DIR/vod_eletsik_kod.dat.\n";
+void sugo(std::ostream& ki) {
+    ki << "Használat: vodpng [-d MAPPA] [--classic] FÁJL [--scale tile|1|2|3] [--from X Y --size W H]\n"
+          "\n"
+          "A térkép PNG képe a FÁJL-ba, ablak nélkül: rácsméretben (tile, mezőnként 40 képpont, ez az\n"
+          "alap) vagy a nagytérkép léptékében (mezőnként 1, 2 vagy 3 képpont); az egész térkép, vagy\n"
+          "egy kivágás a bal felső mezőjével (--from) és a szélességével és magasságával mezőkben\n"
+          "(--size). A térkép MAPPA/vod.dat (--classic mellett MAPPA/vod_classic.dat); az ikonszűrők és\n"
+          "a csempekészlet a MAPPA/vod.ini-ből, a köd a MAPPA/vod_eletsik_kod.dat-ból jön, mint az\n"
+          "ablakban. FÁJL-t atomikusan cseréli; terminálon a szabványos hibakimeneten mutatja, hol tart.\n"
+          "\n"
+          "Kapcsolók:\n"
+          "  -d MAPPA            a programmappa (alapból az aktuális mappa)\n"
+          "  --classic           a Classic térkép (vod_classic.dat)\n"
+          "  --scale tile|1|2|3  a kép léptéke: tile a rács mérete, 1, 2, 3 képpont mezőnként\n"
+          "  --from X Y          a kivágás bal felső mezője (a --size-zal együtt)\n"
+          "  --size W H          a kivágás szélessége és magassága mezőkben (a --from-mal együtt)\n"
+          "  -h, --help          ez a súgó\n"
+          "  --version           a program neve és verziója\n"
+          "\n"
+          "Kilépési állapot: 0 siker; 1 hiba a fájlokkal vagy az adatokkal (üzenet a szabványos\n"
+          "hibakimeneten, kép nélkül); 2 hibás parancssor.\n";
+}
+
+// A command line that cannot be run: the message, where to read more, status 2.
+int hasznalatiHiba(const std::string& uzenet) {
+    std::cerr << "vodpng: " << uzenet << "\n(vodpng --help: a kapcsolók listája)\n";
+    return 2;
 }
 
 bool szam(const std::string& s, int& ki) {
@@ -87,40 +108,35 @@ int main(int argc, char** argv) {
     bool vanFrom = false, vanSize = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& s = a[i];
-        auto kell = [&](std::size_t db) {
-            if (i + db >= a.size()) {
-                std::cerr << "vodpng: " << s << " needs " << db << " value(s)\n";
-                std::exit(1);
-            }
-        };
+        const auto hianyzik = [&](std::size_t db) { return i + db >= a.size(); };
         if (s == "--help" || s == "-h") {
-            hasznalat(std::cout);
+            sugo(std::cout);
+            // A help that did not reach its file (a full disk) is not a success.
+            std::cout.flush();
+            if (!std::cout) {
+                std::cerr << "vodpng: a súgó nem írható a szabványos kimenetre\n";
+                return 1;
+            }
             return 0;
         } else if (s == "--version") {
             std::cout << "vodpng " VOD_VERZIO "\n";
             std::cout.flush();
             return std::cout ? 0 : 1;
         } else if (s == "-d") {
-            kell(1);
+            if (hianyzik(1)) return hasznalatiHiba("a -d után a programmappa kell");
             dir = argumentumUtvonal(a[++i]);
         } else if (s == "--classic") {
             classic = true;
         } else if (s == "--scale") {
-            kell(1);
+            if (hianyzik(1)) return hasznalatiHiba("a --scale után a lépték kell: tile, 1, 2 vagy 3");
             const std::string m = a[++i];
             if (m == "tile") k.meret = 0;
             else if (m == "1" || m == "2" || m == "3") k.meret = m[0] - '0';
-            else {
-                std::cerr << "vodpng: --scale is tile, 1, 2 or 3\n";
-                return 1;
-            }
+            else return hasznalatiHiba("a --scale értéke tile, 1, 2 vagy 3 lehet, nem \"" + m + "\"");
         } else if (s == "--from" || s == "--size") {
-            kell(2);
             int p = 0, q = 0;
-            if (!szam(a[i + 1], p) || !szam(a[i + 2], q)) {
-                std::cerr << "vodpng: " << s << " takes two numbers\n";
-                return 1;
-            }
+            if (hianyzik(2) || !szam(a[i + 1], p) || !szam(a[i + 2], q))
+                return hasznalatiHiba("a " + s + " után két egész szám kell");
             i += 2;
             if (s == "--from") {
                 k.x0 = p;
@@ -132,28 +148,17 @@ int main(int argc, char** argv) {
                 vanSize = true;
             }
         } else if (!s.empty() && s[0] == '-') {
-            std::cerr << "vodpng: unknown option " << s << "\n";
-            hasznalat(std::cerr);
-            return 1;
+            return hasznalatiHiba("ismeretlen kapcsoló: " + s);
         } else if (fajl.empty()) {
             fajl = s;
         } else {
-            std::cerr << "vodpng: one output file only\n";
-            return 1;
+            return hasznalatiHiba("csak egy kimeneti fájl adható meg, a második: " + s);
         }
     }
-    if (fajl.empty()) {
-        hasznalat(std::cerr);
-        return 1;
-    }
-    if (vanFrom != vanSize) {
-        std::cerr << "vodpng: --from and --size go together\n";
-        return 1;
-    }
-    if (!kivagasIgazitas(k) || (vanSize && (k.w <= 0 || k.h <= 0))) {
-        std::cerr << "vodpng: the section lies outside the map (840 x 128 cells)\n";
-        return 1;
-    }
+    if (fajl.empty()) return hasznalatiHiba("nincs megadva a kimeneti FÁJL");
+    if (vanFrom != vanSize) return hasznalatiHiba("a --from és a --size csak együtt adható meg");
+    if (!kivagasIgazitas(k) || (vanSize && (k.w <= 0 || k.h <= 0)))
+        return hasznalatiHiba("a kivágás kívül esik a térképen (840 × 128 mező)");
     try {
         // It only reads: no lock, nothing created or removed in the folder.
         auto dok = std::make_unique<TerkepDokumentum>(VisszavonasKorlat{0, 0});

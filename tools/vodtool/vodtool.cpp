@@ -1,4 +1,6 @@
 // vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]: the map's file routines without a window.
+// Exit status 0 on success, 1 on an error of the files or their data, 2 on a command line that
+// cannot be run.
 
 #include "tools/vodtool/vodtool.h"
 
@@ -76,44 +78,85 @@ namespace {
 using namespace vod;
 using namespace vod::tool;
 
-void sugo(std::ostream& ki) {
+std::vector<Parancs> rendezettParancsok() {
     auto lista = parancsok();
     std::sort(lista.begin(), lista.end(),
               [](const Parancs& a, const Parancs& b) { return a.sorrend < b.sorrend; });
-    ki << "Usage: vodtool [-d DIR] [--classic] [--dry-run] COMMAND [ARG...]\n"
+    return lista;
+}
+
+// Columns on a terminal: the UTF-8 bytes that begin a character.
+std::size_t szovegSzelesseg(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string parancsFej(const Parancs& p) { return p.nev + (p.argumentumok.empty() ? "" : " " + p.argumentumok); }
+
+void sugo(std::ostream& ki) {
+    const auto lista = rendezettParancsok();
+    ki << "Használat: vodtool [-d MAPPA] [--classic] [--dry-run] PARANCS [ARG...]\n"
+          "          vodtool help [PARANCS]\n"
+          "          vodtool PARANCS --help\n"
           "\n"
-          "Runs the map's file routines without a window. DIR is the program folder whose files\n"
-          "are used (default: the current folder); the map is DIR/vod.dat, or DIR/vod_classic.dat\n"
-          "with --classic. The map is loaded as at start (a missing file gives the empty map); a\n"
-          "command that changes the map writes it back atomically when it has run to its end,\n"
-          "keeping the file it replaces as a backup: MAP.1 is the latest, older ones move on to\n"
-          "MAP.2 ... MAP.N, N being Biztonsagi_mentesek in [Main] of DIR/vod.ini (default 5, 0: none).\n"
-          "import, undump, merge, merge-marked and recover print one line on standard output: the\n"
-          "cells they changed, and of those how many in terrain, objects, region, known, marked, date.\n"
-          "import, undump, merge, merge-marked, restore and demo refuse a map that has a journal of\n"
-          "unsaved changes (MAP.naplo, left by a window that did not end normally): the window\n"
-          "offers the changes back at its next start, or recover applies them.\n"
+          "A térkép fájlműveletei ablak nélkül. MAPPA a programmappa, amelynek fájljaival dolgozik\n"
+          "(alapból az aktuális mappa); a térkép MAPPA/vod.dat, --classic mellett MAPPA/vod_classic.dat.\n"
+          "A térképet úgy tölti be, mint a program induláskor (a hiányzó fájl az üres térkép). A térképet\n"
+          "változtató parancs csak akkor írja vissza (atomikusan), ha végigfutott, és a lecserélt fájlt\n"
+          "biztonsági mentésnek tartja meg: TÉRKÉP.1 a legutóbbi, a régebbiek TÉRKÉP.2 ... TÉRKÉP.N lesznek,\n"
+          "N a MAPPA/vod.ini [Main] szakaszának Biztonsagi_mentesek kulcsa (alapból 5, 0: nincs mentés).\n"
+          "Az import, undump, merge, merge-marked és recover egy sort ír a szabványos kimenetre: a\n"
+          "megváltozott mezők számát, és közülük hányban változott a terep, az objektumok, a tájegység,\n"
+          "az ismert, a jelölt és a dátum.\n"
+          "Az import, undump, merge, merge-marked, restore és demo nem dolgozik olyan térképen, amelynek\n"
+          "nem mentett változásainak naplója van (TÉRKÉP.naplo, egy nem rendesen lezárult ablak hagyta\n"
+          "hátra): az ablak a következő indításakor visszaajánlja a változásokat, vagy a recover\n"
+          "alkalmazza őket.\n"
           "\n"
-          "  -d DIR       the program folder\n"
-          "  --classic    use the Classic map (vod_classic.dat)\n"
-          "  --dry-run    import, undump, merge, merge-marked, recover: compute and print what\n"
-          "               would change, write no file\n"
-          "  -h, --help   this help\n"
+          "Kapcsolók:\n"
+          "  -d MAPPA     a programmappa\n"
+          "  --classic    a Classic térkép (vod_classic.dat)\n"
+          "  --dry-run    import, undump, merge, merge-marked, recover: kiszámolja és kiírja, mi\n"
+          "               változna, fájlt nem ír\n"
+          "  -h, --help   ez a súgó; egy parancs után a parancs leírása\n"
+          "  --version    a program neve és verziója\n"
           "\n"
-          "Commands:\n";
+          "Parancsok:\n";
     std::size_t szel = 0;
-    for (const auto& p : lista)
-        szel = std::max(szel, p.nev.size() + (p.argumentumok.empty() ? 0 : p.argumentumok.size() + 1));
+    for (const auto& p : lista) szel = std::max(szel, szovegSzelesseg(parancsFej(p)));
     for (const auto& p : lista) {
-        std::string fej = p.nev + (p.argumentumok.empty() ? "" : " " + p.argumentumok);
-        ki << "  " << fej << std::string(szel - fej.size() + 2, ' ') << p.leiras << "\n"
-           << "  " << std::string(szel + 2, ' ') << "writes: " << p.ir << "\n";
+        const std::string fej = parancsFej(p);
+        ki << "  " << fej << std::string(szel - szovegSzelesseg(fej) + 2, ' ') << p.leiras << "\n"
+           << "  " << std::string(szel + 2, ' ') << "ír: " << p.ir << "\n";
     }
-    ki << "\nExit status 0 on success; on any error a message on standard error, exit status 1,\n"
-          "and the map file and its backups untouched. While a command runs it holds the folder's\n"
-          "lock (DIR/vod.lock); a second vodtool or a window on the same folder is refused meanwhile.\n"
-          "A run that only reads (--dry-run, backups) creates, changes and removes nothing in DIR:\n"
-          "it waits behind a writer only through a DIR/vod.lock that is already there.\n";
+    ki << "\nKilépési állapot: 0 siker; 1 hiba a fájlokkal vagy az adatokkal: üzenet a szabványos\n"
+          "hibakimeneten, a térképfájl és a mentései érintetlenek; 2 hibás parancssor.\n"
+          "Futás közben a parancs a mappa zárját tartja (MAPPA/vod.lock): egy második vodtool vagy egy\n"
+          "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare)\n"
+          "a MAPPA-ban semmit nem hoz létre, nem módosít és nem töröl: író mögött csak egy már meglévő\n"
+          "MAPPA/vod.lock révén vár.\n";
+}
+
+void parancsSugo(std::ostream& ki, const Parancs& p) {
+    ki << "Használat: vodtool [-d MAPPA] [--classic]" << (p.valtozasokat ? " [--dry-run]" : "") << " "
+       << parancsFej(p) << "\n\n"
+       << p.nev << ": " << p.leiras << ".\n"
+       << "Ír: " << p.ir << ".\n";
+    if (!p.reszletek.empty()) ki << "\n" << p.reszletek << "\n";
+    if (p.naplotTilt)
+        ki << "\nNem fut olyan térképen, amelynek nem mentett változásainak naplója van (TÉRKÉP.naplo).\n";
+}
+
+// The help on standard output: one that did not reach its file (a full disk) is not a success.
+int sugoKiirasa(const Parancs* p) {
+    if (p) parancsSugo(std::cout, *p);
+    else sugo(std::cout);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "vodtool: a súgó nem írható a szabványos kimenetre\n";
+        return 1;
+    }
+    return 0;
 }
 
 int verzio() {
@@ -122,10 +165,22 @@ int verzio() {
     return std::cout ? 0 : 1;
 }
 
-int hasznalatiHiba(const std::string& uzenet) {
-    std::cerr << "vodtool: " << uzenet << "\n(vodtool --help lists the commands)\n";
-    return 1;
+// A command line that cannot be run: the message, where to read more, status 2.
+constexpr int HasznalatiHibaKod = 2;
+int hasznalatiHiba(const std::string& uzenet, const Parancs* p = nullptr) {
+    std::cerr << "vodtool: " << uzenet << "\n";
+    if (p) std::cerr << "(vodtool help " << p->nev << ": a parancs leírása)\n";
+    else std::cerr << "(vodtool --help: a parancsok listája)\n";
+    return HasznalatiHibaKod;
 }
+
+const Parancs* parancsKeresese(const std::string& nev) {
+    const auto& lista = parancsok();
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
+    return it == lista.end() ? nullptr : &*it;
+}
+
+bool sugoKapcsolo(const std::string& a) { return a == "-h" || a == "--help"; }
 
 } // namespace
 
@@ -137,50 +192,54 @@ int main(int argc, char** argv) {
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-h" || a == "--help") {
-            sugo(std::cout);
-            // A help that did not reach its file (a full disk) is not a success.
-            std::cout.flush();
-            if (!std::cout) {
-                std::cerr << "vodtool: the help could not be written to standard output\n";
-                return 1;
-            }
-            return 0;
+        if (sugoKapcsolo(a)) {
+            return sugoKiirasa(nullptr);
         } else if (a == "--version") {
             return verzio();
         } else if (a == "-d") {
-            if (i + 1 >= args.size()) return hasznalatiHiba("-d needs a folder");
+            if (i + 1 >= args.size()) return hasznalatiHiba("a -d után a programmappa kell");
             konyvtar = argumentumUtvonal(args[++i]);
         } else if (a == "--classic") {
             classic = true;
         } else if (a == "--dry-run") {
             proba = true;
         } else if (!a.empty() && a[0] == '-') {
-            return hasznalatiHiba("unknown option: " + a);
+            return hasznalatiHiba("ismeretlen kapcsoló: " + a);
         } else {
             break;
         }
     }
-    if (i >= args.size()) return hasznalatiHiba("no command given");
+    if (i >= args.size()) return hasznalatiHiba("nincs megadva parancs");
     const std::string nev = args[i++];
     std::vector<std::string> parancsArg(args.begin() + static_cast<long>(i), args.end());
 
-    const auto& lista = parancsok();
-    auto it = std::find_if(lista.begin(), lista.end(), [&](const Parancs& p) { return p.nev == nev; });
-    if (it == lista.end()) return hasznalatiHiba("unknown command: " + nev);
+    if (nev == "help") {
+        if (parancsArg.empty()) return sugoKiirasa(nullptr);
+        if (parancsArg.size() > 1) return hasznalatiHiba("használat: vodtool help [PARANCS]");
+        const Parancs* p = parancsKeresese(parancsArg[0]);
+        if (!p) return hasznalatiHiba("ismeretlen parancs: " + parancsArg[0]);
+        return sugoKiirasa(p);
+    }
+    const Parancs* it = parancsKeresese(nev);
+    if (!it) return hasznalatiHiba("ismeretlen parancs: " + nev);
+    if (std::any_of(parancsArg.begin(), parancsArg.end(), sugoKapcsolo)) return sugoKiirasa(it);
     if (proba && !it->valtozasokat)
-        return hasznalatiHiba("--dry-run goes only with import, undump, merge, merge-marked and recover, not with " + nev);
+        return hasznalatiHiba("a --dry-run csak az import, undump, merge, merge-marked és recover parancs mellett áll, a " +
+                              nev + " mellett nem", it);
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
-        return hasznalatiHiba("usage: vodtool " + nev +
-                              (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
+        return hasznalatiHiba("használat: vodtool " + nev +
+                                  (it->argumentumok.empty() ? " (argumentum nélkül)" : " " + it->argumentumok),
+                              it);
     // The form with an error code: a folder that cannot even be looked at (a link to itself,
-    // a name too long) is a usage error with its cause, not an uncaught exception. A missing
-    // folder, or a file named as one, is refused by the folder's opening below.
+    // a name too long) is refused with its cause, not an uncaught exception. A missing folder,
+    // or a file named as one, is refused by the folder's opening below.
     std::error_code mappaHiba;
-    if (!std::filesystem::is_directory(konyvtar, mappaHiba) && mappaHiba &&
-        mappaHiba != std::errc::no_such_file_or_directory)
-        return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
-                              hibaKodSzoveg(mappaHiba));
+    const bool vanMappa = std::filesystem::is_directory(konyvtar, mappaHiba);
+    if (!vanMappa && mappaHiba && mappaHiba != std::errc::no_such_file_or_directory) {
+        std::cerr << "vodtool: " << utvonalSzoveg(konyvtar) << ": a mappa nem vizsgálható: "
+                  << hibaKodSzoveg(mappaHiba) << "\n";
+        return 1;
+    }
 
     try {
         // A command that writes holds the folder for its run: a second writer (a window or
@@ -189,6 +248,15 @@ int main(int argc, char** argv) {
         Kornyezet k;
         k.konyvtar = konyvtar;
         k.probaFutas = proba;
+        // Only a folder that is not there at all: a file in its place is the opening's refusal.
+        std::error_code nincs;
+        if (it->mappatLetrehoz && !proba && !vanMappa &&
+            std::filesystem::symlink_status(konyvtar, nincs).type() == std::filesystem::file_type::not_found) {
+            std::error_code hiba;
+            std::filesystem::create_directories(konyvtar, hiba);
+            if (hiba) throw VodHiba(utvonalSzoveg(konyvtar) + ": a mappa nem hozható létre: " + hibaKodSzoveg(hiba));
+            k.mappaLetrehozva = true;
+        }
         NyitottMappa mappa;
         ProgramMappaMegnyitasa(mappa, konyvtar,
                                {.iras = !proba && !it->csakOlvas, .zarOlvasashoz = true, .beallitasok = false,

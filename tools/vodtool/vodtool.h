@@ -20,6 +20,7 @@ struct Kornyezet {
     // The map, loaded as at start; one run is one change, so no undo history is kept.
     TerkepDokumentum terkep{VisszavonasKorlat{0, 0}};
     bool probaFutas = false;          // --dry-run: everything computed, no file written
+    bool mappaLetrehozva = false;     // the run created the program folder (mappatLetrehoz)
     // What the command's change of the map changed, for its line on standard output.
     std::optional<TerkepValtozasok> valtozasok;
 
@@ -57,6 +58,7 @@ struct Parancs {
     std::string argumentumok{}; // e.g. "W FILE"; empty for none
     std::string leiras;         // what it does
     std::string ir;             // what it writes
+    std::string reszletek{};    // more for "vodtool help COMMAND": lines ending without '\n'
     std::size_t minArg = 0;     // how many arguments it takes, at least and at most
     std::size_t maxArg = 0;
     bool terkepetIr = false;    // writes the map back when it has run to its end
@@ -73,6 +75,8 @@ struct Parancs {
     // before anything is written, while the map has a journal of unsaved changes (NaploTiltas).
     // Its trial run runs.
     bool naplotTilt = false;
+    // Creates the program folder (and the folders above it) when it is not there yet.
+    bool mappatLetrehoz = false;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 

@@ -20,10 +20,15 @@ using namespace vod::tool;
 const VodtoolRegisztracio compare(Parancs{
     .sorrend = 85,
     .nev = "compare",
-    .argumentumok = "FILE",
-    .leiras = "compares the map with the full map file FILE: a line X;Y;PARTS for each cell that differs, "
-              "then their count",
-    .ir = "nothing",
+    .argumentumok = "FÁJL",
+    .leiras = "összeveti a térképet a teljes FÁJL térképfájllal: minden eltérő mezőről egy X;Y;RÉSZEK sor, "
+              "végül a számuk",
+    .ir = "semmit",
+    .reszletek = "FÁJL teljes térképfájl (9 461 760 bájt); a rövidebbet elutasítja, mint a beolvasztás, a\n"
+                 "hosszabbnak az elejét olvassa. A hiányzó térkép az üres térkép. Minden eltérő mezőről\n"
+                 "kiírja: X;Y; és az eltérő részeket vesszővel (terep, dátum, tájegység, ismert, jelölt,\n"
+                 "objektumok), végül: Eltérő mezők: N (...). Csak olvas; a kilépési állapot 0, akár\n"
+                 "eltérnek a térképek, akár nem.",
     .minArg = 1,
     .maxArg = 1,
     .csakOlvas = true,

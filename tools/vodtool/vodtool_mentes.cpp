@@ -31,9 +31,11 @@ int mentesSorszam(const std::string& arg) {
 const VodtoolRegisztracio backupsParancs(Parancs{
     .sorrend = 100,
     .nev = "backups",
-    .leiras = "lists the backups of the map: number, date and time, size in bytes, how many cells differ "
-              "from the map",
-    .ir = "nothing",
+    .leiras = "a térkép biztonsági mentéseinek listája: sorszám, dátum és idő, méret bájtban, hány mező "
+              "tér el a térképtől",
+    .ir = "semmit",
+    .reszletek = "Csak olvas: a mappában semmit nem hoz létre, nem módosít és nem töröl. Ha a térképfájl\n"
+                 "nem olvasható, az eltérések oszlopa nélkül listáz, megnevezi a térképet, és 1-gyel lép ki.",
     // The map is read here, not by the opening: a map that cannot be read must not hide the
     // list, which is how the player finds the backup to restore it from.
     .terkepetBetolt = false,
@@ -68,8 +70,12 @@ const VodtoolRegisztracio restoreParancs(Parancs{
     .sorrend = 110,
     .nev = "restore",
     .argumentumok = "K",
-    .leiras = "replaces the map with backup K as \"backups\" lists it (the replaced map becomes backup 1)",
-    .ir = "the map and its backups",
+    .leiras = "a térkép helyére a K. biztonsági mentést teszi, ahogy a backups listázza (a lecserélt "
+              "térkép lesz az 1. mentés)",
+    .ir = "a térképet és a mentéseit",
+    .reszletek = "K 1 és 99 közötti szám. Mentést nem töröl, bármennyi is a beállítás: a sorszámok eggyel\n"
+                 "tovább lépnek, és csak 99 mentésnél megy el a 99. A térképpel azonos mentést nem teszi\n"
+                 "vissza: ezt kiírja, és nem változtat semmit.",
     .minArg = 1,
     .maxArg = 1,
     .terkepetBetolt = false,

@@ -22,9 +22,12 @@ int szelesseg(const std::string& arg) {
 const VodtoolRegisztracio merge(Parancs{
     .sorrend = 70,
     .nev = "merge",
-    .argumentumok = "W FILE",
-    .leiras = "merges FILE of width W (840, 628, 500 or 428) into the map",
-    .ir = "the map",
+    .argumentumok = "W FÁJL",
+    .leiras = "beolvasztja a térképbe a W szélességű FÁJL-t (840, 628, 500 vagy 428)",
+    .ir = "a térképet",
+    .reszletek = "Úgy olvasztja be a másik játékos térképfájlját, mint a Fájl menü beolvasztásai: W a\n"
+                 "fájl szélessége oszlopokban. Kiírja a megváltozott mezők sorát; --dry-run mellett csak\n"
+                 "kiszámolja.",
     .minArg = 2,
     .maxArg = 2,
     .terkepetIr = true,
@@ -38,9 +41,11 @@ const VodtoolRegisztracio merge(Parancs{
 const VodtoolRegisztracio mergeMarked(Parancs{
     .sorrend = 80,
     .nev = "merge-marked",
-    .argumentumok = "FILE",
-    .leiras = "takes over the marked flags of FILE",
-    .ir = "the map",
+    .argumentumok = "FÁJL",
+    .leiras = "átveszi FÁJL jelöléseit",
+    .ir = "a térképet",
+    .reszletek = "FÁJL teljes térképfájl; csak a jelölt jelzőket veszi át belőle. Kiírja a megváltozott\n"
+                 "mezők sorát; --dry-run mellett csak kiszámolja.",
     .minArg = 1,
     .maxArg = 1,
     .terkepetIr = true,

@@ -17,8 +17,13 @@ using namespace vod::tool;
 const VodtoolRegisztracio recoverParancs(Parancs{
     .sorrend = 120,
     .nev = "recover",
-    .leiras = "applies a window's journal of unsaved changes (MAP.naplo) to the map, then removes it",
-    .ir = "the map and its backups; removes MAP.naplo",
+    .leiras = "egy ablak nem mentett változásainak naplóját (TÉRKÉP.naplo) a térképre alkalmazza, majd "
+              "törli",
+    .ir = "a térképet és a mentéseit; törli a TÉRKÉP.naplo fájlt",
+    .reszletek = "A félbeszakadt naplót az utolsó teljes bejegyzéséig alkalmazza. Napló nélkül, a térkép\n"
+                 "más állapotához készült naplóval vagy nem naplóval 1-gyel lép ki, megmondja, miért, és\n"
+                 "nem változtat semmit. Kiírja a megváltozott mezők sorát; --dry-run mellett csak\n"
+                 "kiszámolja.",
     .terkepetIr = true,
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {

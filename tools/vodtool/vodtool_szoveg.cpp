@@ -23,8 +23,8 @@ const std::filesystem::path AktualisMappa{};
 const VodtoolRegisztracio dumpParancs(Parancs{
     .sorrend = 10,
     .nev = "dump",
-    .leiras = "the text dump",
-    .ir = "DIR/vod.txt",
+    .leiras = "a szöveges kiírás",
+    .ir = "MAPPA/vod.txt",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         SzovegesMentes(k.terkep.adat, k.konyvtar / SzovegesFajl);
     }});
@@ -32,8 +32,10 @@ const VodtoolRegisztracio dumpParancs(Parancs{
 const VodtoolRegisztracio undumpParancs(Parancs{
     .sorrend = 20,
     .nev = "undump",
-    .leiras = "reads DIR/vod.txt into the map",
-    .ir = "the map",
+    .leiras = "beolvassa a MAPPA/vod.txt fájlt a térképbe",
+    .ir = "a térképet",
+    .reszletek = "A vod.txt-t úgy olvassa, mint a Fájl menü szöveges beolvasása. Kiírja a megváltozott\n"
+                 "mezők sorát; --dry-run mellett csak kiszámolja.",
     .terkepetIr = true,
     .valtozasokat = true,
     .naplotTilt = true,
@@ -44,8 +46,8 @@ const VodtoolRegisztracio undumpParancs(Parancs{
 const VodtoolRegisztracio listParancs(Parancs{
     .sorrend = 30,
     .nev = "list",
-    .leiras = "the per-cell listing",
-    .ir = "DIR/vod.txt",
+    .leiras = "a mezőnkénti listázás",
+    .ir = "MAPPA/vod.txt",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         TerkepListazasMentese(k.terkep.adat, k.konyvtar / SzovegesFajl);
     }});
@@ -53,8 +55,8 @@ const VodtoolRegisztracio listParancs(Parancs{
 const VodtoolRegisztracio codesParancs(Parancs{
     .sorrend = 40,
     .nev = "codes",
-    .leiras = "the game-coded listing",
-    .ir = "vod.txt in the current folder",
+    .leiras = "a játék kódjaival írt listázás",
+    .ir = "vod.txt az aktuális mappában",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         JatekKodosListazasMentese(k.terkep.adat, AktualisMappa);
     }});
@@ -62,8 +64,8 @@ const VodtoolRegisztracio codesParancs(Parancs{
 const VodtoolRegisztracio missingParancs(Parancs{
     .sorrend = 50,
     .nev = "missing",
-    .leiras = "objects without a name in DIR/vod.lst",
-    .ir = "vod.lst.err in the current folder",
+    .leiras = "a MAPPA/vod.lst-ben név nélküli objektumok",
+    .ir = "vod.lst.err az aktuális mappában",
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         Nevlista nevek;
         NevlistaBetoltese(nevek, k.konyvtar / NevlistaFajl);
@@ -74,8 +76,11 @@ const VodtoolRegisztracio missingParancs(Parancs{
 const VodtoolRegisztracio importParancs(Parancs{
     .sorrend = 60,
     .nev = "import",
-    .leiras = "the game map import from DIR/vh.txt, DIR/vod.lst, DIR/_qor.csv",
-    .ir = "the map, DIR/vh_hiba.txt",
+    .leiras = "a játék térképének importja a MAPPA/vh.txt, MAPPA/vod.lst, MAPPA/_qor.csv fájlból",
+    .ir = "a térképet, MAPPA/vh_hiba.txt",
+    .reszletek = "Úgy importál, mint a Fájl menü importja; a hibás sorokat a MAPPA/vh_hiba.txt sorolja fel.\n"
+                 "Kiírja a megváltozott mezők sorát; --dry-run mellett csak kiszámolja, és a\n"
+                 "vh_hiba.txt-t sem írja.",
     .valtozasokat = true,
     .naplotTilt = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
