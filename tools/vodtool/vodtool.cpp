@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
-#include <system_error>
 
 namespace vod::tool {
 
@@ -173,16 +172,10 @@ int main(int argc, char** argv) {
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
         return hasznalatiHiba("usage: vodtool " + nev +
                               (it->argumentumok.empty() ? " (no arguments)" : " " + it->argumentumok));
-    // The form with an error code: a folder that cannot even be looked at (a link to itself,
-    // a name too long) is a usage error with its cause, not an uncaught exception. A missing
-    // folder, or a file named as one, is refused by the folder's opening below.
-    std::error_code mappaHiba;
-    if (!std::filesystem::is_directory(konyvtar, mappaHiba) && mappaHiba &&
-        mappaHiba != std::errc::no_such_file_or_directory)
-        return hasznalatiHiba("cannot use the folder " + utvonalSzoveg(konyvtar) + ": " +
-                              hibaKodSzoveg(mappaHiba));
-
     try {
+        // A folder that is missing, not a folder or cannot be looked at (no permission, a link
+        // to itself, a name too long) is refused by its opening with its cause, as vodpng
+        // refuses it: the data given is wrong, not the command line.
         // A command that writes holds the folder for its run: a second writer (a window or
         // another vodtool) is refused before anything is read or written. A run that only
         // reads waits its turn the same way, but creates, changes and removes nothing.
