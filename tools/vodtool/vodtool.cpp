@@ -5,6 +5,7 @@
 #include "edit/core/ProgramMappa.h"
 #include "edit/core/TerkepMentes.h"
 #include "edit/core/TerkepNaplo.h"
+#include "edit/core/TerkepNaplozas.h"
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -63,6 +64,9 @@ void importTerkepIras(const Kornyezet& k, const TerkepAdat& adat, const std::fun
 void NaploTiltas(const Kornyezet& k) {
     const std::filesystem::path naplo = NaploUtvonal(k.terkepFajl);
     if (fajlFajtaja(naplo) == FajlFajta::Nincs) return;
+    // Left by a save (a recover) stopped after the map stood in place: its changes are in the
+    // map, and it goes without a word, as at the window's start.
+    if (MentettNaploTorlese(k.terkepFajl)) return;
     throw VodHiba(utvonalSzoveg(k.terkepFajl.filename()) + ": nem mentett változások naplója van (" +
                   utvonalSzoveg(naplo.filename()) +
                   "); a program indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover");
@@ -197,7 +201,10 @@ int main(int argc, char** argv) {
         const auto sorKiirasa = [&] {
             if (it->valtozasokat) valtozasSorKiirasa(k, k.valtozasok.value_or(TerkepValtozasok{}));
         };
-        if (it->terkepetIr) terkepIras(k, 0, sorKiirasa);
+        if (it->terkepetIr) terkepIras(k, 0, [&] {
+            if (k.csereElott) k.csereElott();
+            sorKiirasa();
+        });
         sorKiirasa();
         if (k.irasUtan && !proba) k.irasUtan();
     } catch (const VodHiba& h) {
