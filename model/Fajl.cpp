@@ -196,7 +196,7 @@ void mappaEllenorzes(const std::filesystem::path& mappa) {
     std::error_code ec;
     const auto t = std::filesystem::status(mappa, ec).type();
     if (t == std::filesystem::file_type::not_found) fajlHiba(mappa, "nincs ilyen mappa");
-    if (ec) fajlHiba(mappa, "a mappa nem vizsgálható: " + rendszerHibaSzoveg(ec.value()));
+    if (ec) fajlHiba(mappa, "a mappa nem vizsgálható: " + hibaKodSzoveg(ec));
     if (t != std::filesystem::file_type::directory) fajlHiba(mappa, "nem mappa");
 }
 
@@ -244,7 +244,13 @@ std::string fajlBeolvasas(const std::filesystem::path& fajl, std::uint64_t legfe
 }
 
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa) {
-    return utvonalSzoveg(mappa) + ": a mappát most egy másik VOD ablak vagy vodtool használja, ezért nem "
+    // By its full path: a "." would not say which folder is held.
+    std::error_code ec;
+    std::filesystem::path teljes = std::filesystem::absolute(mappa, ec);
+    if (ec) teljes = mappa;
+    teljes = teljes.lexically_normal();
+    if (!teljes.has_filename() && teljes != teljes.root_path()) teljes = teljes.parent_path();
+    return utvonalSzoveg(teljes) + ": a mappát most egy másik VOD ablak vagy vodtool használja, ezért nem "
                                   "írok bele semmit";
 }
 

@@ -183,7 +183,7 @@ private:
     std::intptr_t fd_ = -1; // descriptor or handle of the lock file; -1: none
 };
 
-// The message for a folder whose lock another holder has.
+// The message for a folder whose lock another holder has, naming it by its full path.
 std::string mappaFoglaltUzenet(const std::filesystem::path& mappa);
 
 // ---- the recovery journal ----

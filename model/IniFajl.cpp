@@ -83,7 +83,16 @@ IniFajl IniFajl::szovegbol(std::string t) {
     while (pos < t.size()) {
         auto vege = t.find('\n', pos);
         if (vege == std::string::npos) {
-            ini.sorok_.push_back({t.substr(pos), {}});
+            // A carriage return at the very end ends the line as it ends any other: it is the
+            // line's end, not part of its value, so that adding a line feed behind it later
+            // changes nothing that is read.
+            std::string sor = t.substr(pos);
+            std::string sorVege;
+            if (!sor.empty() && sor.back() == '\r') {
+                sor.pop_back();
+                sorVege = "\r";
+            }
+            ini.sorok_.push_back({std::move(sor), std::move(sorVege)});
             break;
         }
         std::size_t hossz = vege - pos;
@@ -125,13 +134,13 @@ void IniFajl::indexEpites() {
     }
 }
 
-// A new line in front of hely. Appended behind a last line without a line end, it takes over
-// that missing end, so the file keeps ending the way it did.
+// A new line in front of hely. Appended behind a last line without a line feed (no end, or a
+// lone carriage return), it takes over that end, so the file keeps ending the way it did.
 IniFajl::Hely IniFajl::beszuras(Hely hely, std::string szoveg) {
     Sor uj{std::move(szoveg), sorveg_};
-    if (hely == sorok_.end() && !sorok_.empty() && sorok_.back().vege.empty()) {
+    if (hely == sorok_.end() && !sorok_.empty() && sorok_.back().vege.find('\n') == std::string::npos) {
+        uj.vege = std::move(sorok_.back().vege);
         sorok_.back().vege = sorveg_;
-        uj.vege.clear();
     }
     return sorok_.insert(hely, std::move(uj));
 }

@@ -51,7 +51,7 @@ public:
 private:
     struct Sor {
         std::string szoveg; // without the line end
-        std::string vege;   // the line's own line end; empty only for a last line without one
+        std::string vege;   // the line's own line end; empty, or a lone "\r", only for the last line
     };
     using Sorok = std::list<Sor>; // a new line never moves the others
     using Hely = Sorok::iterator;

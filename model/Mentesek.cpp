@@ -31,10 +31,40 @@ namespace {
 std::string mentesHiba(const std::string& ok) {
     return "A biztonsági mentés nem készült el (a térkép mentése ettől még megtörténik): " + ok;
 }
+
+// Whether two regular files (links followed) hold the same bytes, compared in pieces so that
+// it stops at the first difference. A second name of the same file holds the same bytes too,
+// so this also finds the link a save made before it was stopped, on every system. A file that
+// cannot be read counts as different.
+bool fajlokEgyeznek(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const auto aa = fajlAllapot(a);
+    const auto ba = fajlAllapot(b);
+    if (!aa || !ba || aa->meret != ba->meret) return false;
+    try {
+        constexpr std::size_t Darab = std::size_t{1} << 20;
+        std::unique_ptr<unsigned char[]> pa(new unsigned char[Darab]);
+        std::unique_ptr<unsigned char[]> pb(new unsigned char[Darab]);
+        OlvasoFajl fa(a);
+        OlvasoFajl fb(b);
+        for (std::uint64_t hol = 0;; hol += Darab) {
+            const std::size_t na = fa.olvasas(hol, pa.get(), Darab);
+            const std::size_t nb = fb.olvasas(hol, pb.get(), Darab);
+            if (na != nb || std::memcmp(pa.get(), pb.get(), na) != 0) return false;
+            if (na < Darab) return true;
+        }
+    } catch (const VodHiba&) {
+        return false;
+    }
+}
 } // namespace
 
 std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n) {
     if (n <= 0 || !fajlLetezik(terkepFajl)) return {};
+    // A save stopped after it made backup 1 and before its rename left the map it was to
+    // replace both at its name and as backup 1 (the same file, or a copy where the disk has no
+    // links). That map is kept already: another move would push the oldest backup out and keep
+    // the same map twice.
+    if (fajlokEgyeznek(terkepFajl, mentesFajl(terkepFajl, 1))) return {};
     try {
         // With one backup kept, the old one simply goes; with more, each moves one on, the
         // oldest first, so no rename meets a backup that is still to move.

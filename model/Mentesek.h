@@ -30,8 +30,10 @@ std::filesystem::path mentesFajl(const std::filesystem::path& terkepFajl, int k)
 std::vector<std::pair<int, int>> forgatasiLepesek(int n);
 
 // Keeps the present map file as backup 1, moving the older ones on, when n > 0 and the file
-// exists. Returns a message naming the backup that could not be made (empty when all went
-// well); backups beyond the first failure are left as they were.
+// exists. Nothing moves when backup 1 already holds the file's bytes (a save stopped between
+// the backup and its rename left it so): that map is kept once, and no generation is lost.
+// Returns a message naming the backup that could not be made (empty when all went well);
+// backups beyond the first failure are left as they were.
 std::string biztonsagiMentes(const std::filesystem::path& terkepFajl, int n);
 
 // Whether the map file already holds the store: a regular file (a link followed) of exactly

@@ -3,6 +3,7 @@
 #include "model/Fajl.h"
 #include "model/Hiba.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -237,6 +238,25 @@ NaploOlvasas NaploVisszajatszas(std::string_view n, const TerkepAzonosito& fajl,
         ++e.rekordok;
     }
     return e;
+}
+
+void NaploMentesJegyzese(const std::filesystem::path& terkepFajl, const TerkepAdat& irando) {
+    const std::filesystem::path ut = NaploUtvonal(terkepFajl);
+    std::string n = fajlBeolvasas(ut, NaploKorlat);
+    // Up to the last whole record: a note behind a torn tail would never be read.
+    std::size_t vege = std::min(n.size(), NaploFejlecHossz);
+    Rekord r;
+    if (vege == NaploFejlecHossz)
+        while (vege < n.size() && rekordOlvasas(n, vege, r)) vege += r.hossz;
+    n.resize(vege);
+    std::string jegyzet;
+    NaploMentesRekord(jegyzet, AdatAzonosito(irando), true);
+    if (n.size() + jegyzet.size() > NaploKorlat) {
+        n = NaploFejlec(FajlAzonosito(terkepFajl));
+        NaploTeljesRekordKi(n, irando, true);
+    }
+    n += jegyzet;
+    fajlIrasAtomikus(ut, n);
 }
 
 NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const TerkepAzonosito& fajl, TerkepAdat& adat) {

@@ -96,6 +96,16 @@ NaploOlvasas NaploFajlVisszajatszasa(const std::filesystem::path& naplo, const T
 
 // ---- the writer ----
 
+// The note of a save written into a journal another run left, before the map replaces its
+// file (vodtool's recover; the window's own journal gets it from NaploIro::mentes): the journal
+// is replaced atomically by its header and whole records (a torn tail left out, so that the
+// note is read) and the note that the map is being saved as irando, the flag set as the window
+// sets it. When the note would take the journal past NaploKorlat, the journal becomes the
+// header of the map file, one full copy of irando and the note. So a stop before the replace
+// leaves a journal that gives irando from the file as it was, and a stop after it one that
+// gives the file itself, which needs no question. Throws VodHiba when it cannot be written.
+void NaploMentesJegyzese(const std::filesystem::path& terkepFajl, const TerkepAdat& irando);
+
 // Builds the records of one journal file; a thread of its own appends them (each with one
 // write, in order, a few milliseconds after its change), rewrites the journal as one full copy
 // when it would pass NaploKorlat, and syncs the file about once a second while something is

@@ -8,6 +8,12 @@
 
 namespace vod {
 
+namespace {
+// A journal that needs no question: its last flag is clear, or its replay differs from the
+// file in no cell (a save was noted and done, its removal of the journal was not).
+bool kerdesNelkul(const NaploOlvasas& r, long elteroMezok) { return !r.jelzo || elteroMezok == 0; }
+} // namespace
+
 TerkepNaplozas::TerkepNaplozas(TerkepDokumentum& dok) : dok_(dok) { dok_.figyeloHozzaadas(*this); }
 
 TerkepNaplozas::~TerkepNaplozas() { dok_.figyeloEltavolitas(*this); }
@@ -140,7 +146,7 @@ NaploVizsgalat TerkepNaplozas::vizsgalat() {
         return v;
     }
     const TerkepValtozasok kulonbseg = TerkepOsszevetes(dok_.tortenet().mentettAdat(), *ujra);
-    if (!r.jelzo || kulonbseg.mezok == 0) {
+    if (kerdesNelkul(r, kulonbseg.mezok)) {
         irva_ = true;
         eltavolitas();
         return v;
@@ -221,6 +227,24 @@ TerkepValtozasok NaploVisszaallitasa(TerkepDokumentum& dok, const std::filesyste
     case NaploOlvasas::Allapot::Alkalmazva: break;
     }
     return HelyreallitasParancs(adat).futtatas(dok);
+}
+
+bool MentettNaploTorlese(const std::filesystem::path& terkepFajl) {
+    const std::filesystem::path naplo = NaploUtvonal(terkepFajl);
+    if (fajlFajtaja(naplo) != FajlFajta::Szabalyos) return false;
+    try {
+        TerkepAdat fajl;
+        TerkepBetoltese(fajl, terkepFajl);
+        TerkepAdat ujra(fajl);
+        const NaploOlvasas r = NaploFajlVisszajatszasa(naplo, FajlAzonosito(terkepFajl), ujra);
+        if (r.allapot != NaploOlvasas::Allapot::Alkalmazva || !kerdesNelkul(r, TerkepOsszevetes(fajl, ujra).mezok))
+            return false;
+        fajlTorles(naplo);
+        return true;
+    } catch (const VodHiba&) {
+        // A map or a journal that cannot be read is refused as a journal there.
+        return false;
+    }
 }
 
 } // namespace vod

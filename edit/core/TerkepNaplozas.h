@@ -98,4 +98,11 @@ private:
 // there is no journal, when it is not one, or when it is of another state of the map file.
 TerkepValtozasok NaploVisszaallitasa(TerkepDokumentum& dok, const std::filesystem::path& terkepFajl);
 
+// vodtool, before a command that would refuse a map with a journal: a journal that needs no
+// question at the window's start either (see TerkepNaplozas::vizsgalat: its last flag clear, or
+// nothing in it that the map file lacks, as a save noted and done but not followed by the
+// journal's removal leaves it) is removed without a word, and true comes back. Any other
+// journal, one that cannot be read or a map file that cannot, stays as it is.
+bool MentettNaploTorlese(const std::filesystem::path& terkepFajl);
+
 } // namespace vod

@@ -213,6 +213,32 @@ TEST(Beallitasok, ARoundTripKeepsEveryForeignLineByteForByte) {
     EXPECT_EQ(masodszor.szoveg(), vart);
 }
 
+// A carriage return at the very end of the file ends MaxKoord's value as a line end does: the
+// positions are read at once, and the close, which writes the file anew, changes nothing the
+// next start reads.
+TEST(Beallitasok, ACarriageReturnAtTheEndOfTheFileEndsTheLastValue) {
+    // Line feeds elsewhere: a line end added behind the carriage return would make it "\r\n".
+    const std::string eredeti = "[Koord]\nNev1=Kapu\nX1=5\nY1=6\nNev2=Kut\nX2=7\nY2=8\nMaxKoord=2\r";
+    const Beallitasok b = BeallitasokOlvasasa(IniFajl::szovegbol(eredeti));
+    ASSERT_EQ(b.poziciok.size(), 2u);
+    EXPECT_EQ(b.poziciok[1].nev, "Kut");
+    EXPECT_EQ(b.poziciok[1].x, 7);
+    EXPECT_EQ(b.poziciok[1].y, 8);
+    IniFajl ini = IniFajl::szovegbol(eredeti);
+    BeallitasokIrasa(ini, b);
+    const std::string irt = ini.szoveg();
+    const Beallitasok ujra = BeallitasokOlvasasa(IniFajl::szovegbol(irt));
+    ASSERT_EQ(ujra.poziciok.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(ujra.poziciok[i].nev, b.poziciok[i].nev);
+        EXPECT_EQ(ujra.poziciok[i].x, b.poziciok[i].x);
+        EXPECT_EQ(ujra.poziciok[i].y, b.poziciok[i].y);
+    }
+    IniFajl masodszor = IniFajl::szovegbol(irt);
+    BeallitasokIrasa(masodszor, ujra);
+    EXPECT_EQ(masodszor.szoveg(), irt);
+}
+
 // A saved position's name goes out as the window's text of it, as it always did: the bytes the
 // code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) become '?', every other byte stays.
 TEST(Beallitasok, ANameIsWrittenAsItsTextWouldBe) {

@@ -98,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                      i.irEgesz("Vod", "C", 3);
                  },
                  "[Main]\r\nA=1\r\nB=2\r\n[Vod]\r\nC=3"},
+        IrasEset{"a lone carriage return after the last line ends it", "[Main]\nA=1\r",
+                 [](IniFajl& i) {
+                     i.irEgesz("Main", "B", 2);
+                     i.irEgesz("Vod", "C", 3);
+                 },
+                 "[Main]\nA=1\nB=2\n[Vod]\nC=3\r"},
         IrasEset{"empty file", "",
                  [](IniFajl& i) {
                      i.irEgesz("Main", "Width", 600);

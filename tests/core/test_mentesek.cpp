@@ -10,6 +10,7 @@
 #include "model/Mentesek.h"
 #include "model/Terkep.h"
 #include "tests/core/TempMappa.h"
+#include "tests/core/TesztTerkep.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -196,6 +197,39 @@ TEST(Mentesek, AnErrorBeforeTheReplaceLeavesTheMapAndItsBackupsAsTheyWere) {
     EXPECT_EQ(mappaTartalma(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.dat.1"}));
     EXPECT_EQ(olvasFajl(terkep), "regi");
     EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "b1");
+}
+
+// A save stopped after it gave the map its backup name and before its rename leaves the map
+// as backup 1 too: the same file (a hard link) or, where the disk has no links, a copy. The
+// next save keeps each generation once and loses none.
+TEST(Mentesek, ASaveStoppedBeforeItsRenameCostsTheNextSaveNoGeneration) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "hard link" : "copy");
+        TempMappa m;
+        const fs::path terkep = m / "vod.dat";
+        // Before the stopped save: vod.dat "A", backups "B" and "C"; the save moved them on and
+        // linked the map as backup 1, then stopped.
+        irFajl(terkep, "A");
+        irFajl(m / "vod.dat.2", "B");
+        irFajl(m / "vod.dat.3", "C");
+        if (link) fs::create_hard_link(terkep, m / "vod.dat.1");
+        else irFajl(m / "vod.dat.1", "A");
+        TerkepAdat adat;
+        adat.mezo(1, 1).terep = 2;
+        EXPECT_EQ(TerkepMenteseMentessel(adat, terkep, 3), "");
+        EXPECT_TRUE(olvasFajl(terkep) == terkepBajtjai(adat));
+        EXPECT_EQ(mappaTartalma(m.utvonal()), (std::vector<std::string>{"vod.dat", "vod.dat.1", "vod.dat.2", "vod.dat.3"}));
+        EXPECT_EQ(olvasFajl(m / "vod.dat.1"), "A");
+        EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "B");
+        EXPECT_EQ(olvasFajl(m / "vod.dat.3"), "C");
+        // And the save after that rotates as always.
+        const std::string elozo = terkepBajtjai(adat);
+        adat.mezo(1, 1).terep = 3;
+        EXPECT_EQ(TerkepMenteseMentessel(adat, terkep, 3), "");
+        EXPECT_TRUE(olvasFajl(m / "vod.dat.1") == elozo);
+        EXPECT_EQ(olvasFajl(m / "vod.dat.2"), "A");
+        EXPECT_EQ(olvasFajl(m / "vod.dat.3"), "B");
+    }
 }
 
 // A restore makes room for every backup there is, gaps and all; only with backup 99 there

@@ -4,12 +4,14 @@
 #include "NaplozottDokumentum.h"
 #include "TempMappa.h"
 #include "edit/core/TerkepDokumentum.h"
+#include "edit/core/TerkepMentes.h"
 #include "edit/core/TerkepNaplo.h"
 #include "model/Hiba.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -280,6 +282,126 @@ TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     EXPECT_FALSE(std::filesystem::exists(elvetett()));
     EXPECT_EQ(d->adat.mezo(5, 6).ismert, 1);
     EXPECT_TRUE(hibak.empty());
+}
+
+// vodtool's recover writes the journal's note of the save before its new map replaces the
+// file, as the window's save does. Stopped after the replace (the journal not yet removed),
+// it leaves a journal that the window's next start and vodtool's next writing command remove
+// without a word, the map as recovered; stopped before it, the journal still gives the
+// recovered map from the file as it was. The same for a journal with a torn tail, whose note
+// goes in place of the tail, and for one at the bound, which the note would pass.
+TEST_F(Naplo, ARecoverStoppedAroundItsReplaceLeavesAJournalThatReadsRight) {
+    const struct {
+        const char* nev;
+        std::function<void()> keszit;
+    } naplok[] = {
+        {"the window's journal",
+         [this] {
+             auto d = inditas();
+             d->naplo.vizsgalat();
+             ir(*d, 5, 6, 1);
+             merge(*d, 3);
+         }},
+        {"a torn tail",
+         [this] {
+             {
+                 auto d = inditas();
+                 d->naplo.vizsgalat();
+                 ir(*d, 5, 6, 1);
+                 merge(*d, 3);
+             }
+             const std::string n = olvasFajl(naplo());
+             irFajl(naplo(), n.substr(0, n.size() - 7));
+         }},
+        {"a journal at the bound",
+         [this] {
+             std::string n = NaploFejlec(FajlAzonosito(terkep()));
+             TerkepAdat a;
+             for (std::uint8_t i = 1; i <= 4; ++i) {
+                 a.mezo(i, 2).terep = i;
+                 NaploTeljesRekordKi(n, a, true);
+             }
+             ASSERT_EQ(n.size(), NaploKorlat);
+             irFajl(naplo(), n);
+         }},
+    };
+    for (const auto& n : naplok) {
+        for (const bool csereUtan : {true, false}) {
+            SCOPED_TRACE(std::string(n.nev) + (csereUtan ? ", stopped after the replace" : ", stopped before it"));
+            mentettTerkep();
+            std::filesystem::remove(naplo());
+            n.keszit();
+            const std::string regi = olvasFajl(terkep());
+
+            // vodtool recover: the map loaded, the journal replayed, the map saved.
+            TerkepDokumentum dok{VisszavonasKorlat{0, 0}};
+            dok.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep()); });
+            NaploVisszaallitasa(dok, terkep());
+            const TerkepAdat visszaallitott = dok.adat;
+            const auto leallas = [&] {
+                NaploMentesJegyzese(terkep(), dok.adat);
+                if (!csereUtan) throw VodHiba("leállítva");
+            };
+            if (csereUtan) {
+                TerkepMentes(dok, mappa.utvonal(), {.mentesek = 0, .fajlEllenorzes = false, .csereElott = leallas});
+                ASSERT_TRUE(olvasFajl(terkep()) == std::string(reinterpret_cast<const char*>(visszaallitott.bajtok()), TerkepBajtok));
+            } else {
+                EXPECT_THROW(TerkepMentes(dok, mappa.utvonal(), {.mentesek = 0, .fajlEllenorzes = false, .csereElott = leallas}), VodHiba);
+                ASSERT_TRUE(olvasFajl(terkep()) == regi);
+            }
+            // The recover removes the journal only now: it was stopped before that.
+            ASSERT_TRUE(std::filesystem::exists(naplo()));
+            {
+                TerkepDokumentum ujra{VisszavonasKorlat{0, 0}};
+                ujra.betoltes([&](TerkepAdat& a) { TerkepBetoltese(a, terkep()); });
+                NaploVisszaallitasa(ujra, terkep());
+                EXPECT_TRUE(egyezik(ujra.adat, visszaallitott));
+            }
+
+            auto d = inditas();
+            const NaploVizsgalat v = d->naplo.vizsgalat();
+            if (csereUtan) {
+                EXPECT_EQ(v.eredmeny, Eredmeny::Nincs) << v.uzenet;
+                EXPECT_FALSE(std::filesystem::exists(naplo()));
+                EXPECT_FALSE(std::filesystem::exists(elvetett()));
+                EXPECT_TRUE(egyezik(d->adat, visszaallitott));
+            } else {
+                ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes) << v.uzenet;
+                // vodtool leaves such a journal for the question.
+                EXPECT_FALSE(MentettNaploTorlese(terkep()));
+                EXPECT_TRUE(std::filesystem::exists(naplo()));
+                d->naplo.alkalmazas();
+                EXPECT_TRUE(egyezik(d->adat, visszaallitott));
+            }
+            d.reset();
+            std::filesystem::remove(naplo());
+        }
+    }
+}
+
+// What vodtool removes before a writing command is what the window's start removes: a journal
+// that needs no question, and no other.
+TEST_F(Naplo, VodtoolRemovesOnlyAJournalThatNeedsNoQuestion) {
+    mentettTerkep();
+    {
+        auto d = inditas();
+        d->naplo.vizsgalat();
+        ir(*d, 5, 6, 1);
+    }
+    EXPECT_FALSE(MentettNaploTorlese(terkep()));
+    EXPECT_TRUE(std::filesystem::exists(naplo()));
+    {
+        auto d = inditas();
+        d->naplo.vizsgalat();
+        d->naplo.felretetel();
+        ir(*d, 5, 6, 1);
+        ir(*d, 5, 6, 0); // the same bytes as the file, the flag still set
+    }
+    EXPECT_TRUE(MentettNaploTorlese(terkep()));
+    EXPECT_FALSE(std::filesystem::exists(naplo()));
+    irFajl(naplo(), "nem napló");
+    EXPECT_FALSE(MentettNaploTorlese(terkep()));
+    EXPECT_TRUE(std::filesystem::exists(naplo()));
 }
 
 struct Rossz {

@@ -101,7 +101,11 @@ TEST(Vodtool, TwoWritersAtOnceNeitherLoseAResultNorMisreport) {
                std::string(reinterpret_cast<const char*>(forras.bajtok()), TerkepBajtok));
     }
     for (int kor = 0; kor < 8; ++kor) {
-        irFajl(mappa / "vod.dat", std::string(TerkepBajtok, '\0'));
+        // A map of its own each round: a map that its backup 1 already holds is not backed
+        // up again.
+        std::string kezdet(TerkepBajtok, '\0');
+        kezdet[0] = static_cast<char>(kor + 1);
+        irFajl(mappa / "vod.dat", kezdet);
         // Both at once, each waited for on a thread of its own.
         Futas futas[2];
         std::thread szalak[2];

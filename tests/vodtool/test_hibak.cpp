@@ -3,15 +3,22 @@
 // line's own errors, status 2, are in test_parancssor.cpp.)
 
 #include "VodtoolSeged.h"
+#include "model/Fajl.h"
+#include "model/Hiba.h"
 #include "tests/core/FajlMeretKorlat.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -181,6 +188,60 @@ TEST(Vodtool, EveryErrorExitsWithOneAndAMessageAndLeavesEveryFileAsItWas) {
         EXPECT_EQ(f.kimenet, "");
         EXPECT_THAT(elteresek(elotte, pillanatkep(h.gyoker.utvonal())), IsEmpty());
     }
+}
+
+// A folder that cannot be looked at is wrong data, not a mistyped command: the message is the
+// one vodpng gives, with its cause, exit status 1 and no pointer to the help.
+TEST(Vodtool, AFolderThatCannotBeLookedAtIsNamedWithItsCause) {
+    const struct {
+        const char* nev;
+        std::function<std::string(const Helyszin&)> mappa; // the -d argument
+        std::string ok;
+    } esetek[] = {
+        {"a link to itself",
+         [](const Helyszin& h) {
+             fs::create_symlink("hurok", h.munka / "hurok");
+             return std::string("hurok");
+         },
+         vod::rendszerHibaSzoveg(ELOOP)},
+        {"a name too long", [](const Helyszin&) { return std::string(300, 'm'); },
+         vod::rendszerHibaSzoveg(ENAMETOOLONG)},
+#ifndef _WIN32
+        {"no permission",
+         [](const Helyszin& h) {
+             fs::create_directories(h.munka / "zart" / "program");
+             fs::permissions(h.munka / "zart", fs::perms::none);
+             return std::string("zart/program");
+         },
+         vod::rendszerHibaSzoveg(EACCES)},
+#endif
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+#ifndef _WIN32
+        // Root looks into any folder.
+        if (std::string(e.nev) == "no permission" && ::geteuid() == 0) continue;
+#endif
+        Helyszin h;
+        const std::string mappa = e.mappa(h);
+        const Futas f = h.fut({"-d", mappa, "dump"});
+        fs::permissions(h.munka, fs::perms::owner_all);
+        if (fs::exists(h.munka / "zart")) fs::permissions(h.munka / "zart", fs::perms::owner_all);
+        EXPECT_EQ(f.kilepesiKod, 1);
+        EXPECT_EQ(f.hibaKimenet, "vodtool: " + mappa + ": a mappa nem vizsgálható: " + e.ok + "\n");
+        EXPECT_EQ(f.kimenet, "");
+    }
+}
+
+// The lock's message names the folder by its full path, also when it was given as ".".
+TEST(Vodtool, TheLockMessageNamesTheFolderByItsFullPath) {
+    Helyszin h;
+    auto zar = vod::MappaZar::megszerzes(h.program);
+    ASSERT_TRUE(zar.has_value());
+    const Futas f = h.fut({"undump"}, h.program);
+    EXPECT_EQ(f.kilepesiKod, 1);
+    EXPECT_THAT(f.hibaKimenet, ::testing::StartsWith("vodtool: " + vod::utvonalSzoveg(fs::canonical(h.program)) +
+                                                     ": a mappát most egy másik VOD ablak"));
 }
 
 } // namespace

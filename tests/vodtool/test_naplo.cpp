@@ -179,4 +179,40 @@ TEST(VodtoolNaplo, RecoverRefusesAMismatchedOrBrokenJournalAndChangesNothing) {
     }
 }
 
+// A recover stopped once its new map stood in place, before it removed the journal. The stop
+// here is a standard output that takes nothing: it comes after the journal's note of the save
+// and before the replace, which is then made by hand, as the recover's rename would make it.
+// The next run finds the journal saved: a trial recover reports no change and no mismatch, and
+// a command that refuses a journal removes it without a word and runs.
+TEST(VodtoolNaplo, ARecoverStoppedAfterItsReplaceLeavesAJournalTheNextRunRemovesSilently) {
+    Hely h;
+    h.naploHagyasa();
+    const std::string regi = olvasFajl(h.program / "vod.dat");
+    const Futas leallitott = vodtoolteszt::programFuttatas(
+        VODTOOL_PROGRAM, {"-d", h.program.utvonal().string(), "recover"}, h.munka.utvonal(), "/dev/full");
+    ASSERT_EQ(leallitott.kilepesiKod, 1) << leallitott.hibaKimenet;
+    ASSERT_TRUE(olvasFajl(h.program / "vod.dat") == regi);
+    // Stopped before the replace, the journal still gives every change.
+    const Futas elotte = h.fut({"--dry-run", "recover"});
+    ASSERT_EQ(elotte.kilepesiKod, 0) << elotte.hibaKimenet;
+    EXPECT_THAT(elotte.kimenet, StartsWith("Megváltozott mezők: 10 "));
+
+    irFajl(h.program / "vod.dat", terkepBajtjai(h.szerkesztett));
+    const Futas proba = h.fut({"--dry-run", "recover"});
+    EXPECT_EQ(proba.kilepesiKod, 0);
+    EXPECT_EQ(proba.hibaKimenet, "");
+    EXPECT_THAT(proba.kimenet, StartsWith("Megváltozott mezők: 0 "));
+    EXPECT_TRUE(fs::exists(h.program / "vod.dat.naplo"));
+
+    const Futas f = h.fut({"undump"});
+    EXPECT_EQ(f.kilepesiKod, 0);
+    EXPECT_EQ(f.hibaKimenet, "");
+    EXPECT_FALSE(fs::exists(h.program / "vod.dat.naplo"));
+    EXPECT_FALSE(fs::exists(h.program / "vod.dat.naplo.elvetett"));
+    TerkepAdat a;
+    TerkepBetoltese(a, h.program / "vod.dat");
+    EXPECT_EQ(a.mezo(7, 7).jelolt, 1); // the recovered changes stay, the undump's come on top
+    EXPECT_EQ(a.mezo(5, 12).terep, 9);
+}
+
 } // namespace

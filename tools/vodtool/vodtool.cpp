@@ -7,6 +7,7 @@
 #include "edit/core/ProgramMappa.h"
 #include "edit/core/TerkepMentes.h"
 #include "edit/core/TerkepNaplo.h"
+#include "edit/core/TerkepNaplozas.h"
 
 #include "model/Beallitasok.h"
 #include "model/Fajl.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
-#include <system_error>
 
 namespace vod::tool {
 
@@ -66,6 +66,9 @@ void importTerkepIras(const Kornyezet& k, const TerkepAdat& adat, const std::fun
 void NaploTiltas(const Kornyezet& k) {
     const std::filesystem::path naplo = NaploUtvonal(k.terkepFajl);
     if (fajlFajtaja(naplo) == FajlFajta::Nincs) return;
+    // Left by a save (a recover) stopped after the map stood in place: its changes are in the
+    // map, and it goes without a word, as at the window's start.
+    if (MentettNaploTorlese(k.terkepFajl)) return;
     throw VodHiba(utvonalSzoveg(k.terkepFajl.filename()) + ": nem mentett változások naplója van (" +
                   utvonalSzoveg(naplo.filename()) +
                   "); a program indításakor visszaállíthatók, vagy: vodtool [-d DIR] [--classic] recover");
@@ -230,18 +233,10 @@ int main(int argc, char** argv) {
         return hasznalatiHiba("használat: vodtool " + nev +
                                   (it->argumentumok.empty() ? " (argumentum nélkül)" : " " + it->argumentumok),
                               it);
-    // The form with an error code: a folder that cannot even be looked at (a link to itself,
-    // a name too long) is refused with its cause, not an uncaught exception. A missing folder,
-    // or a file named as one, is refused by the folder's opening below.
-    std::error_code mappaHiba;
-    const bool vanMappa = std::filesystem::is_directory(konyvtar, mappaHiba);
-    if (!vanMappa && mappaHiba && mappaHiba != std::errc::no_such_file_or_directory) {
-        std::cerr << "vodtool: " << utvonalSzoveg(konyvtar) << ": a mappa nem vizsgálható: "
-                  << hibaKodSzoveg(mappaHiba) << "\n";
-        return 1;
-    }
-
     try {
+        // A folder that is missing, not a folder or cannot be looked at (no permission, a link
+        // to itself, a name too long) is refused by its opening with its cause, as vodpng
+        // refuses it: the data given is wrong, not the command line.
         // A command that writes holds the folder for its run: a second writer (a window or
         // another vodtool) is refused before anything is read or written. A run that only
         // reads waits its turn the same way, but creates, changes and removes nothing.
@@ -250,7 +245,7 @@ int main(int argc, char** argv) {
         k.probaFutas = proba;
         // Only a folder that is not there at all: a file in its place is the opening's refusal.
         std::error_code nincs;
-        if (it->mappatLetrehoz && !proba && !vanMappa &&
+        if (it->mappatLetrehoz && !proba &&
             std::filesystem::symlink_status(konyvtar, nincs).type() == std::filesystem::file_type::not_found) {
             std::error_code hiba;
             std::filesystem::create_directories(konyvtar, hiba);
@@ -272,7 +267,10 @@ int main(int argc, char** argv) {
         const auto sorKiirasa = [&] {
             if (it->valtozasokat) valtozasSorKiirasa(k, k.valtozasok.value_or(TerkepValtozasok{}));
         };
-        if (it->terkepetIr) terkepIras(k, 0, sorKiirasa);
+        if (it->terkepetIr) terkepIras(k, 0, [&] {
+            if (k.csereElott) k.csereElott();
+            sorKiirasa();
+        });
         sorKiirasa();
         if (k.irasUtan && !proba) k.irasUtan();
     } catch (const VodHiba& h) {

@@ -26,6 +26,10 @@ struct Kornyezet {
 
     // The change line is out on standard output (see valtozasSorKiirasa).
     bool sorKiirva = false;
+    // Runs once the new map stands written out, before it replaces the file and before the
+    // change line (recover notes the save in the journal it applied): an exception from it
+    // leaves the map and its backups as they were.
+    std::function<void()> csereElott;
     // Runs once the map the command changed is written in place (recover removes the journal
     // it applied only then).
     std::function<void()> irasUtan;
@@ -83,7 +87,8 @@ struct Parancs {
 std::vector<Parancs>& parancsok();
 
 // Throws VodHiba when anything stands at the map's journal name (a journal of this map, of
-// another one, or a broken one: each is unsaved work or evidence of it).
+// another one, or a broken one: each is unsaved work or evidence of it). A journal that needs
+// no question (MentettNaploTorlese: a stopped save left it) is removed instead.
 void NaploTiltas(const Kornyezet& k);
 
 struct VodtoolRegisztracio {

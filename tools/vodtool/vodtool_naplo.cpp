@@ -13,7 +13,10 @@ using namespace vod;
 using namespace vod::tool;
 
 // The map written by main (terkepetIr), the journal removed only after that: a run that fails
-// on the way leaves the map and its journal as they were.
+// on the way leaves the map and its journal as they were. Before the new map replaces the
+// file the journal gets the note of the save, as a window's save notes it: a run stopped after
+// the replace leaves a journal that needs no question, removed without a word by the next
+// run or the window's start.
 const VodtoolRegisztracio recoverParancs(Parancs{
     .sorrend = 120,
     .nev = "recover",
@@ -28,6 +31,7 @@ const VodtoolRegisztracio recoverParancs(Parancs{
     .valtozasokat = true,
     .futtat = [](Kornyezet& k, const std::vector<std::string>&) {
         k.valtozasok = NaploVisszaallitasa(k.terkep, k.terkepFajl);
+        k.csereElott = [&k] { NaploMentesJegyzese(k.terkepFajl, k.terkep.adat); };
         k.irasUtan = [naplo = NaploUtvonal(k.terkepFajl)] { fajlTorles(naplo); };
     }});
 
