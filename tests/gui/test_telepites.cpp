@@ -232,3 +232,21 @@ TEST(Telepites, AFolderTheUserCannotWriteGivesTheDataFolderCreatedEmpty) {
     QFile::setPermissions(sajat.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir(adat).removeRecursively();
 }
+
+// An installed program (share/vod beside its bin/) uses the data folder even where it may write,
+// as root may everywhere; the same folder without share/vod is a build's and keeps its files.
+TEST(Telepites, AnInstalledProgramUsesTheDataFolderEvenWhereItMayWrite) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString adat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(adat).removeRecursively();
+    QTemporaryDir elotag;
+    ASSERT_TRUE(elotag.isValid());
+    const QString bin = elotag.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(MunkaKonyvtar(bin), utvonal(bin));
+
+    ASSERT_TRUE(QDir().mkpath(elotag.filePath(QStringLiteral("share/vod"))));
+    EXPECT_EQ(MunkaKonyvtar(bin), utvonal(adat));
+    EXPECT_TRUE(QDir(adat).exists());
+    QDir(adat).removeRecursively();
+}
