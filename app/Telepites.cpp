@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -115,6 +116,14 @@ void MagyarParbeszedek(QApplication& app) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QtForditasBetoltese(app);
     app.installEventFilter(new FajlParbeszedFigyelo(&app));
+}
+
+void AsztaliAzonositas() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("vod"));
+    QIcon ikon;
+    for (int meret : {16, 22, 24, 32, 48, 64, 128, 256})
+        ikon.addFile(QStringLiteral(":/ikon/vod_%1.png").arg(meret), QSize(meret, meret));
+    QGuiApplication::setWindowIcon(ikon);
 }
 
 std::filesystem::path MunkaKonyvtar(const QString& programMappa) {

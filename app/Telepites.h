@@ -32,6 +32,10 @@ bool QtForditasBetoltese(QCoreApplication& app);
 // any dialog is made.
 void MagyarParbeszedek(QApplication& app);
 
+// What the desktop knows the program by: its desktop file's name ("vod", so a window is matched
+// to its menu entry and icon) and the window icon, in every size the artwork generator draws.
+void AsztaliAzonositas();
+
 // The folder the program works in when the command line names none (MunkaHelyValasztas): the
 // per-user data folder (QStandardPaths::AppDataLocation, created when it is missing) for an
 // installed program on Linux, whoever runs it; elsewhere the program's own folder when the user

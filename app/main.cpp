@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
     vod::gui::MagyarParbeszedek(app);
+    vod::gui::AsztaliAzonositas();
 
     vod::gui::Inditas inditas;
     inditas.programKonyvtar =
