@@ -116,6 +116,8 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Beallit05", .felirat = "Keresésnél kistérkép ne villogjon", .kulcs = "Ctrl+V", .szulo = "BeallitasokMenu", .kezelo = &M::Beallit05Click, .jelolheto = true},
     {.nev = "Beallit06", .felirat = "Régi típusú mezőképek", .szulo = "BeallitasokMenu", .kezelo = &M::Beallit06Click, .jelolheto = true},
     {.nev = "Beallit07", .felirat = "Élet Síkja ködök frissítése", .kulcs = "Ctrl+F1", .szulo = "BeallitasokMenu", .kezelo = &M::Beallit07Click},
+    {.nev = "SugoMenu", .felirat = "Súgó", .almenu = true},
+    {.nev = "Sugo01", .felirat = "Névjegy…", .szulo = "SugoMenu", .kezelo = &M::Sugo01Click},
 };
 // clang-format on
 

@@ -100,6 +100,7 @@ private:
     void Beallit05Click();
     void Beallit06Click();
     void Beallit07Click();
+    void Sugo01Click(); // TMain_sugo.cpp: the About box
 
     Parbeszed& parbeszed() { return *parbeszed_; }
     // Runs a command; a core error is shown in a message box and stops the command.

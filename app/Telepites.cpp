@@ -1,5 +1,9 @@
 #include "app/Telepites.h"
 
+#include "model/Fajl.h"
+#include "model/Hiba.h"
+#include "model/MunkaMappa.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -7,12 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace vod::gui {
 
@@ -111,13 +118,49 @@ void MagyarParbeszedek(QApplication& app) {
     app.installEventFilter(new FajlParbeszedFigyelo(&app));
 }
 
+void AsztaliAzonositas() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("vod"));
+    QIcon ikon;
+    for (int meret : {16, 22, 24, 32, 48, 64, 128, 256})
+        ikon.addFile(QStringLiteral(":/ikon/vod_%1.png").arg(meret), QSize(meret, meret));
+    QGuiApplication::setWindowIcon(ikon);
+}
+
 std::filesystem::path MunkaKonyvtar(const QString& programMappa) {
-    if (irhato(programMappa)) return utvonal(programMappa);
+    ProgramHelye hely;
+#ifdef Q_OS_WIN
+    hely.windows = true;
+#endif
+    hely.mappa = QDir::cleanPath(QFileInfo(programMappa).absoluteFilePath()).toStdString();
+    hely.telepitve = QFileInfo(programMappa + QStringLiteral("/../share/vod")).isDir();
+    hely.irhato = irhato(programMappa);
+    if (MunkaHelyValasztas(hely) == MunkaHely::ProgramMappa) return utvonal(programMappa);
     const QString adat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // A data folder that cannot be made leaves the program folder: its files then fail with
     // the usual messages instead of the program working somewhere unexpected.
     if (adat.isEmpty() || !QDir().mkpath(adat)) return utvonal(programMappa);
     return utvonal(adat);
+}
+
+InditasiArgumentumok InditasiArgumentumokOlvasasa(int argc, char** argv) {
+    InditasiArgumentumok eredmeny;
+    const InditasiParancssor p = ParancssorOlvasas(std::vector<std::string>(argv + 1, argv + argc));
+    eredmeny.kapcsolok = p.kapcsolok;
+    if (p.mappaHianyzik) {
+        std::fputs("vod: a -d után egy mappa neve kell\n", stderr);
+        eredmeny.kilepes = 2;
+    } else if (p.mappa) {
+        // Checked as vodtool checks its -d, with its words: before any window is made.
+        try {
+            std::filesystem::path mappa = argumentumUtvonal(*p.mappa);
+            mappaEllenorzes(mappa);
+            eredmeny.mappa = std::filesystem::absolute(mappa);
+        } catch (const std::exception& h) {
+            std::fprintf(stderr, "vod: %s\n", h.what());
+            eredmeny.kilepes = 1;
+        }
+    }
+    return eredmeny;
 }
 
 } // namespace vod::gui

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QApplication;
 class QCoreApplication;
@@ -29,9 +32,24 @@ bool QtForditasBetoltese(QCoreApplication& app);
 // any dialog is made.
 void MagyarParbeszedek(QApplication& app);
 
-// The folder the program works in: its own folder when the user may write into it, else the
-// per-user data folder (QStandardPaths::AppDataLocation), created when it is missing. An
-// installed program (in /usr/bin, Program Files) thus keeps each user's map apart.
+// What the desktop knows the program by: its desktop file's name ("vod", so a window is matched
+// to its menu entry and icon) and the window icon, in every size the artwork generator draws.
+void AsztaliAzonositas();
+
+// The folder the program works in when the command line names none (MunkaHelyValasztas): the
+// per-user data folder (QStandardPaths::AppDataLocation, created when it is missing) for an
+// installed program on Linux, whoever runs it; elsewhere the program's own folder when the user
+// may write into it, else the data folder. Each user's map thus stays apart from the program.
 std::filesystem::path MunkaKonyvtar(const QString& programMappa);
+
+// The window's command line: the program folder -d names (absolute), the switches, and the
+// exit status when it cannot start (not 0): -d without a folder (2), or a folder that is not
+// there or is no folder (1), said on standard error in vodtool's words. Needs no display.
+struct InditasiArgumentumok {
+    std::optional<std::filesystem::path> mappa;
+    std::vector<std::string> kapcsolok;
+    int kilepes = 0;
+};
+InditasiArgumentumok InditasiArgumentumokOlvasasa(int argc, char** argv);
 
 } // namespace vod::gui

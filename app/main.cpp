@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     if (vod::gui::SugoKerve(argc, argv)) return vod::gui::SugoKiirasa();
+    // -d DIR names the program folder; a folder not there is refused before any window.
+    const vod::gui::InditasiArgumentumok parancssor = vod::gui::InditasiArgumentumokOlvasasa(argc, argv);
+    if (parancssor.kilepes != 0) return parancssor.kilepes;
     // Before the window takes its folder: a request that comes during the start-up is kept
     // and acted on once the window runs its loop, instead of ending the program unclosed.
     std::signal(SIGTERM, befejezesJelzes);
@@ -50,10 +53,12 @@ int main(int argc, char** argv) {
     kijelzo.kesz();
     QApplication::setApplicationName(vod::gui::TMain::ProgramCim());
     vod::gui::MagyarParbeszedek(app);
+    vod::gui::AsztaliAzonositas();
 
     vod::gui::Inditas inditas;
-    inditas.programKonyvtar = vod::gui::MunkaKonyvtar(QCoreApplication::applicationDirPath());
-    for (int i = 1; i < argc; ++i) inditas.argumentumok.emplace_back(argv[i]);
+    inditas.programKonyvtar =
+        parancssor.mappa ? *parancssor.mappa : vod::gui::MunkaKonyvtar(QCoreApplication::applicationDirPath());
+    inditas.argumentumok = parancssor.kapcsolok;
 
     vod::gui::TMain ablak(std::move(inditas));
     // Another window or vodtool holds the folder: the window has said so and writes nothing.

@@ -162,6 +162,8 @@ const VartPont Menu[] = {
     {"Beallit05", "Keresésnél kistérkép ne villogjon", "Ctrl+V", "BeallitasokMenu", Mod::Mindig, Jel::Ures},
     {"Beallit06", "Régi típusú mezőképek", "", "BeallitasokMenu", Mod::Mindig, Jel::Ures},
     {"Beallit07", "Élet Síkja ködök frissítése", "Ctrl+F1", "BeallitasokMenu"},
+    {"SugoMenu", "Súgó", "", ""},
+    {"Sugo01", "Névjegy…", "", "SugoMenu"},
 };
 // clang-format on
 

@@ -1,12 +1,17 @@
 // The installed program's start-up helpers: Qt's Hungarian texts on the standard buttons
 // (with their keys), and the folder the program works in.
 
+#include "app/Nevjegy.h"
 #include "app/Parbeszed.h"
 #include "app/Telepites.h"
 #include "tests/gui/Kornyezet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -231,4 +236,54 @@ TEST(Telepites, AFolderTheUserCannotWriteGivesTheDataFolderCreatedEmpty) {
     EXPECT_TRUE(QDir(adat).exists());
     QFile::setPermissions(sajat.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir(adat).removeRecursively();
+}
+
+// An installed program (share/vod beside its bin/) uses the data folder even where it may write,
+// as root may everywhere; the same folder without share/vod is a build's and keeps its files.
+TEST(Telepites, AnInstalledProgramUsesTheDataFolderEvenWhereItMayWrite) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString adat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(adat).removeRecursively();
+    QTemporaryDir elotag;
+    ASSERT_TRUE(elotag.isValid());
+    const QString bin = elotag.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(MunkaKonyvtar(bin), utvonal(bin));
+
+    ASSERT_TRUE(QDir().mkpath(elotag.filePath(QStringLiteral("share/vod"))));
+    EXPECT_EQ(MunkaKonyvtar(bin), utvonal(adat));
+    EXPECT_TRUE(QDir(adat).exists());
+    QDir(adat).removeRecursively();
+}
+
+TEST(Telepites, TheDesktopKnowsTheProgramByItsDesktopFileAndIcon) {
+    AsztaliAzonositas();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("vod"));
+    const QList<QSize> meretek = QGuiApplication::windowIcon().availableSizes();
+    for (int meret : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(meretek.contains(QSize(meret, meret))) << meret;
+}
+
+// The About box names the program, its version and licence, Qt's version and the folder in use,
+// and its button puts that folder's path on the clipboard.
+TEST(Telepites, TheAboutBoxNamesTheFolderInUseAndCopiesItsPath) {
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    const QString ut = mappa.filePath(QStringLiteral("VOD térkép"));
+    Nevjegy d(utvonal(ut));
+    const auto szoveg = [&](const char* nev) {
+        auto* l = d.findChild<QLabel*>(QString::fromLatin1(nev));
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(szoveg("cim"), QStringLiteral("<b>VOD térkép</b> " VOD_VERZIO));
+    EXPECT_TRUE(szoveg("licenc").contains(QStringLiteral("GPL-3.0-or-later"))) << szoveg("licenc").toStdString();
+    EXPECT_EQ(szoveg("qt"), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
+    EXPECT_EQ(szoveg("mappa"), ut);
+
+    QGuiApplication::clipboard()->clear();
+    auto* masolas = d.findChild<QPushButton*>(QStringLiteral("masolas"));
+    ASSERT_NE(masolas, nullptr);
+    EXPECT_EQ(masolas->text(), QStringLiteral("Útvonal másolása"));
+    masolas->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ut);
 }
