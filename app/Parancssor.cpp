@@ -37,15 +37,15 @@ int SugoKiirasa() {
                "  FULL         megmutatja a Fájl menüben a szöveges kiírás, az ellenőrzések, a játék\n"
                "               térképének importja és a mezők másolása és beillesztése pontjait\n"
                "\n"
-               "Kapcsolók:\n"
+               "Opciók:\n"
                "  -d MAPPA     a programmappa\n"
                "  -h, --help   ez a súgó\n"
                "  --version    a program neve és verziója\n"
                "\n"
                "A --help és a --version nem kér grafikus kijelzőt.\n"
                "Kilépési állapot: 0 az ablak bezárult, vagy a súgó vagy a verzió kiíródott; 1 a\n"
-               "programmappát egy másik ablak vagy a vodtool használja, vagy nem érhető el grafikus\n"
-               "kijelző.\n",
+               "programmappát egy másik ablak vagy a vodtool használja, a -d mappája nincs meg vagy\n"
+               "nem mappa, vagy nem érhető el grafikus kijelző; 2 a -d után nem állt mappa.\n",
                stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     std::fputs("vod: a súgó nem írható a szabványos kimenetre\n", stderr);
