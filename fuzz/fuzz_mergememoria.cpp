@@ -1,13 +1,13 @@
 // The merge of a whole map at every width (840, 628, 500, 428; from the first byte) from a
-// source in memory, in one to four shares (bits 3 and 4 of the first byte), against the plain model of the merge rules (BeolvasztasModell.h). The
-// input is that of fuzz_merge (bit 2 of the first byte, the marked-flag merge there, is not
-// used here): the first byte and a list of cells, each a position, the source cell and the
-// cell of the map before the merge; every other cell is empty on both sides. Every cell merged
-// must come out as the model makes it, every other cell must stay as it was, and the map
-// counts as changed exactly when the model says so. With no file to write and read, and a few
-// threads only (a thread's start costs more than its share of a map this empty), this runs
-// over a thousand inputs a second; fuzz_merge takes the same inputs through a real file.
-
+// source in memory, in one to four shares (bits 3 and 4 of the first byte), against the plain
+// model of the merge rules (BeolvasztasModell.h). The input is that of fuzz_merge (bit 2 of the
+// first byte, the marked-flag merge there, is not used here): the first byte and a list of
+// cells, each a position, the source cell and the cell of the map before the merge; every other
+// cell is empty on both sides. Every cell merged must come out as the model makes it, every
+// other cell must stay as it was, and the map counts as changed exactly when the model says so.
+// With no file to write and read, and a few threads only (a thread's start costs more than its
+// share of a map this empty), this runs over a thousand inputs a second; fuzz_merge takes the
+// same inputs through a real file.
 #include "BeolvasztasModell.h"
 #include "FuzzSeged.h"
 #include "io/JoinmapUnit.h"
@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         forras[c.hely] = c.forras;
         terkep->cellak()[c.hely] = c.elotte;
     }
-    const bool jelentes =
-        vod::TerkepBeolvasztas(*terkep, std::span<const MezoRecord>(forras.get(), static_cast<std::size_t>(W) * vod::Sorok), W, nullptr, reszek);
+    const bool jelentes = vod::TerkepBeolvasztas(
+        *terkep, std::span<const MezoRecord>(forras.get(), static_cast<std::size_t>(W) * vod::Sorok), W,
+        nullptr, reszek);
 
     bool valtozott = false;
     for (const auto& c : cellak) {

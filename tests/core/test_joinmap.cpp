@@ -497,8 +497,9 @@ TEST_F(Beolvasztas, ASourceInMemoryMergesAsItsFile) {
     };
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < Sorok; ++y) {
-            if (veletlen(7) == 0) beallit(forras->mezo(x, y), {static_cast<int>(veletlen(20)), static_cast<int>(veletlen(9)), 1, 0, {{4, 2}}});
-            if (veletlen(3) == 0) beallit(elotte.adat.mezo(x, y), {static_cast<int>(veletlen(20)), static_cast<int>(veletlen(9))});
+            const int terep = static_cast<int>(veletlen(20)), datum = static_cast<int>(veletlen(9));
+            if (veletlen(7) == 0) beallit(forras->mezo(x, y), {terep, datum, 1, 0, {{4, 2}}});
+            if (veletlen(3) == 0) beallit(elotte.adat.mezo(x, y), {datum % 5 + terep / 2, terep % 9});
         }
     forras->mezo(0, 0).slotok[SlotokSzama - 1] = {9, 0, 5};
     forras->mezo(W - 1, Sorok - 1).taj = 77;
