@@ -3,10 +3,12 @@
 // The input after the first byte is a list of cells, each a position, the source cell and the
 // cell of the map before the merge; every other cell is empty on both sides. Every cell merged
 // must come out as the model makes it, every other cell must stay as it was, and the map
-// counts as changed exactly when the model says so. Each input merges a file of up to 9 MB on
-// every core, so this target is for what only the whole file shows (the file read in shares,
-// each cell merged where it stands, the rest untouched, the one change report); the rule of
-// one cell has fuzz_mergecella, at thousands of inputs a second.
+// counts as changed exactly when the model says so. Each input reads a file of up to 9 MB on
+// every core, so this target is for what only a real file shows (the file read in shares, and
+// the marked-flag merge, which only takes a file); fuzz_mergememoria runs the same inputs
+// through the merge of a source in memory (each cell merged where it stands, the rest
+// untouched, the one change report) many times faster, and the rule of one cell has
+// fuzz_mergecella, at thousands of inputs a second.
 
 #include "BeolvasztasModell.h"
 #include "FuzzSeged.h"

@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
                 m.append(reinterpret_cast<const char*>(&d), sizeof d);
             }
             mag("merge", "demo" + std::to_string(mod), m);
+            mag("mergememoria", "demo" + std::to_string(mod), m);
             // The one-cell target reads the same cells, each merged on its own.
             mag("mergecella", "demo" + std::to_string(mod), m);
         }

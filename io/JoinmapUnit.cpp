@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <exception>
 #include <cstring>
+#include <exception>
+#include <functional>
 #ifdef VOD_SSE2
 #include <emmintrin.h>
 #endif
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -269,19 +271,38 @@ bool CellaBeolvasztas(MezoRecord& d, const MezoRecord& s, int oszlop, int sor, i
 
 namespace {
 
+// The first cell at or after i (before vege) of the source that is not all zero, or vege. An
+// all-zero source cell changes nothing (no terrain, known flag, region id or object to give),
+// and the parts of the world another player has not seen are all zero. Neither traced nor
+// checked in the fuzz build (see fuzz/egesz_terkep.txt): it runs over the whole source.
+std::size_t uresCellakVege(const MezoRecord* forras, std::size_t i, std::size_t vege) {
+    for (; i < vege; ++i) {
+        std::uint64_t w[sizeof(MezoRecord) / 8];
+        static_assert(sizeof(MezoRecord) % 8 == 0);
+        std::memcpy(w, &forras[i], sizeof w);
+        if (w[0] != 0) return i; // a seen cell has its terrain in the first word
+        std::uint64_t vagy = 0;
+        for (std::uint64_t x : w) vagy |= x;
+        if (vagy != 0) return i;
+    }
+    return vege;
+}
+
 // Columns c0..c1-1 of a source W columns wide (column-major, as read) into the same columns
 // of the map. Returns whether some cell's terrain or objects changed.
-// jelentesek, when not null, gets each cell's report at x * 128 + y.
+// jelentesek, when not null, gets each cell's report at x * 128 + y (left as it is, 0, for the
+// all-zero source cells, which change nothing).
 bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, int c1, int W,
                           std::uint8_t* jelentesek) {
     bool osszesValtozott = false;
-    for (int c = c0; c < c1; ++c)
-        for (int r = 0; r < Sorok; ++r) {
-            const std::size_t i = static_cast<std::size_t>(c) * Sorok + r;
-            const bool v = CellaBeolvasztas(adat.mezo(c, r), forras[i], c, r, W);
-            if (jelentesek) jelentesek[i] = v;
-            osszesValtozott |= v;
-        }
+    const std::size_t vege = static_cast<std::size_t>(c1) * Sorok;
+    for (std::size_t i = uresCellakVege(forras, static_cast<std::size_t>(c0) * Sorok, vege); i < vege;
+         i = uresCellakVege(forras, i + 1, vege)) {
+        const int c = static_cast<int>(i / Sorok), r = static_cast<int>(i % Sorok);
+        const bool v = CellaBeolvasztas(adat.mezo(c, r), forras[i], c, r, W);
+        if (jelentesek) jelentesek[i] = v;
+        osszesValtozott |= v;
+    }
     return osszesValtozott;
 }
 
@@ -290,23 +311,27 @@ bool oszlopokBeolvasztasa(TerkepAdat& adat, const MezoRecord* forras, int c0, in
 constexpr int MaxReszek = 16;
 constexpr int MinOszlopok = 32;
 
-} // namespace
+// What the shared merge below did: whether some cell changed, and how many bytes its shares
+// read (all of them when there was nothing to read).
+struct ReszekEredmenye {
+    bool valtozott = false;
+    std::size_t olvasott = 0;
+};
 
-bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
-                       std::vector<std::uint8_t>* cellaJelentesek) {
-    if (!BeolvasztasSzelesseg(W))
-        fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
-                           " (840, 628, 500 vagy 428 oszlop lehet)");
+// The merge of a source W columns wide (W x 128 cells in forras) into the map, its columns
+// shared out among the processor's cores: each cell is merged from its own source cell alone,
+// and a dense map takes some 20 ms on one. When olvaso is given, each share first reads its own
+// columns into forras with it (olvaso(first byte, bytes) gives the count it read), and no
+// cell changes before every share is read whole: an error of a read is thrown once every share
+// is done, and a source read short leaves the map as it was (the caller tells it by the count).
+// A share whose thread cannot be started is done on this thread. legfeljebbReszek, when above 0,
+// takes the place of the count of cores.
+using ReszOlvaso = std::function<std::size_t(std::size_t, std::size_t)>;
+ReszekEredmenye reszenkentBeolvasztas(TerkepAdat& adat, const MezoRecord* forras, int W, const ReszOlvaso& olvaso,
+                                      std::vector<std::uint8_t>* cellaJelentesek, int legfeljebbReszek = 0) {
     const std::size_t kell = static_cast<std::size_t>(W) * OszlopBajtok;
-    const OlvasoFajl f(fajl);
-    std::unique_ptr<MezoRecord[]> forras(new MezoRecord[static_cast<std::size_t>(W) * Sorok]);
-
-    // Each cell is merged from its own source cell alone, so the columns are shared out
-    // among the processor's cores: a dense map takes some 20 ms on one. Each share reads its
-    // own columns of the file, and no cell changes before every share is read whole (a short
-    // or unreadable file leaves the map as it was). A share whose thread cannot be started is
-    // done on this thread.
-    const int magok = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int magok = legfeljebbReszek > 0 ? legfeljebbReszek
+                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int reszek = std::clamp(std::min(magok, W / MinOszlopok), 1, MaxReszek);
     const auto eleje = [&](int i) { return W * i / reszek; }; // the share's first column
     std::array<std::size_t, MaxReszek> olvasott{};
@@ -317,7 +342,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
         const std::size_t c0 = static_cast<std::size_t>(eleje(i)), c1 = static_cast<std::size_t>(eleje(i + 1));
         try {
             olvasott[static_cast<std::size_t>(i)] =
-                f.olvasas(c0 * OszlopBajtok, forras.get() + c0 * Sorok, (c1 - c0) * OszlopBajtok);
+                olvaso ? olvaso(c0 * OszlopBajtok, (c1 - c0) * OszlopBajtok) : (c1 - c0) * OszlopBajtok;
         } catch (...) {
             hibak[static_cast<std::size_t>(i)] = std::current_exception();
         }
@@ -338,7 +363,7 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     std::vector<std::uint8_t> jelentesek;
     const auto beolvaszt = [&](int i) {
         valtozott[static_cast<std::size_t>(i)] = oszlopokBeolvasztasa(
-            adat, forras.get(), eleje(i), eleje(i + 1), W, cellaJelentesek ? jelentesek.data() : nullptr);
+            adat, forras, eleje(i), eleje(i + 1), W, cellaJelentesek ? jelentesek.data() : nullptr);
     };
     if (cellaJelentesek) jelentesek.assign(static_cast<std::size_t>(Oszlopok) * Sorok, 0);
     std::array<bool, MaxReszek> itt{}; // the shares done on this thread
@@ -366,11 +391,41 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
     }
     for (const auto& h : hibak)
         if (h) std::rethrow_exception(h);
-    std::size_t osszes = 0;
-    for (std::size_t n : olvasott) osszes += n;
-    if (osszes < kell) rovidFajl(fajl, osszes, W);
+    ReszekEredmenye e;
+    for (std::size_t n : olvasott) e.olvasott += n;
+    if (e.olvasott < kell) return e;
     if (cellaJelentesek) *cellaJelentesek = std::move(jelentesek);
-    return std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end();
+    e.valtozott = std::find(valtozott.begin(), valtozott.end(), true) != valtozott.end();
+    return e;
+}
+
+} // namespace
+
+bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
+                       std::vector<std::uint8_t>* cellaJelentesek) {
+    if (!BeolvasztasSzelesseg(W))
+        fajlHiba(fajl, "nem beolvasztható térképszélesség: " + std::to_string(W) +
+                           " (840, 628, 500 vagy 428 oszlop lehet)");
+    const std::size_t kell = static_cast<std::size_t>(W) * OszlopBajtok;
+    const OlvasoFajl f(fajl);
+    std::unique_ptr<MezoRecord[]> forras(new MezoRecord[static_cast<std::size_t>(W) * Sorok]);
+    // Each share reads its own columns of the file, on its own thread.
+    const ReszekEredmenye e = reszenkentBeolvasztas(
+        adat, forras.get(), W,
+        [&](std::size_t honnan, std::size_t bajtok) {
+            return f.olvasas(honnan, reinterpret_cast<unsigned char*>(forras.get()) + honnan, bajtok);
+        },
+        cellaJelentesek);
+    if (e.olvasott < kell) rovidFajl(fajl, e.olvasott, W);
+    return e.valtozott;
+}
+
+bool TerkepBeolvasztas(TerkepAdat& adat, std::span<const MezoRecord> forras, int W,
+                       std::vector<std::uint8_t>* cellaJelentesek, int legfeljebbReszek) {
+    if (!BeolvasztasSzelesseg(W) || forras.size() < static_cast<std::size_t>(W) * Sorok)
+        throw std::invalid_argument("TerkepBeolvasztas: " + std::to_string(forras.size()) + " cella, " +
+                                    std::to_string(W) + " oszlop");
+    return reszenkentBeolvasztas(adat, forras.data(), W, {}, cellaJelentesek, legfeljebbReszek).valtozott;
 }
 
 void BeolvasztasiForrasBeolvasasa(TerkepAdat& forras, const std::filesystem::path& fajl) {

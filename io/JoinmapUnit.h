@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace vod {
@@ -45,6 +46,16 @@ bool CellaBeolvasztas(MezoRecord& d, const MezoRecord& s, int oszlop, int sor, i
 // the report of a part of the map from it. Not touched when the merge fails.
 bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
                        std::vector<std::uint8_t>* cellaJelentesek = nullptr);
+
+// The same merge of a source already in memory: its first W x 128 cells (column-major, as a
+// map file holds them). The file's merge above reads the file and merges it so. Cannot fail on
+// the source's content; a W not among the widths or a source of fewer cells throws
+// std::invalid_argument (a caller's mistake: the file's merge tells those apart first).
+// The columns are shared out among threads as the file's merge does, one share per core;
+// legfeljebbReszek above 0 gives at most that many shares instead (a caller that merges many
+// sparse maps in a row, where a thread's start costs more than its share).
+bool TerkepBeolvasztas(TerkepAdat& adat, std::span<const MezoRecord> forras, int W,
+                       std::vector<std::uint8_t>* cellaJelentesek = nullptr, int legfeljebbReszek = 0);
 
 // Takes over the marked flags of a full-width (840-column) map file: a cell marked there
 // and unmarked here becomes marked (true when some cell did). Nothing else is used.

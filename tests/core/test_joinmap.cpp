@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -478,4 +480,55 @@ TEST_F(Beolvasztas, WholeMergeAgreesWithTheStepsOnTwoCopiesOfOneWorld) {
     }
     terkep.TerkepValtozott |= TerkepBeolvasztas(terkep.adat, forrasFajlW(*forras, W), W);
     EXPECT_EQ(std::memcmp(terkep.adat.bajtok(), vart.adat.bajtok(), TerkepBajtok), 0);
+}
+
+// The merge of a source in memory is the file's merge: the same map and the same cell reports,
+// however many shares the columns are cut into, on a source that is empty but for scattered
+// cells (some of them with nothing but an object in the last slot, a region id or a known
+// flag: no terrain, and so nothing in the cell's first bytes).
+TEST_F(Beolvasztas, ASourceInMemoryMergesAsItsFile) {
+    constexpr int W = 628;
+    auto forras = std::make_unique<TerkepAdat>();
+    TesztTerkep elotte;
+    std::uint32_t mag = 4242;
+    auto veletlen = [&](std::uint32_t n) {
+        mag = mag * 1103515245u + 12345u;
+        return (mag >> 16) % n;
+    };
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            const int terep = static_cast<int>(veletlen(20)), datum = static_cast<int>(veletlen(9));
+            if (veletlen(7) == 0) beallit(forras->mezo(x, y), {terep, datum, 1, 0, {{4, 2}}});
+            if (veletlen(3) == 0) beallit(elotte.adat.mezo(x, y), {datum % 5 + terep / 2, terep % 9});
+        }
+    forras->mezo(0, 0).slotok[SlotokSzama - 1] = {9, 0, 5};
+    forras->mezo(W - 1, Sorok - 1).taj = 77;
+    forras->mezo(W / 2, 64).ismert = 1;
+    forras->mezo(W / 3, 1).slotok[SlotokSzama - 1] = {7, 0, 8};
+
+    TesztTerkep fajlbol;
+    fajlbol.adat = elotte.adat;
+    std::vector<std::uint8_t> fajlJelentes;
+    const bool fajlValtozott = TerkepBeolvasztas(fajlbol.adat, forrasFajlW(*forras, W), W, &fajlJelentes);
+    ASSERT_TRUE(fajlValtozott);
+    EXPECT_EQ(fajlbol.adat.mezo(0, 0).slotok[0].kategoria, 9); // the last slot's object came in
+    EXPECT_EQ(fajlbol.adat.mezo(W - 1, Sorok - 1).taj, 77);
+    EXPECT_EQ(fajlbol.adat.mezo(W / 2, 64).ismert, 1);
+
+    const std::span<const MezoRecord> cellak(forras->cellak(), static_cast<std::size_t>(W) * Sorok);
+    for (int reszek : {0, 1, 2, 3, 4, 16}) {
+        SCOPED_TRACE(reszek);
+        TesztTerkep memoriabol;
+        memoriabol.adat = elotte.adat;
+        std::vector<std::uint8_t> jelentes;
+        EXPECT_EQ(TerkepBeolvasztas(memoriabol.adat, cellak, W, &jelentes, reszek), fajlValtozott);
+        EXPECT_EQ(std::memcmp(memoriabol.adat.bajtok(), fajlbol.adat.bajtok(), TerkepBajtok), 0);
+        EXPECT_EQ(jelentes, fajlJelentes);
+    }
+
+    // A width the files do not have, or fewer cells than the width takes, is the caller's error.
+    TesztTerkep t;
+    EXPECT_THROW(TerkepBeolvasztas(t.adat, cellak, 756), std::invalid_argument);
+    EXPECT_THROW(TerkepBeolvasztas(t.adat, cellak, Oszlopok), std::invalid_argument);
+    EXPECT_EQ(std::memcmp(t.adat.bajtok(), TerkepAdat().bajtok(), TerkepBajtok), 0);
 }
