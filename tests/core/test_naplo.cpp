@@ -254,7 +254,8 @@ TEST_F(Naplo, NemAtTheStartKeepsItAsideAndTheMapAsItsFileHoldsIt) {
 }
 
 // A journal that needs no question goes without one: nothing differs from the file, the last
-// record's flag is clear, or the stop came between a save and the journal's removal.
+// record's flag is clear, the stop came between a save and the journal's removal, or between
+// a new journal's creation and its first write (it stands empty).
 TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     mentettTerkep();
     {
@@ -279,6 +280,13 @@ TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     EXPECT_FALSE(std::filesystem::exists(elvetett()));
     EXPECT_EQ(d->adat.mezo(5, 6).ismert, 1);
+    d.reset();
+    irFajl(naplo(), "");
+    d = inditas();
+    EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
+    EXPECT_FALSE(std::filesystem::exists(naplo()));
+    EXPECT_FALSE(std::filesystem::exists(elvetett()));
+    EXPECT_FALSE(d->TerkepValtozott());
     EXPECT_TRUE(hibak.empty());
 }
 
