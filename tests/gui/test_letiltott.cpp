@@ -127,6 +127,7 @@ TEST(Letiltott, ADialogThatDisablesTheWindowLeavesItsKeysClicksAndWheelWithoutEf
         QWidget* d = pa.ablak(l);
         ASSERT_TRUE(d->isVisible());
         ASSERT_FALSE(l.w->isEnabled());
+        ASSERT_TRUE(belso(*l.w).engedelyezett("Modositas01")); // the digits edit
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(pa.nev));
 
         std::vector<QString> futott;
