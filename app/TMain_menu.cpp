@@ -101,11 +101,47 @@ void TMain::menuKeszites() {
 
 }
 
+// The events by which the player acts on a window.
+static bool bemenetiEsemeny(QEvent::Type t) {
+    switch (t) {
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease: return true;
+    default: return false;
+    }
+}
+
 // Every key pressed in the window is offered to the dispatcher before the widget that has
 // the focus sees it, so the menu's keys come before the grid's own key handling. This works
 // whether or not the window system has made the window active, which Qt's own shortcuts
 // need (and a key from a test driver or a bare X server does not bring).
 bool TMain::eventFilter(QObject* obj, QEvent* e) {
+    // While a dialog has disabled the window, nothing typed, clicked or turned on it acts: Qt
+    // still brings the window's keys here and to its shortcuts when it holds the focus, so they
+    // stop here, the shortcut check (ShortcutOverride) first. The dialog is a window of its own.
+    if (!isEnabled() && bemenetiEsemeny(e->type())) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w && w->window() == this) {
+            e->accept();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(obj);
         // The preview window takes the main window's moving and stepping keys as its own.
@@ -143,7 +179,8 @@ bool TMain::gyorsbillentyu(const QKeySequence& kulcs) {
         const MenuElem& e = tabla[i];
         if (!*e.kulcs || !e.kezelo) continue;
         if (QKeySequence(QString::fromLatin1(e.kulcs)).toString(QKeySequence::PortableText) != k) continue;
-        // A disabled item or parent swallows the key.
+        // A disabled item or parent swallows the key, and so does a window a dialog has disabled.
+        if (!isEnabled()) return true;
         for (const char* nev = e.nev; *nev;) {
             if (!engedelyezett(QString::fromLatin1(nev))) return true;
             const MenuElem* talalt = nullptr;

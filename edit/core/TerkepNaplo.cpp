@@ -193,6 +193,11 @@ NaploOlvasas NaploVisszajatszas(std::string_view n, const TerkepAzonosito& fajl,
         return e;
     };
     if (n.size() > NaploKorlat) return hibas("nagyobb, mint amekkora napló lehet");
+    // A new journal is created empty and gets its header with its first record: a stop
+    // between the two, or before the write's first bytes reached the file (a loaded machine
+    // stretches both), leaves it empty, holding no change. (A write cut by a stop keeps whole
+    // pages, so a header cut short is not one the program left.)
+    if (n.empty()) return e;
     if (n.size() < NaploFejlecHossz) return hibas("a fejléce csonka");
     const auto* f = reinterpret_cast<const unsigned char*>(n.data());
     if (std::memcmp(f, NaploJel, sizeof NaploJel) != 0 || szamBe(f + 8, 4) != NaploVerzio ||
@@ -426,7 +431,8 @@ void NaploIro::kezdes(const std::filesystem::path& ut, const TerkepAzonosito& az
     const FajlFajta fajta = fajlFajtaja(ut);
     std::shared_ptr<HozzafuzoFajl> f;
     if (fajta == FajlFajta::Nincs) {
-        // A new journal appears with its first record in one write: a stop can only cut it.
+        // A new journal gets its header with its first record, in one write: a stop can only
+        // cut it (the reader takes it left empty as holding nothing).
         f = std::make_shared<HozzafuzoFajl>(ut, true);
         f->iras(puffer_.data(), puffer_.size());
     } else if (fajta == FajlFajta::Szabalyos) {

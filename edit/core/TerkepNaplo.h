@@ -87,8 +87,8 @@ struct NaploOlvasas {
 // Replays the journal's bytes (at most NaploKorlat of them) onto adat, which holds the map as
 // its file holds it, of identity fajl. From the header on, or from the last note of a save
 // whose identity is the file's (the save was done, its removal of the journal was not). A
-// record cut short or with a wrong checksum ends the journal. Touches adat only when the
-// result is Alkalmazva.
+// record cut short or with a wrong checksum ends the journal; an empty journal (stopped before
+// its first write) replays nothing. Touches adat only when the result is Alkalmazva.
 NaploOlvasas NaploVisszajatszas(std::string_view naplo, const TerkepAzonosito& fajl, TerkepAdat& adat);
 // The same for the journal file at naplo: refused (Hibas) when it is a folder, a FIFO or the
 // like, a link, larger than NaploKorlat (not read then) or unreadable.

@@ -256,7 +256,8 @@ TEST_F(Naplo, NemAtTheStartKeepsItAsideAndTheMapAsItsFileHoldsIt) {
 }
 
 // A journal that needs no question goes without one: nothing differs from the file, the last
-// record's flag is clear, or the stop came between a save and the journal's removal.
+// record's flag is clear, the stop came between a save and the journal's removal, or between
+// a new journal's creation and its first write (it stands empty).
 TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     mentettTerkep();
     {
@@ -281,6 +282,51 @@ TEST_F(Naplo, AJournalWithNothingToRecoverIsRemovedSilently) {
     EXPECT_FALSE(std::filesystem::exists(naplo()));
     EXPECT_FALSE(std::filesystem::exists(elvetett()));
     EXPECT_EQ(d->adat.mezo(5, 6).ismert, 1);
+    d.reset();
+    irFajl(naplo(), "");
+    d = inditas();
+    EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs);
+    EXPECT_FALSE(std::filesystem::exists(naplo()));
+    EXPECT_FALSE(std::filesystem::exists(elvetett()));
+    EXPECT_FALSE(d->TerkepValtozott());
+    EXPECT_TRUE(hibak.empty());
+}
+
+// Edits, a save by the map switch ("Igen" to its question) and the switch back, edits again,
+// and a kill: the next start asks about the edits after the save only, and "Igen" gives the
+// map as it was in memory at the kill.
+TEST_F(Naplo, AKillAfterASaveAndASwitchBackRecoversTheEditsSinceTheSave) {
+    mentettTerkep();
+    TerkepMentese(TerkepAdat{}, terkep(ClassicTerkepFajl));
+    auto d = inditas();
+    d->naplo.vizsgalat();
+    ir(*d, 5, 6, 1);
+    merge(*d, 3);
+    int kerdesek = 0;
+    const TerkepValtasLepesek lepesek{.mentesKerdes = [&] { return ++kerdesek, true; },
+                                      .terkepUtan = [&] { EXPECT_EQ(d->naplo.vizsgalat().eredmeny, Eredmeny::Nincs); }};
+    TerkepValtasa(*d, mappa.utvonal(), 2, lepesek);
+    ASSERT_TRUE(d->ClassicTerkep());
+    TerkepValtasa(*d, mappa.utvonal(), 2, lepesek);
+    ASSERT_FALSE(d->ClassicTerkep());
+    EXPECT_EQ(kerdesek, 1);
+    EXPECT_EQ(d->adat.mezo(5, 6).ismert, 1);
+    EXPECT_FALSE(std::filesystem::exists(naplo()));
+    ir(*d, 7, 8, 1);
+    ir(*d, 9, 9, 1);
+    d->visszavonas();
+    merge(*d, 5); // the same cells as the merge before the save, other bytes
+    const TerkepAdat memoria(d->adat);
+    d.reset(); // killed: the journal stays as it was written
+
+    auto uj = inditas();
+    const auto v = uj->naplo.vizsgalat();
+    ASSERT_EQ(v.eredmeny, Eredmeny::Kerdes) << v.uzenet;
+    EXPECT_EQ(v.mezok, 1 + Oszlopok / 10); // (7, 8) and the merge's cells
+    uj->naplo.alkalmazas();
+    EXPECT_TRUE(egyezik(uj->adat, memoria));
+    EXPECT_TRUE(uj->TerkepValtozott());
+    EXPECT_FALSE(std::filesystem::exists(elvetett()));
     EXPECT_TRUE(hibak.empty());
 }
 

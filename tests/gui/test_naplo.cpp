@@ -152,10 +152,13 @@ Leallas leallas(const ProgramMappa& m) {
 // variable, and the file for the map it ends up with in the next.
 const char* const GyerekMappa = "VOD_NAPLO_GYEREK_MAPPA";
 const char* const GyerekTerkep = "VOD_NAPLO_GYEREK_TERKEP";
+// Set: the child saves between its edits, by the map switch and back.
+const char* const GyerekMentes = "VOD_NAPLO_GYEREK_MENTES";
 
 // In the child, before any test (the application of gui/main.cpp stands by then): a window on
-// the folder edits by keys, the map it holds is written aside, "kesz" goes to standard output,
-// and the window goes on running until the kill comes.
+// the folder edits by keys (with a save between: "Igen" to Ctrl+F6's question, Ctrl+F6 back,
+// and two cells edited again), the map it holds is written aside, "kesz" goes to standard
+// output, and the window goes on running until the kill comes.
 class Gyerek : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -165,11 +168,28 @@ public:
         Inditas i;
         i.programKonyvtar = mappa;
         i.argumentumok = {"MOD"};
-        i.parbeszed = std::make_shared<FelvettParbeszed>();
+        const auto p = std::make_shared<FelvettParbeszed>();
+        i.parbeszed = p;
         TMain w(std::move(i));
         w.show();
         if (!QTest::qWaitForWindowExposed(&w)) std::_Exit(3);
         szerkesztesBillentyukkel(w);
+        if (std::getenv(GyerekMentes)) {
+            Vod* g = racs(w);
+            const auto kulcs = [&w](Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+                QTest::keyClick(racs(w), k, mod);
+                QCoreApplication::processEvents();
+            };
+            p->valasz = true;
+            kulcs(Qt::Key_F6, Qt::ControlModifier);
+            if (!belso(w).terkep.ClassicTerkep) std::_Exit(5);
+            kulcs(Qt::Key_F6, Qt::ControlModifier);
+            if (belso(w).terkep.ClassicTerkep || p->kerdesek.size() != 1) std::_Exit(6);
+            g->kurzorBeallitasa(0, 0);
+            kulcs(Qt::Key_Q);
+            g->kurzorBeallitasa(839, 127);
+            kulcs(Qt::Key_W);
+        }
         TerkepMentese(belso(w).terkep.adat, terkep);
         // Every change is to be on disk within two seconds of it: the kill comes after that
         // long, with the window running on as a player's would.
@@ -184,12 +204,13 @@ public:
 
 // Starts the test program as the child above on folder mappa and kills it (SIGKILL) once it
 // has said "kesz". The signal that ended it; 0 when it ended otherwise or said nothing in time.
-int gyerekMegolese(const std::filesystem::path& mappa, const std::filesystem::path& terkep) {
+int gyerekMegolese(const std::filesystem::path& mappa, const std::filesystem::path& terkep, bool mentessel = false) {
     std::vector<std::string> kornyezet;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "VOD_NAPLO_GYEREK", 16) != 0) kornyezet.emplace_back(*e);
     kornyezet.push_back(std::string(GyerekMappa) + "=" + mappa.string());
     kornyezet.push_back(std::string(GyerekTerkep) + "=" + terkep.string());
+    if (mentessel) kornyezet.push_back(std::string(GyerekMentes) + "=1");
     std::vector<char*> envp;
     for (auto& e : kornyezet) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -245,6 +266,29 @@ TEST(Naplo, AWindowKilledAfterItsEditsHasThemOfferedBack) {
 
     Futas f(m, true);
     EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
+    EXPECT_TRUE(terkepBajtjai(f.adat()) == vart);
+    EXPECT_TRUE(f.bezaras(true));
+    EXPECT_TRUE(m.olvas("vod.dat") == vart);
+    EXPECT_THAT(naplok(m), IsEmpty());
+}
+
+// Edits, a save by the map switch and back, edits again, a kill: the question counts only the
+// cells changed since the save, and "Igen" gives the map the window held.
+TEST(Naplo, AWindowKilledAfterASaveHasTheEditsSinceTheSaveOfferedBack) {
+    ProgramMappa m;
+    vodteszt::TempMappa kulso;
+    TerkepMentese(alapTerkep(), m.ut / "vod.dat");
+    TerkepMentese(TerkepAdat{}, m.ut / "vod_classic.dat");
+    ASSERT_EQ(gyerekMegolese(m.ut, kulso / "vart.dat", true), SIGKILL);
+    ASSERT_TRUE(m.van(Naplo));
+    const std::string vart = fajlBeolvasas(kulso / "vart.dat"), mentett = m.olvas("vod.dat");
+    ASSERT_TRUE(mentett != terkepBajtjai(alapTerkep()));
+    ASSERT_TRUE(vart != mentett);
+
+    Futas f(m, true);
+    // (0, 0) and (839, 127); the file before the save differs from the map in (5, 4) too.
+    EXPECT_THAT(f.p->kerdesek, ElementsAre(kerdes(2)));
+    EXPECT_THAT(f.p->uzenetek, IsEmpty());
     EXPECT_TRUE(terkepBajtjai(f.adat()) == vart);
     EXPECT_TRUE(f.bezaras(true));
     EXPECT_TRUE(m.olvas("vod.dat") == vart);
