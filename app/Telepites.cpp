@@ -11,13 +11,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -81,8 +84,23 @@ public:
     }
 };
 
+// The detail view's size, type and date columns as wide as their longest text and their
+// header, the name column the rest: Qt's widths are made for short English texts and cut the
+// Hungarian ones ("ismeretlen", "2027. 01. 04. 17:11", "Módosítás dátuma").
+void OszlopokIgazitasa(QFileDialog* d) {
+    auto* nezet = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!nezet || !nezet->model()) return;
+    QHeaderView* fejlec = nezet->header();
+    fejlec->setStretchLastSection(false);
+    fejlec->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int oszlop = 1; oszlop < nezet->model()->columnCount(); ++oszlop) {
+        fejlec->setSectionResizeMode(oszlop, QHeaderView::Interactive);
+        nezet->resizeColumnToContents(oszlop);
+    }
+}
+
 // Gives every file dialog (the program's own and the printer dialog's) the model above as it
-// is shown.
+// is shown, and fits its columns to each folder it has read.
 class FajlParbeszedFigyelo : public QObject {
 public:
     using QObject::QObject;
@@ -90,10 +108,23 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show) {
             auto* d = qobject_cast<QFileDialog*>(o);
-            if (d && !d->proxyModel()) d->setProxyModel(new FajlModellMagyarul(d));
+            if (!d) return false;
+            if (!d->proxyModel()) d->setProxyModel(new FajlModellMagyarul(d));
+            // Once for each dialog, though the filter may be installed more than once.
+            if (!d->property(IgazitasKotve).toBool()) {
+                d->setProperty(IgazitasKotve, true);
+                if (auto* fajlok = d->findChild<QFileSystemModel*>())
+                    // Queued: the folder's rows reach the view after the signal.
+                    connect(fajlok, &QFileSystemModel::directoryLoaded, d,
+                            [d] { OszlopokIgazitasa(d); }, Qt::QueuedConnection);
+            }
+            QTimer::singleShot(0, d, [d] { OszlopokIgazitasa(d); });
         }
         return false;
     }
+
+private:
+    static constexpr const char* IgazitasKotve = "vod_oszlopok_igazitasa";
 };
 
 bool irhato(const QString& mappa) {

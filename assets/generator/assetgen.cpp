@@ -40,12 +40,56 @@ namespace {
 const QColor Lemez(24, 24, 28);
 const QColor SzamSzin(250, 250, 240);
 
+// Pixel art of w x h letters at picture pixel (x0, y0); szin gives a letter's colour, or an
+// invalid one where the picture below stays. At 2x each pixel's four device pixels follow the
+// Scale2x rule: a corner takes the colour its two neighbours share there, so steps become
+// diagonals and curves come out rounder while the shape and its colours stay the same.
+template <class Szin>
+void pixelrajz(QImage& k, int x0, int y0, int w, int h, const char* const* sorok, Szin szin) {
+    const auto jel = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? '.' : sorok[y][x]; };
+    const auto tesz = [&](int x, int y, char ch) {
+        const QColor c = szin(ch);
+        if (c.isValid()) k.setPixelColor(x, y, c);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const char e = jel(x, y);
+            if (Szorzo != 2) {
+                if (szin(e).isValid()) pont(k, x0 + x, y0 + y, szin(e));
+                continue;
+            }
+            const char a = jel(x, y - 1), b = jel(x + 1, y), c = jel(x - 1, y), d = jel(x, y + 1);
+            const int dx = 2 * (x0 + x), dy = 2 * (y0 + y);
+            tesz(dx, dy, c == a && c != d && a != b ? a : e);
+            tesz(dx + 1, dy, a == b && a != c && b != d ? b : e);
+            tesz(dx, dy + 1, d == c && d != b && c != a ? c : e);
+            tesz(dx + 1, dy + 1, b == d && b != a && d != c ? d : e);
+        }
+}
+
 QImage szamkep() {
     QImage k = ujKep(SzamW * 10, SzamH, Lemez);
-    for (int d = 0; d < 10; ++d)
+    for (int d = 0; d < 10; ++d) {
+        const auto be = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < SzamW && y < SzamH && Szamjegyek[d][y][x] == '#';
+        };
         for (int y = 0; y < SzamH; ++y)
-            for (int x = 0; x < SzamW; ++x)
-                if (Szamjegyek[d][y][x] == '#') pont(k, d * SzamW + x, y, SzamSzin);
+            for (int x = 0; x < SzamW; ++x) {
+                if (!be(x, y)) continue;
+                if (Szorzo != 2) {
+                    pont(k, d * SzamW + x, y, SzamSzin);
+                    continue;
+                }
+                // At 2x the strokes are one device pixel: the pixels' centres joined along the
+                // glyph, across a corner only where no straight neighbour already joins them.
+                const int dx = 2 * (d * SzamW + x), dy = 2 * y;
+                k.setPixelColor(dx, dy, SzamSzin);
+                if (be(x + 1, y)) k.setPixelColor(dx + 1, dy, SzamSzin);
+                if (be(x, y + 1)) k.setPixelColor(dx, dy + 1, SzamSzin);
+                if (be(x + 1, y + 1) && !be(x + 1, y) && !be(x, y + 1)) k.setPixelColor(dx + 1, dy + 1, SzamSzin);
+                if (be(x - 1, y + 1) && !be(x - 1, y) && !be(x, y + 1)) k.setPixelColor(dx - 1, dy + 1, SzamSzin);
+            }
+    }
     return k;
 }
 
@@ -74,20 +118,16 @@ QImage ikon(int c) {
     p.fillRect(QRectF(1, 1, 9, 1.0 / Szorzo), shade(doboz, 0.45));
     p.fillRect(QRectF(1, 14 - 1.0 / Szorzo, 9, 1.0 / Szorzo), shade(doboz, -0.35));
     p.end();
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 9; ++x) {
-            char ch = kat.jel[y][x];
-            QColor col;
-            switch (ch) {
-            case 'a': col = rgb(kat.a); break;
-            case 'b': col = rgb(kat.b); break;
-            case 'c': col = rgb(kat.c); break;
-            case 'k': col = QColor(10, 10, 10); break;
-            case 'w': col = Qt::white; break;
-            default: continue;
-            }
-            pont(k, 1 + x, 1 + y, col);
+    pixelrajz(k, 1, 1, 9, 13, kat.jel, [&](char ch) {
+        switch (ch) {
+        case 'a': return rgb(kat.a);
+        case 'b': return rgb(kat.b);
+        case 'c': return rgb(kat.c);
+        case 'k': return QColor(10, 10, 10);
+        case 'w': return QColor(Qt::white);
+        default: return QColor(); // the box and its edges show
         }
+    });
     // The digit plate: dark, framed in the category colour, calm where the digits go
     // (x 11..31, y 4..10).
     QPainter q(&k);
@@ -106,18 +146,15 @@ QImage egyebkep() {
         ".k.........yyy...k.", ".k........yyy....k.", ".k.......yyy.....k.", ".k.......yy......k.",
         ".k.......yy......k.", ".k...............k.", ".k.......yy......k.", ".k.......yy......k.",
         ".k...............k.", ".kkkkkkkkkkkkkkkkk.", "..................."};
-    QImage k = ujKep(19, 19, QColor(10, 10, 12));
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 19; ++x) {
-            QColor c;
-            switch (jel[y][x]) {
-            case 'k': c = QColor(255, 210, 40); break;
-            case 'y': c = QColor(255, 230, 90); break;
-            case '.': c = (x > 1 && x < 17 && y > 1 && y < 17) ? QColor(40, 36, 52) : QColor(10, 10, 12); break;
-            default: continue;
-            }
-            pont(k, x, y, c);
-        }
+    const QColor kivul(10, 10, 12), lap(40, 36, 52), keret(255, 210, 40), kerdojel(255, 230, 90);
+    QImage k = ujKep(19, 19, kivul);
+    QPainter p(&k);
+    p.fillRect(1, 1, 17, 17, keret);
+    // At 2x the frame is one device pixel thin, its outer one.
+    const double vastag = 1.0 / Szorzo;
+    p.fillRect(QRectF(1 + vastag, 1 + vastag, 17 - 2 * vastag, 17 - 2 * vastag), lap);
+    p.end();
+    pixelrajz(k, 0, 0, 19, 19, jel, [&](char ch) { return ch == 'y' ? kerdojel : QColor(); });
     return k;
 }
 
@@ -419,8 +456,8 @@ int kiir(const QString& mappa) {
             ok = ment(csik(*listak2[i]), mappa + QLatin1Char('/') + nev) && ok;
             qrc += QStringLiteral("    <file alias=\"assets/%1\">%1</file>\n").arg(nev);
         }
-        // The icons (with their finer edges), the digits and the unknown mark: each picture pixel
-        // a 2 x 2 block, so their edges stay as sharp as at 1x.
+        // The icons, the digits and the unknown mark, drawn at 2x: finer edges and strokes,
+        // rounder curves.
         Szorzo = 2;
         std::vector<QImage> ikonok2{ureskep()};
         for (int c = 1; c <= 17; ++c) ikonok2.push_back(ikon(c));

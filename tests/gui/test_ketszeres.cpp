@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace vod;
 using namespace vod::gui;
@@ -153,6 +154,17 @@ TEST(Ketszeres, IconsDigitsAndTheUnknownMarkComeFromTheTwoTimesPictures) {
         EXPECT_EQ(ket->kepek.front().size(), egy->kepek.front().size() * 2);
         EXPECT_EQ(ket->kepek.front().devicePixelRatio(), 2.0);
     }
+    // Drawn at 2x, not the 1x pictures blown up into blocks: every category icon, every digit
+    // and the mark.
+    const auto nagyitott = [](const QImage& k) {
+        return eszkozKep(k).scaled(k.width() * 2, k.height() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    };
+    const std::tuple<const char*, const KepLista*, const KepLista*, int> kepsorok[] = {
+        {"icon", &k.GyKompkep, &k.GyKompkep2x, 1}, {"digit", &k.Szamkep, &k.Szamkep2x, 0},
+        {"unknown mark", &k.Egyebkep, &k.Egyebkep2x, 0}};
+    for (const auto& [nev, egy, ket, elso] : kepsorok)
+        for (int i = elso; i < egy->darab(); ++i)
+            EXPECT_NE(eszkozKep(*ket->kep(i)), nagyitott(*egy->kep(i))) << nev << " " << i;
     // Cell (4, 1) with an icon of category 3 and the number 1234; cell (0, 1) not known.
     Racs2x r(false);
     r.adat.mezo(4, 1).slotok[0] = {3, 0, 1234};

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -132,6 +134,57 @@ TEST(Telepites, FileDialogSpeaksHungarianAndWritesHungarianDatesUnderASystemInEn
               (QStringList{magyar.formattedDataSize(128), QStringLiteral("ismeretlen"), datum})
                   .join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(datum.startsWith(QString::number(ido.date().year()) + QStringLiteral(". "))) << datum.toStdString();
+}
+
+// The size, type and date columns fit their longest Hungarian text and their header as the
+// folder is read; the name column takes the rest of the width.
+TEST(Telepites, TheFileDialogsColumnsFitTheirTexts) {
+    const QLocale alap;
+    MagyarParbeszedek(*qApp);
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    for (const char* nev : {"vod.dat", "ismeretlen_tipusu.xyz", "a.lst"}) {
+        QFile f(mappa.filePath(QString::fromUtf8(nev)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x01\x00\x7f\x00\x13\x00\x00\x9c", 8).repeated(150000)); // of no known type
+    }
+    QStringList hibak;
+    int sorok = 0;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        d->resize(1100, 600);
+        auto* nezet = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!nezet) return d->reject();
+        // Narrow to begin with, whatever widths an earlier dialog has left in Qt's settings.
+        for (int j = 1; j < 4; ++j) nezet->header()->resizeSection(j, 20);
+        d->setDirectory(mappa.path());
+        const QAbstractItemModel* m = nezet->model();
+        if (!QTest::qWaitFor([&] { return m->rowCount(nezet->rootIndex()) == 3; }, 5000)) return d->reject();
+        QTest::qWait(100); // the fitting follows the load's signal
+        sorok = m->rowCount(nezet->rootIndex());
+        const QHeaderView* fejlec = nezet->header();
+        const QFontMetrics betu(nezet->font()), fejBetu(fejlec->font());
+        int tobbi = 0;
+        for (int j = 1; j < 4; ++j) {
+            int kell = fejBetu.horizontalAdvance(m->headerData(j, Qt::Horizontal).toString());
+            for (int i = 0; i < sorok; ++i)
+                kell = std::max(kell, betu.horizontalAdvance(m->index(i, j, nezet->rootIndex()).data().toString()));
+            if (fejlec->sectionSize(j) < kell)
+                hibak << QStringLiteral("column %1: %2 < %3").arg(j).arg(fejlec->sectionSize(j)).arg(kell);
+            tobbi += fejlec->sectionSize(j);
+        }
+        const int szeles = nezet->viewport()->width();
+        if (fejlec->sectionSize(0) != szeles - tobbi)
+            hibak << QStringLiteral("name column %1, the rest is %2").arg(fejlec->sectionSize(0)).arg(szeles - tobbi);
+        if (fejlec->sectionSize(0) < szeles / 3) hibak << QStringLiteral("name column narrow");
+        d->reject();
+    });
+    Parbeszed p;
+    EXPECT_EQ(p.megnyitas(nullptr, QStringLiteral("Minden fájl|*")), std::nullopt);
+    QLocale::setDefault(alap);
+    EXPECT_EQ(sorok, 3);
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join(QStringLiteral("; ")).toStdString();
 }
 
 // The Hungarian dates come through a model of the program's own; the save dialog still shows
