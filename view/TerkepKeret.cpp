@@ -126,6 +126,12 @@ void TerkepKeret::feliratKeszites() {
     }
 }
 
+QRect TerkepKeret::kompTeglalap() const {
+    const QLabel* utolso = KompKepek[std::size(KompKepek) - 1];
+    const QPoint bal = KompPanel->mapToGlobal(QPoint(0, 0));
+    return QRect(bal, QSize(KompPanel->width(), utolso->geometry().bottom() + 1));
+}
+
 void TerkepKeret::kompSorKeszites() {
     for (int i = 0; i < 20; ++i) {
         KompKepek[i] = new QLabel(KompPanel);

@@ -60,9 +60,9 @@ public:
     // The status line's label of the overview's cell under the mouse, which the overview's
     // handlers write and show.
     QLabel* koordinataFelirat() const { return Koordinata; }
-    // The lowest of the side panel's object rows, where a window standing beside the map may
-    // begin without hiding the panel.
-    const QLabel* utolsoKompSor() const { return KompKepek[std::size(KompKepek) - 1]; }
+    // The side panel's compass, cell tiles and object rows, in global coordinates: what a
+    // window standing over the map should leave in sight.
+    QRect kompTeglalap() const;
 
     // The labels of the status line and the side panel have no layout: each takes the size of
     // its text whenever the text is set (a status line label no more than the hit count leaves it).
