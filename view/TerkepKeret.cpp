@@ -3,6 +3,7 @@
 #include "model/Datum.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
+#include "view/KepFelirat.h"
 #include "view/rajz/Kepek.h"
 #include "view/rajz/MezoRajzolas.h"
 #include "view/Szoveg.h"
@@ -89,7 +90,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     talalatFeliratIras(QString());
 
     // Side panel.
-    Iranytu = new QLabel(KompPanel);
+    Iranytu = new KepFelirat(KompPanel);
     Iranytu->setObjectName(QStringLiteral("Iranytu"));
     Iranytu->setGeometry(4, -3, 94, 92);
     // On a high-density screen, the compass drawn for it.
@@ -100,7 +101,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);
     const QPoint nkHely[4] = {{97, 17}, {136, 17}, {136, 56}, {97, 56}};
     for (int i = 0; i < 4; ++i) {
-        NK[i] = new QLabel(KompPanel);
+        NK[i] = new KepFelirat(KompPanel);
         NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
         NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), CellaMeret, CellaMeret);
         NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
@@ -134,7 +135,7 @@ QRect TerkepKeret::kompTeglalap() const {
 
 void TerkepKeret::kompSorKeszites() {
     for (int i = 0; i < 20; ++i) {
-        KompKepek[i] = new QLabel(KompPanel);
+        KompKepek[i] = new KepFelirat(KompPanel);
         KompKepek[i]->setObjectName(QStringLiteral("KompKep%1").arg(i + 1));
         KompKepek[i]->setGeometry(5, 100 + 18 * i, 33, 15);
         KompFeliratok[i] = ujFelirat(KompPanel, "KompFelirat", Qt::yellow);
