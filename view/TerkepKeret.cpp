@@ -69,7 +69,8 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     KompPanel = feketePanel(this, "KompPanel");
     EmptyPanel = feketePanel(this, "EmptyPanel");
 
-    // Status line: labels that paint themselves cut where the hit count leaves them no room.
+    // Status line: labels that paint themselves cut where they have too little room (the hit
+    // count, and the position's name before it).
     IsmertFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
     Tajfelirat = ujFelirat<VagottFelirat>(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
     Koordinata = ujFelirat<VagottFelirat>(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
@@ -179,6 +180,8 @@ void TerkepKeret::allapotFrissites(const MezoRecord& m, const KepLista& mezokep,
     ismertFeliratFrissites(m);
     feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista_, m.taj)) : QString());
     feliratIras(KoordFelirat, pozicio ? QStringLiteral("Koordináta: ") + *pozicio : QString());
+    // The count takes the room the new texts leave.
+    talalatFeliratHelye();
 }
 
 void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
@@ -190,6 +193,7 @@ void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
 
 void TerkepKeret::ismertFeliratFrissites(const MezoRecord& m) {
     feliratIras(IsmertFelirat, m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
+    talalatFeliratHelye();
 }
 
 void TerkepKeret::kompPanelFrissites(const MezoRecord& m) {
@@ -221,12 +225,14 @@ void TerkepKeret::talalatFeliratIras(const QString& szoveg) {
 }
 
 void TerkepKeret::talalatFeliratHelye() {
-    // The count whole at the right end; the labels before it give way, painted cut.
+    // The labels up to the date whole at their places; the count in the room they leave, and
+    // the position's name after the date giving way to it; what does not fit is painted cut.
     VagottFelirat* const elotte[] = {IsmertFelirat, Tajfelirat, Koordinata, DatumFelirat, KoordFelirat};
-    std::vector<int> helyek;
-    for (const VagottFelirat* l : elotte) helyek.push_back(l->x());
+    std::vector<AllapotFelirat> feliratok;
+    for (const VagottFelirat* l : elotte)
+        feliratok.push_back({l->x(), l->isHidden() || l->text().isEmpty() ? 0 : l->teljesSzelesseg(), l == KoordFelirat});
     const int talalat = TalalatFelirat->text().isEmpty() ? 0 : TalalatFelirat->teljesSzelesseg();
-    const AllapotSorKiosztas k = AllapotSorElrendezes(EmptyPanel->width(), talalat, helyek);
+    const AllapotSorKiosztas k = AllapotSorElrendezes(EmptyPanel->width(), talalat, feliratok);
     TalalatFelirat->move(k.talalatX, 0);
     TalalatFelirat->szelessegKorlat(k.talalatSzelesseg);
     for (std::size_t i = 0; i < std::size(elotte); ++i) elotte[i]->szelessegKorlat(k.korlatok[i]);

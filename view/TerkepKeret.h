@@ -65,14 +65,15 @@ public:
     QRect kompTeglalap() const;
 
     // The labels of the status line and the side panel have no layout: each takes the size of
-    // its text whenever the text is set (a status line label no more than the hit count leaves it).
+    // its text whenever the text is set (the hit count and the position's name no more than the line leaves them).
     static void feliratIras(QLabel* l, const QString& szoveg);
 
 private:
     void feliratKeszites();
     void kompSorKeszites();
-    // The stepping count sits whole at the right end of the status line; the labels before it
-    // are painted cut where they would reach under it.
+    // The labels of the status line keep their places, those up to the date their whole texts;
+    // the stepping count takes the room they leave at the line's right end, painted cut where
+    // it is too little, and the position's name after the date gives way to it.
     void talalatFeliratHelye();
 
     const Nevlista& nevlista_;
