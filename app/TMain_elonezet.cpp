@@ -49,9 +49,12 @@ void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
                  // The status line's tiles: the set in use, drawn for this screen.
                  return *AranyosLista(RajzolasiBeallitasok(beallitasok).Mezokep, EgeszArany(devicePixelRatio()));
              },
-             .kezdoFelso = [this] {
-                 const QLabel* utolso = Fopanel->utolsoKompSor();
-                 return utolso->mapToGlobal(QPoint(0, utolso->height())).y() + 12;
+             .szabadon = [this] {
+                 std::vector<QRect> r{Fopanel->kompTeglalap()};
+                 QRect cella;
+                 if (Vod_->cellaTeglalap(Vod_->Col(), Vod_->Row(), cella))
+                     r.emplace_back(Vod_->mapToGlobal(cella.topLeft()), cella.size());
+                 return r;
              }});
         connect(ElonezetAblak, &TBeolvasztasElonezet::alkalmazasValasztva, this, &TMain::elonezetAlkalmazasa);
         connect(ElonezetAblak, &TBeolvasztasElonezet::bezarult, this, &TMain::elonezetBezarasa);

@@ -8,12 +8,21 @@
 
 namespace vodbench {
 
-// The offscreen platform warns once for every window it lays out, thousands of lines in a run
-// that bury the table: that one line is dropped, every other message goes on as Qt would print it.
+// The offscreen platform warns for every window it lays out or raises ("This plugin does not
+// support propagateSizeHints()"), thousands of lines in a run that bury the table, and Qt warns
+// of the missing runtime folder: those lines are dropped, every other message goes on as Qt
+// would print it.
 inline QtMessageHandler eredetiKezelo = nullptr;
 
+inline bool zaj(QtMsgType tipus, const QString& szoveg) {
+    if (tipus != QtWarningMsg) return false;
+    if (szoveg.startsWith(QLatin1String("This plugin does not support "))) return true;
+    return szoveg.startsWith(QLatin1String("QStandardPaths: ")) &&
+           (szoveg.contains(QLatin1String("XDG_RUNTIME_DIR")) || szoveg.contains(QLatin1String("runtime directory")));
+}
+
 inline void uzenetKezelo(QtMsgType tipus, const QMessageLogContext& hely, const QString& szoveg) {
-    if (tipus == QtWarningMsg && szoveg == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (zaj(tipus, szoveg)) return;
     if (eredetiKezelo) eredetiKezelo(tipus, hely, szoveg);
 }
 

@@ -24,7 +24,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -169,7 +171,9 @@ void BM_KurzorLepes(benchmark::State& state) {
     int x = 0;
     for (auto _ : state) {
         x = x == 0 ? 1 : 0;
-        a.g->setCol(x);
+        NezetAllapot n = a.g->nezet(); // the cursor moved within the view, which stays
+        n.Col = x;
+        a.g->nezetBeallitasa(n);
         benchmark::DoNotOptimize(a.g->hatter().constBits());
     }
 }
@@ -270,8 +274,15 @@ void BM_AblakMemoria(benchmark::State& state) {
         const std::string platform = "QT_QPA_PLATFORM=offscreen:configfile=" + (mappa / "kepernyo.json").string();
         char* argv[] = {const_cast<char*>(ut.c_str()), nullptr};
         char* env[] = {const_cast<char*>(platform.c_str()), nullptr};
+        // Its messages into a file, passed on after the run without the platform's warnings.
+        const std::string uzenetek = (mappa / "vod.err").string();
+        posix_spawn_file_actions_t kimenet;
+        posix_spawn_file_actions_init(&kimenet);
+        posix_spawn_file_actions_addopen(&kimenet, 2, uzenetek.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
-        if (::posix_spawn(&pid, ut.c_str(), nullptr, nullptr, argv, env) != 0) {
+        const int indult = ::posix_spawn(&pid, ut.c_str(), &kimenet, nullptr, argv, env);
+        posix_spawn_file_actions_destroy(&kimenet);
+        if (indult != 0) {
             state.SkipWithError("posix_spawn");
             return;
         }
@@ -286,6 +297,9 @@ void BM_AblakMemoria(benchmark::State& state) {
         mb = static_cast<double>(kbSor(pid, "VmHWM:")) / 1024.0;
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        std::ifstream be(uzenetek);
+        for (std::string sor; std::getline(be, sor);)
+            if (!vodbench::zaj(QtWarningMsg, QString::fromStdString(sor))) std::cerr << sor << '\n';
     }
     state.counters["rss_MB"] = mb;
     std::filesystem::remove_all(mappa, ec);

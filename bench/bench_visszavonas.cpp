@@ -116,8 +116,10 @@ struct SzerkAblak {
         TerkepNaplozas& n = gui::TMainTesztHozzaferes::naplo(*w);
         if (naplo) n.bekapcsolas(mappa.utvonal(), [](const std::string&) { std::abort(); });
         else n.kikapcsolas();
-        racs->setCol(5);
-        racs->setRow(5);
+        NezetAllapot kurzor = racs->nezet();
+        kurzor.Col = 5;
+        kurzor.Row = 5;
+        racs->nezetBeallitasa(kurzor);
         if (racs->hatter().size() != racs->size()) std::abort(); // nothing would be painted
     }
 };

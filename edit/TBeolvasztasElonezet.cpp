@@ -2,6 +2,7 @@
 
 #include "edit/core/BeolvasztasElonezet.h"
 #include "view/Ablakok.h"
+#include "view/core/AblakTeglalap.h"
 #include "view/rajz/Kepek.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -88,15 +90,19 @@ TBeolvasztasElonezet::TBeolvasztasElonezet(ElonezetKornyezet kornyezet)
 
 void TBeolvasztasElonezet::megnyitas(const QString& valtozasSor) {
     ValtozasSor->setText(valtozasSor);
-    // The first time at the main window's right edge, below the side panel's object rows
-    // (over the main window's top right when it is too low for that), so that it hides little
-    // of the grid and nothing of the side panel; afterwards where the player left it.
+    // The first time beside the main window, so that it hides nothing of the map it explains;
+    // afterwards where it was left, moved by the player or not.
     if (!elhelyezve_) {
+        const auto teglalap = [](const QRect& r) { return Teglalap{r.x(), r.y(), r.width(), r.height()}; };
         const QRect f = foablak()->frameGeometry();
-        const int h = frameGeometry().height();
-        int y = k_.kezdoFelso ? k_.kezdoFelso() : f.top() + 60;
-        if (y + h > f.bottom()) y = f.top() + 60;
-        move(std::max(0, f.right() - frameGeometry().width()), std::max(0, y));
+        const QScreen* s = foablak()->screen();
+        const QRect kepernyo = s ? s->availableGeometry() : f;
+        std::vector<Teglalap> szabadon;
+        if (k_.szabadon)
+            for (const QRect& r : k_.szabadon()) szabadon.push_back(teglalap(r));
+        const QSize meret = frameGeometry().size();
+        const Teglalap hely = MellettiAblakHelye(meret.width(), meret.height(), teglalap(f), teglalap(kepernyo), szabadon);
+        move(hely.x, hely.y);
         elhelyezve_ = true;
     }
     show();

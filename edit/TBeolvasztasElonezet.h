@@ -6,7 +6,10 @@
 
 #include "view/Parbeszedablak.h"
 
+#include <QRect>
+
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -23,9 +26,9 @@ struct ElonezetKornyezet {
     QWidget* foablak = nullptr;      // the main window it stands beside
     QWidget* visszaFokusz = nullptr; // takes the focus when it closes
     std::function<const KepLista&()> mezokep; // the tile set in use, asked at every showing
-    // Where its first showing may begin downwards, in global coordinates: below the side
-    // panel's object rows, so that the compass, the cell's tile and its objects stay in sight.
-    std::function<int()> kezdoFelso;
+    // What its first showing must not hide when it has to stand over the main window, in
+    // global coordinates: the cursor cell and the side panel's compass, tile and object rows.
+    std::function<std::vector<QRect>()> szabadon;
 };
 
 class TBeolvasztasElonezet : public Parbeszedablak {

@@ -3,6 +3,7 @@
 #include "model/Datum.h"
 #include "model/MezoRecord.h"
 #include "model/Nevlista.h"
+#include "view/KepFelirat.h"
 #include "view/rajz/Kepek.h"
 #include "view/rajz/MezoRajzolas.h"
 #include "view/Szoveg.h"
@@ -68,7 +69,8 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     KompPanel = feketePanel(this, "KompPanel");
     EmptyPanel = feketePanel(this, "EmptyPanel");
 
-    // Status line: labels that paint themselves cut where the hit count leaves them no room.
+    // Status line: labels that paint themselves cut where they have too little room (the hit
+    // count, and the position's name before it).
     IsmertFelirat = ujFelirat<VagottFelirat>(EmptyPanel, "IsmertFelirat", Qt::white, QStringLiteral("Arial"));
     Tajfelirat = ujFelirat<VagottFelirat>(EmptyPanel, "Tajfelirat", Qt::yellow, QStringLiteral("Arial"));
     Koordinata = ujFelirat<VagottFelirat>(EmptyPanel, "Koordinata", Qt::white, QStringLiteral("Arial"));
@@ -89,7 +91,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     talalatFeliratIras(QString());
 
     // Side panel.
-    Iranytu = new QLabel(KompPanel);
+    Iranytu = new KepFelirat(KompPanel);
     Iranytu->setObjectName(QStringLiteral("Iranytu"));
     Iranytu->setGeometry(4, -3, 94, 92);
     // On a high-density screen, the compass drawn for it.
@@ -100,7 +102,7 @@ TerkepKeret::TerkepKeret(QWidget* szulo, const Nevlista& nevlista) : QWidget(szu
     NagyKoord->setAlignment(Qt::AlignRight | Qt::AlignTop);
     const QPoint nkHely[4] = {{97, 17}, {136, 17}, {136, 56}, {97, 56}};
     for (int i = 0; i < 4; ++i) {
-        NK[i] = new QLabel(KompPanel);
+        NK[i] = new KepFelirat(KompPanel);
         NK[i]->setObjectName(QStringLiteral("NK%1").arg(i + 1));
         NK[i]->setGeometry(nkHely[i].x(), nkHely[i].y(), CellaMeret, CellaMeret);
         NK[i]->setToolTip(QStringLiteral("kattintás: tereptípus módosítás"));
@@ -126,9 +128,15 @@ void TerkepKeret::feliratKeszites() {
     }
 }
 
+QRect TerkepKeret::kompTeglalap() const {
+    const QLabel* utolso = KompKepek[std::size(KompKepek) - 1];
+    const QPoint bal = KompPanel->mapToGlobal(QPoint(0, 0));
+    return QRect(bal, QSize(KompPanel->width(), utolso->geometry().bottom() + 1));
+}
+
 void TerkepKeret::kompSorKeszites() {
     for (int i = 0; i < 20; ++i) {
-        KompKepek[i] = new QLabel(KompPanel);
+        KompKepek[i] = new KepFelirat(KompPanel);
         KompKepek[i]->setObjectName(QStringLiteral("KompKep%1").arg(i + 1));
         KompKepek[i]->setGeometry(5, 100 + 18 * i, 33, 15);
         KompFeliratok[i] = ujFelirat(KompPanel, "KompFelirat", Qt::yellow);
@@ -172,6 +180,8 @@ void TerkepKeret::allapotFrissites(const MezoRecord& m, const KepLista& mezokep,
     ismertFeliratFrissites(m);
     feliratIras(Tajfelirat, m.taj != 0 ? qtSzoveg(TajSzoveg(nevlista_, m.taj)) : QString());
     feliratIras(KoordFelirat, pozicio ? QStringLiteral("Koordináta: ") + *pozicio : QString());
+    // The count takes the room the new texts leave.
+    talalatFeliratHelye();
 }
 
 void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
@@ -183,6 +193,7 @@ void TerkepKeret::feliratIras(QLabel* l, const QString& szoveg) {
 
 void TerkepKeret::ismertFeliratFrissites(const MezoRecord& m) {
     feliratIras(IsmertFelirat, m.ismert != 0 ? QString() : QStringLiteral("Ismeretlen Terület"));
+    talalatFeliratHelye();
 }
 
 void TerkepKeret::kompPanelFrissites(const MezoRecord& m) {
@@ -214,12 +225,14 @@ void TerkepKeret::talalatFeliratIras(const QString& szoveg) {
 }
 
 void TerkepKeret::talalatFeliratHelye() {
-    // The count whole at the right end; the labels before it give way, painted cut.
+    // The labels up to the date whole at their places; the count in the room they leave, and
+    // the position's name after the date giving way to it; what does not fit is painted cut.
     VagottFelirat* const elotte[] = {IsmertFelirat, Tajfelirat, Koordinata, DatumFelirat, KoordFelirat};
-    std::vector<int> helyek;
-    for (const VagottFelirat* l : elotte) helyek.push_back(l->x());
+    std::vector<AllapotFelirat> feliratok;
+    for (const VagottFelirat* l : elotte)
+        feliratok.push_back({l->x(), l->isHidden() || l->text().isEmpty() ? 0 : l->teljesSzelesseg(), l == KoordFelirat});
     const int talalat = TalalatFelirat->text().isEmpty() ? 0 : TalalatFelirat->teljesSzelesseg();
-    const AllapotSorKiosztas k = AllapotSorElrendezes(EmptyPanel->width(), talalat, helyek);
+    const AllapotSorKiosztas k = AllapotSorElrendezes(EmptyPanel->width(), talalat, feliratok);
     TalalatFelirat->move(k.talalatX, 0);
     TalalatFelirat->szelessegKorlat(k.talalatSzelesseg);
     for (std::size_t i = 0; i < std::size(elotte); ++i) elotte[i]->szelessegKorlat(k.korlatok[i]);

@@ -60,19 +60,20 @@ public:
     // The status line's label of the overview's cell under the mouse, which the overview's
     // handlers write and show.
     QLabel* koordinataFelirat() const { return Koordinata; }
-    // The lowest of the side panel's object rows, where a window standing beside the map may
-    // begin without hiding the panel.
-    const QLabel* utolsoKompSor() const { return KompKepek[std::size(KompKepek) - 1]; }
+    // The side panel's compass, cell tiles and object rows, in global coordinates: what a
+    // window standing over the map should leave in sight.
+    QRect kompTeglalap() const;
 
     // The labels of the status line and the side panel have no layout: each takes the size of
-    // its text whenever the text is set (a status line label no more than the hit count leaves it).
+    // its text whenever the text is set (the hit count and the position's name no more than the line leaves them).
     static void feliratIras(QLabel* l, const QString& szoveg);
 
 private:
     void feliratKeszites();
     void kompSorKeszites();
-    // The stepping count sits whole at the right end of the status line; the labels before it
-    // are painted cut where they would reach under it.
+    // The labels of the status line keep their places, those up to the date their whole texts;
+    // the stepping count takes the room they leave at the line's right end, painted cut where
+    // it is too little, and the position's name after the date gives way to it.
     void talalatFeliratHelye();
 
     const Nevlista& nevlista_;

@@ -96,3 +96,30 @@ TEST(AblakTeglalap, TheWindowFitsTheScreenItOpensOn) {
         EXPECT_EQ(AblakIgazitas(e.kert, e.kepernyo, 200, 150), e.vart)
             << e.kert.x << ' ' << e.kert.y << ' ' << e.kert.w << 'x' << e.kert.h;
 }
+
+// The merge preview's first place (430 x 300) against the main window and its screen.
+TEST(MellettiAblak, StandsRightThenLeftThenBelowThenOverTheMainWindowWithoutHidingThePanel) {
+    const Teglalap kepernyo{0, 0, 1280, 800};
+    const Teglalap masodik{1920, 40, 1280, 984};
+    const Teglalap panel{1100, 0, 180, 500}; // the compass, the tile and the object rows
+    struct Eset {
+        Teglalap fo, kepernyo;
+        std::vector<Teglalap> szabadon;
+        Teglalap vart;
+    };
+    const Eset esetek[] = {
+        {{100, 50, 600, 500}, kepernyo, {}, {700, 50, 430, 300}},    // room on the right
+        {{100, 600, 600, 150}, kepernyo, {}, {700, 500, 430, 300}},  // right, moved up onto the screen
+        {{600, 100, 600, 500}, kepernyo, {}, {170, 100, 430, 300}},  // room on the left only
+        {{200, 0, 900, 400}, kepernyo, {}, {200, 400, 430, 300}},    // room below only
+        {{2000, 100, 800, 600}, masodik, {}, {2000, 700, 430, 300}}, // another screen: below
+        // No room beside it: over the main window, clear of the panel and the cursor cell.
+        {{0, 0, 1280, 800}, kepernyo, {panel, {500, 300, 39, 39}}, {670, 0, 430, 300}},
+        {{0, 0, 1280, 800}, kepernyo, {panel, {700, 100, 39, 39}}, {270, 0, 430, 300}},
+        {{0, 0, 1280, 800}, kepernyo, {panel, {200, 100, 39, 39}, {700, 100, 39, 39}}, {239, 0, 430, 300}},
+        {{0, 0, 1280, 800}, kepernyo, {{0, 0, 1280, 800}}, {850, 0, 430, 300}}, // nowhere clear
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(MellettiAblakHelye(430, 300, e.fo, e.kepernyo, e.szabadon), e.vart)
+            << e.fo.x << ' ' << e.fo.y << ' ' << e.fo.w << 'x' << e.fo.h;
+}

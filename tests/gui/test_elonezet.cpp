@@ -484,17 +484,46 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
 
 } // namespace
 
-// Its first place is at the main window's right edge below the side panel's object rows, so
-// that the compass, the cell's tile and its objects stay in sight beside it.
-TEST(Elonezet, ItFirstOpensBelowTheSidePanelsObjectRows) {
+// Its first place is beside the main window where the screen has room; over it, it leaves the
+// side panel's compass, tile and object rows and the cursor cell in sight; once moved, it stays.
+TEST(Elonezet, ItFirstOpensBesideTheMainWindowElseClearOfThePanelAndTheCursor) {
+    {
+        Elonezo e;
+        const QRect kepernyo = e.w->screen()->availableGeometry();
+        e.w->move(kepernyo.topLeft());
+        e.w->resize(e.w->minimumSize());
+        QCoreApplication::processEvents();
+        e.nyit(1);
+        ASSERT_TRUE(e.nyitva());
+        const QRect fo = e.w->frameGeometry(), ablak = e.ablak()->frameGeometry();
+        ASSERT_GE(kepernyo.right() - fo.right(), ablak.width()) << "the screen leaves no room on the right";
+        EXPECT_EQ(ablak.left(), fo.right() + 1);
+        EXPECT_EQ(ablak.top(), fo.top());
+    }
     Elonezo e;
-    e.w->resize(1600, 1100);
+    const QRect kepernyo = e.w->screen()->availableGeometry();
+    e.w->setGeometry(kepernyo);
     QCoreApplication::processEvents();
     e.nyit(1);
     ASSERT_TRUE(e.nyitva());
-    const QLabel* sor = vezerlok(*e.w).KompKepek[19];
     const QRect ablak = e.ablak()->frameGeometry();
-    EXPECT_GE(ablak.top(), sor->mapToGlobal(QPoint(0, sor->height())).y());
-    EXPECT_LE(ablak.bottom(), e.w->frameGeometry().bottom());
-    EXPECT_NEAR(ablak.right(), e.w->frameGeometry().right(), 8); // the frames' own edges aside
+    EXPECT_TRUE(kepernyo.contains(ablak));
+    const Vezerlok v = vezerlok(*e.w);
+    std::vector<const QWidget*> latszik{nevSzerint<QLabel>(*e.w, "Iranytu")};
+    latszik.insert(latszik.end(), std::begin(v.NK), std::end(v.NK));
+    latszik.insert(latszik.end(), std::begin(v.KompKepek), std::end(v.KompKepek));
+    latszik.insert(latszik.end(), v.KompFeliratok.begin(), v.KompFeliratok.end());
+    for (const QWidget* l : latszik)
+        EXPECT_FALSE(ablak.intersects(QRect(l->mapToGlobal(QPoint(0, 0)), l->size()))) << l->objectName().toStdString();
+    const Vod* g = racs(*e.w);
+    QRect cella;
+    ASSERT_TRUE(g->cellaTeglalap(g->Col(), g->Row(), cella));
+    EXPECT_FALSE(ablak.intersects(QRect(g->mapToGlobal(cella.topLeft()), cella.size())));
+
+    const QPoint ide = kepernyo.topLeft() + QPoint(40, 30);
+    e.ablak()->move(ide);
+    e.ev().Megsem->click();
+    e.nyit(1);
+    ASSERT_TRUE(e.nyitva());
+    EXPECT_EQ(e.ablak()->pos(), ide);
 }

@@ -2,6 +2,8 @@
 
 #include "Kornyezet.h"
 
+#include "view/VagottFelirat.h"
+
 #include "search/TKereses.h"
 #include "search/TUgras.h"
 #include "view/Vod.h"
@@ -107,6 +109,26 @@ TEST(TalalatLeptetes, TheCountSitsAtTheRightEndAfterEveryOtherLabel) {
     l.w->resize(1200, 500);
     EXPECT_GT(t->x(), 900);
     EXPECT_LE(t->geometry().right(), t->parentWidget()->width());
+}
+
+// In a window too narrow for the count after the date, the date label stays whole and the count
+// takes what is left, cut.
+TEST(TalalatLeptetes, InANarrowWindowTheDateLabelStaysWholeBeforeTheCount) {
+    Lepteto l;
+    l.keresesOltarokra();
+    l.billentyu("F8");
+    Vezerlok v = vezerlok(*l.w);
+    auto* t = static_cast<VagottFelirat*>(l.felirat());
+    for (const int szel : {380, 450, 520}) {
+        l.w->resize(szel, 450);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(l.w->width());
+        const auto* datum = static_cast<VagottFelirat*>(v.DatumFelirat);
+        ASSERT_FALSE(datum->text().isEmpty());
+        EXPECT_FALSE(datum->vagott());
+        if (t->width() > 0) EXPECT_GT(t->x(), datum->geometry().right());
+        EXPECT_LE(t->geometry().right(), t->parentWidget()->width());
+    }
 }
 
 // The first window without vod.ini, a long saved name and a three-digit count: the count shows

@@ -6,6 +6,7 @@
 #include "search/TKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
+#include "view/TerkepKeret.h"
 #include "view/Vod.h"
 
 #include <QApplication>
@@ -173,4 +174,22 @@ TEST(Letiltott, ADialogThatDisablesTheWindowLeavesItsKeysClicksAndWheelWithoutEf
         QTest::keyClick(l.w.get(), Qt::Key_F4);
         EXPECT_NE(l.allapot().oldalpanel, elotte.oldalpanel);
     }
+}
+
+// While a dialog disables the window, the pictures of the map and the cell keep their own
+// colours: the compass, the four tiles, the object rows and the overview look as before.
+TEST(Letiltott, ThePicturesOfTheSidePanelAndTheOverviewKeepTheirColours) {
+    Letiltas l;
+    auto* keret = l.w->findChild<TerkepKeret*>();
+    ASSERT_TRUE(keret);
+    for (int i = 1; i <= 20; ++i) keret->kompSorFrissites(i, static_cast<std::uint8_t>(1 + i % 17), static_cast<std::uint16_t>(i));
+    belso(*l.w).File22Click(); // the overview of this map
+    const Vezerlok v = vezerlok(*l.w);
+    const auto kepek = [&] { return std::pair{v.KompPanel->grab().toImage(), v.TerkepFedo->grab().toImage()}; };
+    const auto elotte = kepek();
+    l.w->setEnabled(false);
+    const auto utana = kepek();
+    l.w->setEnabled(true);
+    EXPECT_TRUE(elotte.first == utana.first) << "the side panel";
+    EXPECT_TRUE(elotte.second == utana.second) << "the overview";
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The main window's rectangle as vod.ini gives it, fitted to the screen the window opens on.
+// The main window's rectangle as vod.ini gives it, fitted to the screen the window opens on,
+// and the first place of a window that stands beside it.
+
+#include <vector>
 
 namespace vod {
 
@@ -15,5 +18,13 @@ struct Teglalap {
 // position from a damaged file thus never gives a window larger than the screen or out of
 // reach.
 Teglalap AblakIgazitas(Teglalap kert, Teglalap kepernyo, int minW, int minH);
+
+// The first place of a w x h window (the merge preview) beside the main window fo, on its
+// screen's available area: right of it, else left of it, both with fo's top, else below it
+// with fo's left, moved in just as far as the screen needs. When none of the three has room it
+// goes over the main window, where it hides none of the rectangles in szabadon (the cursor
+// cell, the side panel's compass, tile and object rows), and when no place does, at fo's
+// top right.
+Teglalap MellettiAblakHelye(int w, int h, Teglalap fo, Teglalap kepernyo, const std::vector<Teglalap>& szabadon);
 
 } // namespace vod

@@ -1,8 +1,9 @@
 #pragma once
-// Who gets how much of the status line's width. The hit count sits whole at the line's right
-// end; the labels before it keep their places, and each may reach only up to a gap before the
-// count, so the label nearest to it is cut first. When the line is too narrow for the count
-// itself, the count starts at the line's left end and is cut too.
+// Who gets how much of the status line's width. The labels keep their places. Those up to the
+// date label show their whole texts; the hit count takes the room they leave at the line's
+// right end: whole at the right end where that room is enough, else just after them, cut to
+// what is left. A label after the date (the position's name) gives way to the count, and may
+// reach only up to a gap before it.
 
 #include <optional>
 #include <vector>
@@ -11,10 +12,18 @@ namespace vod {
 
 struct AllapotSorKiosztas {
     int talalatX = 0;         // where the count starts
-    int talalatSzelesseg = 0; // the width it may paint: its own, or less where the line is too short
-    // For each label (in the order given), the most it may paint from its place; none while
-    // the count is empty: then every label shows whole.
+    int talalatSzelesseg = 0; // the width it may paint: its own, or less where the room is too little
+    // For each label (in the order given), the most it may paint from its place; none for a
+    // label that stays whole, and for every label while the count is empty.
     std::vector<std::optional<int>> korlatok;
+};
+
+// A label of the line: its place, the width its whole text needs (0 when it shows nothing),
+// and whether it gives way to the count.
+struct AllapotFelirat {
+    int x = 0;
+    int szelesseg = 0;
+    bool enged = false;
 };
 
 // The count keeps this much from the line's right end, and the labels this much from the count.
@@ -22,7 +31,7 @@ inline constexpr int TalalatJobbMargo = 8;
 inline constexpr int TalalatKoz = 12;
 
 // sorSzelesseg: the status line's width; talalatSzelesseg: the width the count's whole text
-// needs (0 when it is empty); feliratX: the places of the other labels.
-AllapotSorKiosztas AllapotSorElrendezes(int sorSzelesseg, int talalatSzelesseg, const std::vector<int>& feliratX);
+// needs (0 when it is empty); feliratok: the other labels.
+AllapotSorKiosztas AllapotSorElrendezes(int sorSzelesseg, int talalatSzelesseg, const std::vector<AllapotFelirat>& feliratok);
 
 } // namespace vod
