@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace fuzzseged {
 
@@ -108,6 +109,20 @@ inline Cella cellaOlvasas(const std::uint8_t* b, int W) {
                 c.elotte.slotok[i].szam = c.forras.slotok[i].szam;
             }
     return c;
+}
+
+// The cells of an input after its first byte, a later one at the same place replacing the
+// earlier.
+inline std::vector<Cella> cellakOlvasasa(const std::uint8_t* data, std::size_t size, int W) {
+    std::vector<Cella> cellak;
+    for (std::size_t p = 1; p + CellaBajtok <= size; p += CellaBajtok) {
+        const Cella c = cellaOlvasas(data + p, W);
+        for (auto& m : cellak)
+            if (m.hely == c.hely) m.hely = UINT32_MAX;
+        cellak.push_back(c);
+    }
+    std::erase_if(cellak, [](const Cella& c) { return c.hely == UINT32_MAX; });
+    return cellak;
 }
 
 } // namespace fuzzseged

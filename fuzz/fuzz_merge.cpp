@@ -58,15 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int W = jelolt ? 840 : Szelessegek[data[0] & 3];
     static auto terkep = std::make_unique<vod::TerkepAdat>();
 
-    // The cells of the input, a later one at the same place replacing the earlier.
-    std::vector<Cella> cellak;
-    for (std::size_t p = 1; p + fuzzseged::CellaBajtok <= size; p += fuzzseged::CellaBajtok) {
-        const Cella c = fuzzseged::cellaOlvasas(data + p, W);
-        for (auto& m : cellak)
-            if (m.hely == c.hely) m.hely = UINT32_MAX;
-        cellak.push_back(c);
-    }
-    std::erase_if(cellak, [](const Cella& c) { return c.hely == UINT32_MAX; });
+    const std::vector<Cella> cellak = fuzzseged::cellakOlvasasa(data, size, W);
 
     Forras& f = forras(W);
     for (const auto& c : cellak) {

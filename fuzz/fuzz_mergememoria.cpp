@@ -31,15 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The source, all zero between runs: a run writes its cells and clears them afterwards.
     static const std::unique_ptr<MezoRecord[]> forras(new MezoRecord[Cellak]());
 
-    // The cells of the input, a later one at the same place replacing the earlier.
-    std::vector<Cella> cellak;
-    for (std::size_t p = 1; p + fuzzseged::CellaBajtok <= size; p += fuzzseged::CellaBajtok) {
-        const Cella c = fuzzseged::cellaOlvasas(data + p, W);
-        for (auto& m : cellak)
-            if (m.hely == c.hely) m.hely = UINT32_MAX;
-        cellak.push_back(c);
-    }
-    std::erase_if(cellak, [](const Cella& c) { return c.hely == UINT32_MAX; });
+    const std::vector<Cella> cellak = fuzzseged::cellakOlvasasa(data, size, W);
 
     for (const auto& c : cellak) {
         forras[c.hely] = c.forras;
