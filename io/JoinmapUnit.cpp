@@ -433,6 +433,53 @@ void BeolvasztasiForrasBeolvasasa(TerkepAdat& forras, const std::filesystem::pat
     std::memcpy(forras.cellak(), f.get(), TerkepBajtok);
 }
 
+namespace {
+bool azonos(const MezoRecord& a, const MezoRecord& b) {
+    return std::memcmp(&a, &b, sizeof(MezoRecord)) == 0;
+}
+// A flag both sides may have changed: the side that changed it from base gives it, ours
+// when both did.
+std::uint8_t haromUtasJelzo(std::uint8_t ours, std::uint8_t base, std::uint8_t theirs) {
+    return ours == base ? theirs : ours;
+}
+} // namespace
+
+bool HaromUtasCella(MezoRecord& d, const MezoRecord& base, const MezoRecord& theirs, int oszlop, int sor) {
+    if (azonos(theirs, base) || azonos(theirs, d))
+        return false;
+    if (azonos(d, base)) {
+        d = theirs;
+        return true;
+    }
+    const MezoRecord elotte = d;
+    CellaBeolvasztas(d, theirs, oszlop, sor, Oszlopok);
+    d.ismert = haromUtasJelzo(elotte.ismert, base.ismert, theirs.ismert);
+    d.jelolt = haromUtasJelzo(elotte.jelolt, base.jelolt, theirs.jelolt);
+    return !azonos(d, elotte);
+}
+
+bool HaromUtasBeolvasztas(TerkepAdat& ours, std::span<const MezoRecord> base,
+                          std::span<const MezoRecord> theirs, std::vector<std::uint8_t>* cellaJelentesek) {
+    constexpr std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
+    if (base.size() < n || theirs.size() < n)
+        throw std::invalid_argument("HaromUtasBeolvasztas: " + std::to_string(base.size()) + " / " +
+                                    std::to_string(theirs.size()) + " cella");
+    if (cellaJelentesek)
+        cellaJelentesek->assign(n, 0);
+    MezoRecord* d = ours.cellak();
+    bool valtozott = false;
+    for (int x = 0; x < Oszlopok; ++x)
+        for (int y = 0; y < Sorok; ++y) {
+            const std::size_t i = static_cast<std::size_t>(x) * Sorok + y;
+            if (HaromUtasCella(d[i], base[i], theirs[i], x, y)) {
+                valtozott = true;
+                if (cellaJelentesek)
+                    (*cellaJelentesek)[i] = 1;
+            }
+        }
+    return valtozott;
+}
+
 bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl) {
     const auto forras = forrasBeolvasasa(fajl, Oszlopok);
     MezoRecord* d = adat.cellak();

@@ -57,6 +57,23 @@ bool TerkepBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int 
 bool TerkepBeolvasztas(TerkepAdat& adat, std::span<const MezoRecord> forras, int W,
                        std::vector<std::uint8_t>* cellaJelentesek = nullptr, int legfeljebbReszek = 0);
 
+// The three-way merge of two full-width maps that grew apart from a common ancestor: ours
+// (the map) and theirs, with base the map both started from. Cell by cell: a cell theirs
+// left as base or made as ours stays ours; a cell only theirs changed becomes theirs whole,
+// so a removal travels too; a cell both changed, differently, takes theirs in by the
+// full-width merge's cell rule (CellaBeolvasztas), and then the known and the marked flag
+// each come from the side that changed it from base, ours when both did. Nothing is a
+// conflict, and the result depends only on the three maps. base and theirs hold at least
+// 840 x 128 cells (column-major) or std::invalid_argument is thrown. True when some cell of
+// ours changed (any byte); cellaJelentesek, when given, gets one byte per cell, 1 where it did.
+bool HaromUtasBeolvasztas(TerkepAdat& ours, std::span<const MezoRecord> base,
+                          std::span<const MezoRecord> theirs,
+                          std::vector<std::uint8_t>* cellaJelentesek = nullptr);
+
+// The rule of one cell of the three-way merge above: d (ours) becomes the merged cell; true
+// when any of its bytes changed.
+bool HaromUtasCella(MezoRecord& d, const MezoRecord& base, const MezoRecord& theirs, int oszlop, int sor);
+
 // Takes over the marked flags of a full-width (840-column) map file: a cell marked there
 // and unmarked here becomes marked (true when some cell did). Nothing else is used.
 // Errors as for TerkepBeolvasztas.

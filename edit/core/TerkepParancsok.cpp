@@ -7,6 +7,8 @@
 #include "model/Datum.h"
 
 #include <cstring>
+#include <span>
+#include <system_error>
 #include <utility>
 
 namespace vod {
@@ -27,6 +29,21 @@ bool Beolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
 
 TeljesParancs BeolvasztasParancs(std::filesystem::path fajl, int W) {
     return {[fajl = std::move(fajl), W](TerkepAdat& a, bool& valtozott) { valtozott = Beolvasztas(a, fajl, W); },
+            BeolvasztasModja};
+}
+
+TeljesParancs HaromUtasBeolvasztasParancs(std::filesystem::path alap, std::filesystem::path fajl) {
+    return {[alap = std::move(alap), fajl = std::move(fajl)](TerkepAdat& a, bool& valtozott) {
+                TerkepAdat alapTerkep;
+                std::error_code ec;
+                if (std::filesystem::file_size(alap, ec) != 0 || ec)
+                    BeolvasztasiForrasBeolvasasa(alapTerkep, alap);
+                TerkepAdat masik;
+                BeolvasztasiForrasBeolvasasa(masik, fajl);
+                constexpr std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
+                valtozott = HaromUtasBeolvasztas(a, std::span<const MezoRecord>(alapTerkep.cellak(), n),
+                                                 std::span<const MezoRecord>(masik.cellak(), n));
+            },
             BeolvasztasModja};
 }
 

@@ -48,6 +48,12 @@ bool Beolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl, int W,
 // The File menu's merges and vodtool merge / merge-marked.
 TeljesParancs BeolvasztasParancs(std::filesystem::path fajl, int W);
 
+// The three-way merge of fajl (theirs) into the map (ours), alap their common ancestor: both
+// full-width files, read before any cell changes, an empty alap (0 bytes) the empty map.
+// Errors as the merge's for a missing or short file. A change when some cell changed; those
+// cells become the last changes. vodtool merge3.
+TeljesParancs HaromUtasBeolvasztasParancs(std::filesystem::path alap, std::filesystem::path fajl);
+
 // The text dump read (vod.txt): a change only when it read object lines; a bad line stops it
 // with the lines before it applied, and those are the last changes.
 TeljesParancs SzovegesBeolvasasParancs(std::filesystem::path fajl);

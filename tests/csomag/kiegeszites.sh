@@ -28,7 +28,7 @@ sorted() { printf '%s\n' "$@" | sort | tr '\n' ' '; }
 
 # The commands and options of the help, as it lists them.
 help=$("$vodtool" --help)
-commands=$(sed -n '/^Parancsok:/,/^$/p' <<< "$help" | sed -n 's/^  \([a-z-]*\) .*/\1/p')
+commands=$(sed -n '/^Parancsok:/,/^$/p' <<< "$help" | sed -n 's/^  \([a-z0-9-]*\) .*/\1/p')
 # An option line: "  -h, --help   text"; the option names before the text.
 option_names() { sed -n '/^Kapcsolók:/,/^$/p' | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ]*\)\)\{0,1\}.*/\1 \3/p' | tr -d ','; }
 options=$(option_names <<< "$help")
@@ -36,7 +36,7 @@ options=$(option_names <<< "$help")
 expect "$(sorted $commands help)" vodtool ""
 expect "$(sorted $options)" vodtool -
 expect "$(sorted $commands help)" vodtool -d /tmp --classic ""
-expect "merge merge-marked " vodtool help mer
+expect "merge merge-marked merge3 " vodtool help mer
 expect "428 500 628 840 " vodtool merge ""
 expect "--help " vodtool merge --
 expect "" vodtool dump ""
@@ -50,6 +50,7 @@ expect "1 12 " vodtool -d "$work/VOD\\ térkép" restore ""
 expect "3 " vodtool --classic -d "\"$work/VOD térkép\"" restore ""
 expect "$work/VOD térkép/forras.dat " vodtool compare "$work/VOD térkép/f"
 expect "$work/VOD térkép/forras.dat " vodtool merge 840 "$work/VOD térkép/f"
+expect "$work/VOD térkép/forras.dat " vodtool merge3 x "$work/VOD térkép/f"
 expect "$work/VOD térkép/al " vodtool -d "$work/VOD térkép/a"
 
 if [ $# -ge 4 ]; then

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,66 @@ TEST(Vodtool, CompareRefusesWhatTheMergeRefusesAndWaitsBehindAWriter) {
     const Futas f = h.futD({"compare", "masik.dat"});
     ASSERT_TRUE(sikerult(f));
     EXPECT_THAT(f.kimenet, HasSubstr("Eltérő mezők: 0 "));
+}
+
+// merge3: a removal only theirs made travels, a mark ours cleared stays cleared; an empty base
+// is the empty map, a longer file is read over its first 9,461,760 bytes, a short one refused.
+TEST(Vodtool, Merge3MergesThreeWayFromTheCommonAncestor) {
+    Helyszin h;
+    TerkepAdat alap = kisTerkep();
+    alap.mezo(20, 20).jelolt = 1;
+    objektum(alap.mezo(30, 30), 1, 4, 4);
+    TerkepAdat ours = alap;
+    ours.mezo(20, 20).jelolt = 0;        // ours cleared the mark
+    TerkepAdat theirs = alap;
+    theirs.mezo(30, 30).slotok[0] = {};  // theirs removed the object
+    theirs.mezo(20, 20).terep = 7;       // and changed the cell ours changed too
+    theirs.mezo(20, 20).datum = 3000;
+    terkepIras(h.program / "vod.dat", ours);
+    terkepIras(h.munka / "alap.dat", alap);
+    irFajl(h.munka / "theirs.dat", olvasFajl([&] {
+               terkepIras(h.munka / "t.dat", theirs);
+               return h.munka / "t.dat";
+           }()) + std::string(50, '\x7F'));
+
+    ASSERT_TRUE(sikerult(h.futD({"merge3", "alap.dat", "theirs.dat"})));
+    TerkepAdat vart = ours;
+    HaromUtasBeolvasztas(vart, std::span<const MezoRecord>(alap.cellak(), TerkepBajtok / sizeof(MezoRecord)),
+                         std::span<const MezoRecord>(theirs.cellak(), TerkepBajtok / sizeof(MezoRecord)));
+    const TerkepAdat uj = terkepOlvasas(h.program / "vod.dat");
+    EXPECT_TRUE(azonosBajtok(bajtok(vart), bajtok(uj)));
+    EXPECT_EQ(uj.mezo(30, 30).slotok[0].kategoria, 0);
+    EXPECT_EQ(uj.mezo(20, 20).jelolt, 0);
+    EXPECT_EQ(uj.mezo(20, 20).terep, 7);
+
+    // An empty base: the empty map.
+    irFajl(h.munka / "ures.dat", "");
+    terkepIras(h.program / "vod.dat", ours);
+    ASSERT_TRUE(sikerult(h.futD({"merge3", "ures.dat", "t.dat"})));
+    TerkepAdat vart2 = ours;
+    const TerkepAdat ures;
+    HaromUtasBeolvasztas(vart2, std::span<const MezoRecord>(ures.cellak(), TerkepBajtok / sizeof(MezoRecord)),
+                         std::span<const MezoRecord>(theirs.cellak(), TerkepBajtok / sizeof(MezoRecord)));
+    EXPECT_TRUE(azonosBajtok(bajtok(vart2), olvasFajl(h.program / "vod.dat")));
+
+    // A short base or file: the merge's words, the map as it was.
+    terkepIras(h.munka / "rovid.dat", alap, 839);
+    std::string hibaSzoveg;
+    try {
+        TerkepAdat t;
+        BeolvasztasiForrasBeolvasasa(t, h.munka / "rovid.dat");
+    } catch (const VodHiba& hiba) {
+        hibaSzoveg = std::string("vodtool: ") + hiba.what() + "\n";
+    }
+    ASSERT_FALSE(hibaSzoveg.empty());
+    const std::string elotte = olvasFajl(h.program / "vod.dat");
+    for (const std::vector<std::string>& arg : {std::vector<std::string>{"merge3", (h.munka / "rovid.dat").string(), "t.dat"},
+                                                std::vector<std::string>{"merge3", "alap.dat", (h.munka / "rovid.dat").string()}}) {
+        const Futas f = h.futD(arg);
+        EXPECT_EQ(f.kilepesiKod, 1);
+        EXPECT_EQ(f.hibaKimenet, hibaSzoveg);
+    }
+    EXPECT_EQ(olvasFajl(h.program / "vod.dat"), elotte);
 }
 
 } // namespace

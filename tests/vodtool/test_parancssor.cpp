@@ -95,7 +95,7 @@ TEST(Vodtool, EveryUsageErrorExitsWithTwoAndAHungarianMessageAndWritesNothing) {
         {{"dump", "vod.txt"},
          "vodtool: használat: vodtool dump (argumentum nélkül)\n(vodtool help dump: a parancs leírása)\n"},
         {{"--dry-run", "demo"},
-         "vodtool: a --dry-run csak az import, undump, merge, merge-marked és recover parancs mellett áll, a demo "
+         "vodtool: a --dry-run csak az import, undump, merge, merge-marked, merge3 és recover parancs mellett áll, a demo "
          "mellett nem\n(vodtool help demo: a parancs leírása)\n"},
         {{"help", "frobnicate"}, "vodtool: ismeretlen parancs: frobnicate" + lista},
         {{"help", "dump", "list"}, "vodtool: használat: vodtool help [PARANCS]" + lista},

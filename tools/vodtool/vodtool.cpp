@@ -108,19 +108,19 @@ void sugo(std::ostream& ki) {
           "változtató parancs csak akkor írja vissza (atomikusan), ha végigfutott, és a lecserélt fájlt\n"
           "biztonsági mentésnek tartja meg: TÉRKÉP.1 a legutóbbi, a régebbiek TÉRKÉP.2 ... TÉRKÉP.N lesznek,\n"
           "N a MAPPA/vod.ini [Main] szakaszának Biztonsagi_mentesek kulcsa (alapból 5, 0: nincs mentés).\n"
-          "Az import, undump, merge, merge-marked és recover egy sort ír a szabványos kimenetre: a\n"
-          "megváltozott mezők számát, és közülük hányban változott a terep, az objektumok, a tájegység,\n"
+          "Az import, undump, merge, merge-marked, merge3 és recover egy sort ír a szabványos kimenetre:\n"
+          "a megváltozott mezők számát, és közülük hányban változott a terep, az objektumok, a tájegység,\n"
           "az ismert, a jelölt és a dátum.\n"
-          "Az import, undump, merge, merge-marked, restore és demo nem dolgozik olyan térképen, amelynek\n"
-          "nem mentett változásainak naplója van (TÉRKÉP.naplo, egy nem rendesen lezárult ablak hagyta\n"
+          "Az import, undump, merge, merge-marked, merge3, restore és demo nem dolgozik olyan térképen,\n"
+          "amelynek nem mentett változásainak naplója van (TÉRKÉP.naplo, egy nem rendesen lezárult ablak hagyta\n"
           "hátra): az ablak a következő indításakor visszaajánlja a változásokat, vagy a recover\n"
           "alkalmazza őket.\n"
           "\n"
           "Kapcsolók:\n"
           "  -d MAPPA     a programmappa\n"
           "  --classic    a Classic térkép (vod_classic.dat)\n"
-          "  --dry-run    import, undump, merge, merge-marked, recover: kiszámolja és kiírja, mi\n"
-          "               változna, fájlt nem ír\n"
+          "  --dry-run    import, undump, merge, merge-marked, merge3, recover: kiszámolja és kiírja,\n"
+          "               mi változna, fájlt nem ír\n"
           "  -h, --help   ez a súgó; egy parancs után a parancs leírása\n"
           "  --version    a program neve és verziója\n"
           "\n"
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     if (!it) return hasznalatiHiba("ismeretlen parancs: " + nev);
     if (std::any_of(parancsArg.begin(), parancsArg.end(), sugoKapcsolo)) return sugoKiirasa(it);
     if (proba && !it->valtozasokat)
-        return hasznalatiHiba("a --dry-run csak az import, undump, merge, merge-marked és recover parancs mellett áll, a " +
+        return hasznalatiHiba("a --dry-run csak az import, undump, merge, merge-marked, merge3 és recover parancs mellett áll, a " +
                               nev + " mellett nem", it);
     if (parancsArg.size() < it->minArg || parancsArg.size() > it->maxArg)
         return hasznalatiHiba("használat: vodtool " + nev +

@@ -55,4 +55,22 @@ const VodtoolRegisztracio mergeMarked(Parancs{
         k.valtoztatas(BeolvasztasParancs(argumentumUtvonal(a[0]), JeloltBeolvasztasSzelesseg));
     }});
 
+const VodtoolRegisztracio merge3(Parancs{
+    .sorrend = 82,
+    .nev = "merge3",
+    .argumentumok = "ALAP FÁJL",
+    .leiras = "háromutasan beolvasztja FÁJL-t, ALAP a közös ősük",
+    .ir = "a térképet",
+    .reszletek = "FÁJL és ALAP teljes térképfájl; ALAP a térkép és FÁJL közös őse (üres ALAP: az üres\n"
+                 "térkép). Ahol csak FÁJL változott, a mező FÁJL-é lesz; ahol mindkettő, a beolvasztás\n"
+                 "szabálya dönt. Kiírja a megváltozott mezők sorát; --dry-run mellett csak kiszámolja.",
+    .minArg = 2,
+    .maxArg = 2,
+    .terkepetIr = true,
+    .valtozasokat = true,
+    .naplotTilt = true,
+    .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
+        k.valtoztatas(HaromUtasBeolvasztasParancs(argumentumUtvonal(a[0]), argumentumUtvonal(a[1])));
+    }});
+
 } // namespace
