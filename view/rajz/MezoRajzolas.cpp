@@ -3,10 +3,12 @@
 #include "model/Vektor.h"
 #include "view/core/RacsMeret.h"
 #include "view/core/Szamjegyek.h"
+#include "view/rajz/SzintKepek.h"
 
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 #ifdef VOD_SSE2
@@ -117,6 +119,9 @@ struct Vaszon {
         case CellaMeret: sorok<CellaMeret>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 33: sorok<33>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 19: sorok<19>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 17: sorok<17>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 9: sorok<9>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 5: sorok<5>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 4: sorok<4>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         default:
             for (int sor = y0; sor < y1; ++sor, ide += sorHossz, innen += kepSor)
@@ -150,13 +155,16 @@ RajzolasiAllapot RajzolasiBeallitasok(const Beallitasok& b) {
     return a;
 }
 
+const KepLista* TerepKeszlet(int x, int y, const RajzolasiAllapot& a) {
+    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) return a.TalalatVillogas ? a.NMezokep : a.Mezokep;
+    if (a.adat->mezo(x, y).jelolt != 0) return a.NMezokep;
+    if ((*a.KodTerkep)(x, y) != 0) return a.KMezoKep;
+    return a.Mezokep;
+}
+
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
-    const MezoRecord& m = a.adat->mezo(x, y);
-    const KepLista* keszlet = a.Mezokep;
-    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) keszlet = a.TalalatVillogas ? a.NMezokep : a.Mezokep;
-    else if (m.jelolt != 0) keszlet = a.NMezokep;
-    else if ((*a.KodTerkep)(x, y) != 0) keszlet = a.KMezoKep;
-    return keszlet ? keszlet->kep(m.terep) : nullptr;
+    const KepLista* keszlet = TerepKeszlet(x, y, a);
+    return keszlet ? keszlet->kep(a.adat->mezo(x, y).terep) : nullptr;
 }
 
 namespace {
@@ -190,10 +198,76 @@ void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
     }
 }
 
+// The cursor's frame of a cell of `meret` pixels, `vastag` wide, in the colour its blink gives.
+void kurzorKeret(Vaszon& v, int L, int T, int meret, int vastag, bool terepIs, RajzolasiAllapot& a) {
+    QColor szin(255, 0, 0);
+    if (a.villogasFut && !terepIs) {
+        szin = a.KurzorFazis ? QColor(255, 0, 0) : QColor(255, 255, 255);
+        a.KurzorFazis = !a.KurzorFazis;
+    }
+    v.p.fillRect(L, T, meret, vastag, szin);
+    v.p.fillRect(L, T + meret - vastag, meret, vastag, szin);
+    v.p.fillRect(L, T, vastag, meret, szin);
+    v.p.fillRect(L + meret - vastag, T, vastag, meret, szin);
+}
+
+// A cell below 100 %: its level's tile (at 25 % and 12.5 % the darkened one of an unknown
+// cell), at 50 % the unknown mark and the first two icons without their numbers, and on the
+// cursor cell the frame.
+void szintCella(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+    const MezoRecord& m = a.adat->mezo(x, y);
+    const SzintMeret sm = SzintMerete(a.szint);
+    const bool ismeretlen = m.ismert == 0 && m.terep != 0;
+    if (terepIs) {
+        const KepLista* l = SzintTerepLista(TerepKeszlet(x, y, a), a.szint, ismeretlen);
+        if (const QImage* k = l ? l->kep(m.terep) : nullptr) v.kep(L, T, *k);
+        else v.p.fillRect(L, T, sm.cella, sm.cella, Qt::black);
+    }
+    if (a.szint == Nagyitas::Otven) {
+        if (ismeretlen)
+            if (const QImage* j = FelesJel(v.arany)) v.kep(L + 5, T + 5, *j);
+        const KepLista& ikonok = FelesIkonok(v.arany);
+        IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
+        for (int n = 0; n < ik.db; ++n)
+            if (const QImage* i = ikonok.kep(m.slotok[ik.slot[static_cast<std::size_t>(n)]].kategoria))
+                v.kep(L + 1, T + 2 + 8 * n, *i);
+    }
+    if (x == a.kurzorX && y == a.kurzorY) kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Otven ? 2 : 1, terepIs, a);
+}
+
+// The cells of a level below 100 %, row by row, each with its grid line column when the level
+// has one and it lies within the picture.
+void szintCellak(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int lepes, RajzolasiAllapot& a,
+                 std::optional<QRgb> vonal) {
+    const int cella = SzintMerete(a.szint).cella;
+    const bool vonalas = vonal.has_value() && lepes > cella;
+    const QRgb vonalRgb = vonal.value_or(0);
+    const QColor vonalSzin = QColor::fromRgb(vonalRgb);
+    for (int y = y0; y < y1; ++y) {
+        const int T = T0 + (y - y0) * lepes;
+        for (int x = x0; x < x1; ++x) {
+            const int L = L0 + (x - x0) * lepes;
+            szintCella(v, L, T, x, y, true, a);
+            if (!vonalas) continue;
+            if (v.bits && v.arany == 1) {
+                if (L + cella >= v.w || L + cella < 0) continue;
+                for (int r = std::max(0, T); r < std::min(v.h, T + cella); ++r)
+                    reinterpret_cast<QRgb*>(v.bits + r * v.sorHossz)[L + cella] = vonalRgb;
+            } else {
+                v.p.fillRect(L + cella, T, 1, cella, vonalSzin);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     Vaszon v(p);
+    if (a.szint != Nagyitas::Szaz) {
+        szintCella(v, L, T, x, y, terepIs, a);
+        return;
+    }
     // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
     // cell the cursor left) goes; a cell without a tile picture gets the black background.
     if (terepIs) {
@@ -206,9 +280,14 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
 void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
                      RajzolasiAllapot& a, std::optional<QRgb> vonal) {
     Vaszon v(p);
-    const KisKepek kis;
+    if (a.szint != Nagyitas::Szaz) {
+        szintCellak(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
+        return;
+    }
+    // The small pictures' rows, looked up once for the run: a paint allocates nothing.
+    static const KisKepek kis;
     v.kis = &kis;
-    const int oszlopok = x1 - x0;
+    const int oszlopok = std::min(x1 - x0, Oszlopok);
     const bool belul = oszlopok > 0 && y1 > y0 && lepes >= CellaMeret && L0 >= 0 && T0 >= 0 &&
                        L0 + (oszlopok - 1) * lepes + CellaMeret <= v.w &&
                        T0 + (y1 - y0 - 1) * lepes + CellaMeret <= v.h;
@@ -229,8 +308,8 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
     // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
     // the order it lies in memory; tiles of another size or format, and cells without one,
     // take the general way.
-    std::vector<const uchar*> sorKezdet(static_cast<std::size_t>(oszlopok));
-    std::vector<qsizetype> sorHossz(static_cast<std::size_t>(oszlopok));
+    std::array<const uchar*, Oszlopok> sorKezdet;
+    std::array<qsizetype, Oszlopok> sorHossz;
     for (int y = y0; y < y1; ++y) {
         const int T = T0 + (y - y0) * lepes;
         for (int i = 0; i < oszlopok; ++i) {
