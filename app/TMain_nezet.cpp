@@ -52,7 +52,9 @@ void TMain::teruletKeszites() {
     Vod_->duplaKattintas = [this] { VodDblClick(); };
     Vod_->jobbKattintas = [this] { KijelolesMenuPopup(); };
     Vod_->nagyitasKeres = [this](int lepes, QPoint hely) {
-        nagyitasValtas(NagyitasLepes(Vod_->szint(), lepes), hely.x(), hely.y());
+        Nagyitas uj = Vod_->szint();
+        for (int i = 0; i < std::abs(lepes); ++i) uj = NagyitasLepes(uj, lepes);
+        nagyitasValtas(uj, hely.x(), hely.y());
     };
     Vod_->setFocus();
 }

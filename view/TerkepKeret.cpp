@@ -223,7 +223,7 @@ void TerkepKeret::szintFeliratok(const NezetAllapot& n) {
         }
         l->setText(QString::number(feliratok_[i].szam));
         const int kozep = 1 + feliratok_[i].cella * m.lepes + m.cella / 2;
-        jobbraIgazitott(l, 18, kozep - l->fontMetrics().height() / 2);
+        jobbraIgazitott(l, 18, std::max(0, kozep - l->fontMetrics().height() / 2));
         l->show();
     }
 }

@@ -64,3 +64,220 @@ TEST(Nagyitas, At100PercentTheGridIsExactlyAsBefore) {
     }
     n.w->findChild<QTimer*>("SearchTimer")->stop();
 }
+
+namespace {
+
+// The map area (TerkepPanel) of w x h pixels.
+void nagyitasTerulet(TMain& w, int szel, int mag) {
+    for (int i = 0; i < 4; ++i) {
+        const QSize d = QSize(szel, mag) - vezerlok(w).TerkepPanel->size();
+        if (d.isNull()) break;
+        w.resize(w.size() + d);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(vezerlok(w).TerkepPanel->size(), QSize(szel, mag));
+}
+
+void ctrlGorgetes(QWidget* w, QPoint szog, Qt::KeyboardModifiers mod, QPoint hely) {
+    QWheelEvent e(hely, w->mapToGlobal(hely), QPoint(), szog, Qt::NoButton, mod, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// The level by the menu's item, as the player picks it.
+void szintValasztas(RacsAblak& n, Nagyitas s) {
+    const char* nevek[] = {"Terkep43", "Terkep44", "Terkep45", "Terkep46"};
+    belso(*n.w).menuPont(QString::fromLatin1(nevek[static_cast<int>(s)]))->trigger();
+    ASSERT_EQ(n.g()->szint(), s);
+}
+
+std::vector<int> nagyitasNezet(Vod* g) { return {g->Col(), g->Row(), g->LeftCol(), g->TopRow()}; }
+
+constexpr Nagyitas N100 = Nagyitas::Szaz, N50 = Nagyitas::Otven, N25 = Nagyitas::Negyed, N12 = Nagyitas::Nyolcad;
+
+} // namespace
+
+// Ctrl+wheel: a level per notch (touchpad steps adding up), around the cell under the mouse,
+// which stays under it but at the map's edges; the window lays the grid out for the level.
+TEST(Nagyitas, CtrlWheelKeepsTheCellUnderTheMouse) {
+    RacsAblak n;
+    nagyitasTerulet(*n.w, 450, 370);
+    struct Eset {
+        const char* nev;
+        Nagyitas elotte;
+        std::vector<int> nezet;
+        QPoint eger;
+        std::vector<int> szogek;
+        Nagyitas utana;
+        std::vector<int> vart;
+        bool cellaMarad;
+    } esetek[] = {
+        {"out, middle of the map", N100, {105, 23, 100, 20}, {210, 130}, {-120}, N50, {105, 23, 95, 17}, true},
+        {"in, middle", N50, {105, 23, 95, 17}, {210, 130}, {120}, N100, {105, 23, 100, 20}, true},
+        {"two notches at once", N100, {405, 60, 400, 55}, {100, 100}, {-240}, N25, {405, 60, 392, 47}, true},
+        {"touchpad steps add up", N25, {405, 60, 392, 47}, {55, 55}, {40, 40, 40}, N50, {405, 60, 395, 50}, true},
+        {"short of a notch nothing", N50, {405, 60, 395, 50}, {55, 55}, {50, 50}, N50, {405, 60, 395, 50}, false},
+        {"out to 12.5 %", N25, {300, 60, 290, 50}, {200, 100}, {-120}, N12, {300, 60, 270, 40}, true},
+        {"at the left edge", N100, {2, 2, 1, 1}, {200, 200}, {-120}, N50, {2, 2, 0, 0}, false},
+        {"at the right edge", N100, {835, 120, 829, 119}, {400, 300}, {-120}, N50, {835, 120, 818, 110}, false},
+        {"in at the right edge, cursor brought in", N50, {830, 100, 818, 110}, {430, 10}, {120}, N100, {830, 110, 829, 110}, false},
+        {"farthest stays farthest", N12, {10, 10, 0, 0}, {20, 20}, {-120}, N12, {10, 10, 0, 0}, true},
+    };
+    for (const Eset& e : esetek) {
+        szintValasztas(n, e.elotte);
+        n.nezet(e.nezet[0], e.nezet[1], e.nezet[2], e.nezet[3]);
+        const RacsCella alatta = n.g()->cellaPontban(e.eger.x(), e.eger.y());
+        for (int s : e.szogek) ctrlGorgetes(n.g(), {0, s}, Qt::ControlModifier, e.eger);
+        EXPECT_EQ(n.g()->szint(), e.utana) << e.nev;
+        EXPECT_EQ(nagyitasNezet(n.g()), e.vart) << e.nev;
+        if (e.cellaMarad) {
+            const RacsCella most = n.g()->cellaPontban(e.eger.x(), e.eger.y());
+            EXPECT_EQ(most.c, alatta.c) << e.nev;
+            EXPECT_EQ(most.r, alatta.r) << e.nev;
+        }
+        // The window's counts, the radio mark and the rulers follow.
+        EXPECT_EQ(belso(*n.w).lathatoOszlopok(), n.g()->lathatoOszlopok()) << e.nev;
+        EXPECT_TRUE(belso(*n.w).menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(e.utana)))->isChecked());
+        EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), QStringLiteral("%1;%2").arg(e.vart[0]).arg(e.vart[1])) << e.nev;
+    }
+}
+
+// The keys: Ctrl++ however the layout types + (Shift+3 on a Hungarian keyboard, or the
+// keypad), Ctrl+- also from the keypad, Ctrl+0 back to 100 %, each around the cursor.
+TEST(Nagyitas, TheKeysZoomAroundTheCursor) {
+    RacsAblak n;
+    nagyitasTerulet(*n.w, 450, 370);
+    n.nezet(405, 63, 400, 60);
+    n.kulcs(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(n.g()->szint(), N50);
+    // The middle of the cursor's cell, (220, 140), lies in the cursor's cell at 50 % too.
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{405, 63, 394, 56}));
+    struct Lepes {
+        Qt::Key k;
+        Qt::KeyboardModifiers mod;
+        Nagyitas vart;
+    } lepesek[] = {
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, N25},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, N50}, // Shift+3 on a Hungarian keyboard
+        {Qt::Key_Minus, Qt::ControlModifier, N25},
+        {Qt::Key_Minus, Qt::ControlModifier, N12},
+        {Qt::Key_Minus, Qt::ControlModifier, N12},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, N25},
+        {Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, N100},
+        {Qt::Key_Plus, Qt::ControlModifier, N100},
+    };
+    for (const Lepes& l : lepesek) {
+        const RacsPont kozep = KurzorKozepe(n.g()->nezet());
+        n.kulcs(l.k, l.mod);
+        EXPECT_EQ(n.g()->szint(), l.vart) << SzintMerete(l.vart).szazalek;
+        EXPECT_EQ(n.g()->Col(), 405);
+        EXPECT_EQ(n.g()->Row(), 63);
+        const RacsCella c = n.g()->cellaPontban(kozep.x, kozep.y);
+        EXPECT_EQ(c.c, 405) << SzintMerete(l.vart).szazalek;
+        EXPECT_EQ(c.r, 63) << SzintMerete(l.vart).szazalek;
+    }
+    n.kulcs(Qt::Key_Minus, Qt::ControlModifier);
+    n.kulcs(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(n.g()->szint(), N100);
+    // A plain minus is no zoom.
+    n.kulcs(Qt::Key_Minus);
+    EXPECT_EQ(n.g()->szint(), N100);
+}
+
+// In edit mode Ctrl+0 is the zoom's and types nothing; the plain digits still type.
+TEST(Nagyitas, CtrlZeroTypesNoDigitInEditMode) {
+    RacsAblak n({"MOD"});
+    MezoRecord& m = belso(*n.w).terkep.adat.mezo(0, 0);
+    m.slotok[0] = {3, 0, 4};
+    n.kulcs(Qt::Key_Minus, Qt::ControlModifier);
+    n.kulcs(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(n.g()->szint(), N100);
+    EXPECT_EQ(m.slotok[0].szam, 4);
+    n.kulcs(Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(m.slotok[0].szam, 4);
+    n.kulcs(Qt::Key_0);
+    EXPECT_EQ(m.slotok[0].szam, 40);
+    n.kulcs(Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_EQ(m.slotok[0].szam, 400);
+}
+
+// Page Up and Down by the rows, Home and End by the columns each level shows, beyond 255;
+// the overview's rectangle is the visible part at each level.
+TEST(Nagyitas, PagingAndTheOverviewFrameFollowTheLevelsCounts) {
+    RacsAblak n;
+    belso(*n.w).Terkep02Click(); // the overview, before the size: it takes its height
+    struct Eset {
+        Nagyitas s;
+        int V, H;
+    } esetek[] = {{N100, 48, 10}, {N50, 96, 20}, {N25, 192, 40}, {N12, 384, 80}};
+    nagyitasTerulet(*n.w, 1920, 400);
+    for (const Eset& e : esetek) {
+        szintValasztas(n, e.s);
+        ASSERT_EQ(belso(*n.w).lathatoOszlopok(), e.V) << e.V;
+        ASSERT_EQ(belso(*n.w).lathatoSorok(), e.H) << e.V;
+        n.nezet(5, 3, 0, 0);
+        n.kulcs(Qt::Key_End);
+        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5 + e.V, 3, e.V, 0})) << e.V;
+        n.kulcs(Qt::Key_PageDown); // the view stops at the last full page
+        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5 + e.V, 3 + e.H, e.V, std::min(e.H, Sorok - e.H)})) << e.V;
+        n.kulcs(Qt::Key_Home);
+        n.kulcs(Qt::Key_PageUp);
+        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5, 3, 0, 0})) << e.V;
+        const int s = belso(*n.w).beallitasok.NagyTerkepMerete;
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect(0, 0, e.V * s, e.H * s)) << e.V;
+        // End at the last page: the last full page, the cursor on the last column.
+        n.nezet(800, 3, 800 - e.V, 0);
+        n.kulcs(Qt::Key_End);
+        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{839, 3, 840 - e.V, 0})) << e.V;
+        EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect((840 - e.V) * s, 0, e.V * s, e.H * s)) << e.V;
+    }
+    // A grid larger than the map counts its 128 rows, and the frame covers the map's height.
+    nagyitasTerulet(*n.w, 1920, 1000);
+    ASSERT_EQ(belso(*n.w).lathatoSorok(), Sorok);
+    EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor().height(), Sorok * belso(*n.w).beallitasok.NagyTerkepMerete);
+}
+
+// The right click marks the cell under the mouse at every level; beyond the map it does nothing.
+TEST(Nagyitas, TheRightClickMarksTheCellUnderTheMouse) {
+    RacsAblak n;
+    nagyitasTerulet(*n.w, 800, 800);
+    for (Nagyitas s : {N100, N50, N25, N12}) {
+        szintValasztas(n, s);
+        n.nezet(0, 0, 0, 0);
+        const int lepes = SzintMerete(s).lepes;
+        const QPoint hely(7 * lepes + lepes / 2, 3 * lepes + 1);
+        QTest::mouseMove(n.g(), hely);
+        QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, hely);
+        EXPECT_EQ(n.g()->Col(), 7);
+        EXPECT_EQ(n.g()->Row(), 3);
+        EXPECT_EQ(belso(*n.w).terkep.adat.mezo(7, 3).jelolt, 1) << SzintMerete(s).szazalek;
+        belso(*n.w).terkep.adat.mezo(7, 3).jelolt = 0;
+    }
+    // At 12.5 % the grid of 800 pixels shows the map's 128 rows and black below them.
+    ASSERT_GT(n.g()->height(), Sorok * 5);
+    n.nezet(2, 2, 0, 0);
+    const QPoint lent(12, Sorok * 5 + 20);
+    QTest::mouseMove(n.g(), lent);
+    QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, lent);
+    QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier, lent);
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{2, 2, 0, 0}));
+    EXPECT_EQ(belso(*n.w).terkep.adat.mezo(2, 127).jelolt, 0);
+    EXPECT_EQ(n.g()->hatter().pixel(12, Sorok * 5 + 20), qRgb(0, 0, 0));
+}
+
+// A bad Nagyitas reads as 100 %; a level is read, shown ticked and written back at close.
+TEST(Nagyitas, TheSettingKeepsTheLevelAndABadValueIs100) {
+    for (const auto& [ertek, vart] : {std::pair{"33", N100}, {"50", N50}, {"12", N12}, {"x", N100}}) {
+        ProgramMappa m;
+        m.ir("vod.ini", std::string("[Vod]\r\nNagyitas=") + ertek + "\r\n");
+        auto p = std::make_shared<FelvettParbeszed>();
+        auto w = ablak(m, p);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        EXPECT_EQ(racs(*w)->szint(), vart) << ertek;
+        EXPECT_TRUE(belso(*w).menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(vart)))->isChecked());
+        EXPECT_TRUE(p->uzenetek.empty());
+        belso(*w).menuPont("Terkep45")->trigger();
+        w->close();
+        EXPECT_NE(m.olvas("vod.ini").find("Nagyitas=25\r\n"), std::string::npos) << ertek;
+    }
+}

@@ -232,7 +232,8 @@ void szintCella(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
             if (const QImage* i = ikonok.kep(m.slotok[ik.slot[static_cast<std::size_t>(n)]].kategoria))
                 v.kep(L + 1, T + 2 + 8 * n, *i);
     }
-    if (x == a.kurzorX && y == a.kurzorY) kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Otven ? 2 : 1, terepIs, a);
+    // Two pixels wide while the cell leaves room inside it, one at 12.5 %.
+    if (x == a.kurzorX && y == a.kurzorY) kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Nyolcad ? 1 : 2, terepIs, a);
 }
 
 // The cells of a level below 100 %, row by row, each with its grid line column when the level
