@@ -6,6 +6,8 @@
 #include "Kornyezet.h"
 
 #include "view/Vod.h"
+#include "view/core/TerepSzin.h"
+#include "view/rajz/SzintKepek.h"
 
 #include <QImage>
 #include <QTimer>
@@ -280,4 +282,89 @@ TEST(Nagyitas, TheSettingKeepsTheLevelAndABadValueIs100) {
         w->close();
         EXPECT_NE(m.olvas("vod.ini").find("Nagyitas=25\r\n"), std::string::npos) << ertek;
     }
+}
+
+// Each level's look of a plain, marked, fogged, unknown and hit cell, the icons at 50 %, the
+// cursor frame and the grid line: what a player tells them apart by.
+TEST(Nagyitas, EachLevelShowsTheStatesOfTheCells) {
+    RacsAblak n;
+    nagyitasTerulet(*n.w, 450, 370);
+    TerkepAdat& a = belso(*n.w).terkep.adat;
+    for (int x = 0; x < 8; ++x) {
+        a.mezo(x, 0).terep = 5;
+        a.mezo(x, 0).ismert = 1;
+    }
+    a.mezo(1, 0).jelolt = 1;
+    belso(*n.w).KodTerkep(2, 0) = 1;
+    a.mezo(3, 0).ismert = 0;
+    belso(*n.w).TalalatTerkep(4, 0) = 1;
+    a.mezo(5, 0).slotok[2] = {4, 0, 77};
+    a.mezo(5, 0).slotok[6] = {9, 0, 1234};
+    QTimer* keresesIdozito = n.w->findChild<QTimer*>("SearchTimer");
+    keresesIdozito->start();
+    const Kepek& k = kepek();
+    for (Nagyitas s : {N50, N25, N12}) {
+        const int sz = SzintMerete(s).szazalek;
+        szintValasztas(n, s);
+        n.nezet(6, 0, 0, 0);
+        auto cella = [&](int x) {
+            QRect r;
+            EXPECT_TRUE(n.g()->cellaTeglalap(x, 0, r));
+            return n.g()->hatter().copy(r);
+        };
+        auto lista = [&](const KepLista& l, bool ism) { return *SzintTerepLista(&l, s, ism)->kep(5); };
+        belso(*n.w).TalalatVillogas = true;
+        belso(*n.w).TeljesRacsUjrarajzolas();
+        const QImage sima = cella(0);
+        EXPECT_EQ(sima, lista(k.MezokepNew, false)) << sz;
+        EXPECT_EQ(cella(1), lista(k.NMezokepNew, false)) << sz;
+        EXPECT_EQ(cella(2), lista(k.KMezokepNew, false)) << sz;
+        EXPECT_EQ(cella(4), cella(1)) << sz; // a hit blinks to the marked look...
+        for (int x : {1, 2, 3}) EXPECT_NE(cella(x), sima) << sz << " " << x;
+        EXPECT_NE(cella(1), cella(2)) << sz;
+        if (s == N50) {
+            // The unknown mark and the icons at half size, without numbers.
+            QImage jel = sima.copy();
+            QPainter(&jel).drawImage(5, 5, *FelesJel(1));
+            EXPECT_EQ(cella(3), jel);
+            QImage ikonok = sima.copy();
+            {
+                QPainter p(&ikonok);
+                p.drawImage(1, 2, *FelesIkonok(1).kep(4));
+                p.drawImage(1, 10, *FelesIkonok(1).kep(9));
+            }
+            EXPECT_EQ(cella(5), ikonok);
+            EXPECT_EQ(FelesIkonok(1).kep(4)->size(), QSize(17, 8));
+        } else {
+            // Too small for the mark: the cell darkened; for the icons: the tile alone.
+            EXPECT_EQ(cella(3), lista(k.MezokepNew, true)) << sz;
+            EXPECT_LT(qGray(cella(3).pixel(2, 2)), qGray(sima.pixel(2, 2))) << sz;
+            EXPECT_EQ(cella(5), sima) << sz;
+            // The marked cell's yellow and black ring.
+            EXPECT_EQ(cella(1).pixel(0, 0), JeloltGyuruFekete) << sz;
+            EXPECT_EQ(cella(1).pixel(1, 0), JeloltGyuruSarga) << sz;
+        }
+        if (s == N12) {
+            EXPECT_EQ(sima.pixel(2, 2) & 0xFFFFFF, TerepSzin(5)); // the overview's colour
+            EXPECT_EQ(sima.size(), QSize(5, 5));
+            QRect r;
+            ASSERT_TRUE(n.g()->cellaTeglalap(1, 0, r));
+            EXPECT_EQ(r.left(), 5); // no grid line: the next cell's pixels follow at once
+        } else {
+            EXPECT_EQ(n.g()->hatter().pixel(SzintMerete(s).cella, 2), Vod::VonalSzin) << sz;
+        }
+        // ...and to the plain one.
+        belso(*n.w).TalalatVillogas = false;
+        belso(*n.w).TeljesRacsUjrarajzolas();
+        EXPECT_EQ(cella(4), sima) << sz;
+        // The cursor's red frame, at the cell's edge.
+        EXPECT_EQ(cella(6).pixel(0, 0), qRgb(255, 0, 0)) << sz;
+        EXPECT_EQ(cella(6).pixel(SzintMerete(s).cella - 1, 1), qRgb(255, 0, 0)) << sz;
+        // A single cell drawn again gives the same pixels as the full repaint.
+        const QImage elotte = n.g()->hatter().copy();
+        belso(*n.w).Modositas04Click(); // the cursor cell's known flag, twice
+        belso(*n.w).Modositas04Click();
+        EXPECT_EQ(n.g()->hatter(), elotte) << sz;
+    }
+    keresesIdozito->stop();
 }
