@@ -117,9 +117,8 @@ void Vod::teljesUjrarajzolas() {
     // otherwise cost more than the cells' pictures themselves.
     QRect r;
     if (hatterKesz() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
-        QPainter p(&hatter_);
         RajzolasiAllapot a = rajzolasiAllapot();
-        CellakRajzolasa(p, leftCol_, x1, topRow_, y1, r.left(), r.top(), SzintMerete(szint_).lepes, a, VonalSzin);
+        CellakRajzolasa(hatter_, leftCol_, x1, topRow_, y1, r.left(), r.top(), SzintMerete(szint_).lepes, a, VonalSzin);
         kurzorFazis_ = a.KurzorFazis;
     }
     update();

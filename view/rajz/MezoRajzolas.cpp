@@ -68,26 +68,43 @@ struct KisKepek {
 };
 
 struct Vaszon {
-    QPainter& p;
     uchar* bits = nullptr; // the image's pixels when the rows can be copied straight in
     qsizetype sorHossz = 0;
     int w = 0, h = 0;
     const KisKepek* kis = nullptr;
     int arany = 1; // the device pixel ratio the small pictures are drawn for
 
-    explicit Vaszon(QPainter& festo) : p(festo) {
-        QPaintDevice* eszkoz = p.device();
+    explicit Vaszon(QPainter& festo) : kulso_(&festo) {
+        QPaintDevice* eszkoz = festo.device();
         if (eszkoz) arany = EgeszArany(eszkoz->devicePixelRatio());
-        if (!eszkoz || eszkoz->devType() != QInternal::Image || p.hasClipping() ||
-            !p.transform().isIdentity())
+        if (!eszkoz || eszkoz->devType() != QInternal::Image || festo.hasClipping() ||
+            !festo.transform().isIdentity())
             return;
-        QImage& cel = *static_cast<QImage*>(eszkoz);
-        // On a high-density image the painter scales the cell's coordinates: its way it is.
-        if (cel.format() != QImage::Format_RGB32 || cel.devicePixelRatio() != 1) return;
-        bits = cel.bits();
-        sorHossz = cel.bytesPerLine();
-        w = cel.width();
-        h = cel.height();
+        kozvetlen(*static_cast<QImage*>(eszkoz));
+    }
+    // Straight onto an image: a painter is made only for what cannot be written as rows (a
+    // high-density image), so a paint of the grid's own image allocates nothing.
+    explicit Vaszon(QImage& kep) : kep_(&kep) {
+        arany = EgeszArany(kep.devicePixelRatio());
+        kozvetlen(kep);
+    }
+
+    QPainter& p() {
+        if (kulso_) return *kulso_;
+        if (!sajat_) sajat_.emplace(kep_);
+        return *sajat_;
+    }
+
+    // A rectangle of one colour: written straight in where the rows can be, else painted.
+    void kitolt(int x, int y, int kw, int kh, const QColor& szin) {
+        if (!bits) {
+            p().fillRect(x, y, kw, kh, szin);
+            return;
+        }
+        const QRgb c = szin.rgb();
+        const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
+        const int y0 = std::max(y, 0), y1 = std::min(y + kh, h);
+        for (int sor = y0; sor < y1; ++sor) std::fill_n(reinterpret_cast<QRgb*>(bits + sor * sorHossz) + x0, std::max(0, x1 - x0), c);
     }
 
     void kep(int x, int y, const QImage& k) { kep(x, y, k, bits ? kepSorai(k) : KepSorok{}); }
@@ -104,7 +121,7 @@ struct Vaszon {
 
     void kep(int x, int y, const QImage& k, const KepSorok& ks) {
         if (!bits || !ks.bits) {
-            p.drawImage(x, y, k);
+            p().drawImage(x, y, k);
             return;
         }
         const int kw = ks.w;
@@ -128,6 +145,19 @@ struct Vaszon {
                 std::memcpy(ide, innen, static_cast<std::size_t>(x1 - x0) * 4);
         }
     }
+
+private:
+    void kozvetlen(QImage& cel) {
+        // On a high-density image the painter scales the cell's coordinates: its way it is.
+        if (cel.format() != QImage::Format_RGB32 || cel.devicePixelRatio() != 1) return;
+        bits = cel.bits();
+        sorHossz = cel.bytesPerLine();
+        w = cel.width();
+        h = cel.height();
+    }
+    QPainter* kulso_ = nullptr;
+    QImage* kep_ = nullptr;
+    std::optional<QPainter> sajat_;
 };
 
 void szamok(Vaszon& v, int x0, int y, std::uint16_t szam) {
@@ -191,10 +221,10 @@ void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
         }
         // The four 2-pixel lines through (L+1, T+1) .. (R-1, B-1), R and B exclusive: the
         // frame covers the two outermost pixel rings of the tile.
-        v.p.fillRect(L, T, CellaMeret, 2, szin);
-        v.p.fillRect(L, T + CellaMeret - 2, CellaMeret, 2, szin);
-        v.p.fillRect(L, T, 2, CellaMeret, szin);
-        v.p.fillRect(L + CellaMeret - 2, T, 2, CellaMeret, szin);
+        v.kitolt(L, T, CellaMeret, 2, szin);
+        v.kitolt(L, T + CellaMeret - 2, CellaMeret, 2, szin);
+        v.kitolt(L, T, 2, CellaMeret, szin);
+        v.kitolt(L + CellaMeret - 2, T, 2, CellaMeret, szin);
     }
 }
 
@@ -205,10 +235,10 @@ void kurzorKeret(Vaszon& v, int L, int T, int meret, int vastag, bool terepIs, R
         szin = a.KurzorFazis ? QColor(255, 0, 0) : QColor(255, 255, 255);
         a.KurzorFazis = !a.KurzorFazis;
     }
-    v.p.fillRect(L, T, meret, vastag, szin);
-    v.p.fillRect(L, T + meret - vastag, meret, vastag, szin);
-    v.p.fillRect(L, T, vastag, meret, szin);
-    v.p.fillRect(L + meret - vastag, T, vastag, meret, szin);
+    v.kitolt(L, T, meret, vastag, szin);
+    v.kitolt(L, T + meret - vastag, meret, vastag, szin);
+    v.kitolt(L, T, vastag, meret, szin);
+    v.kitolt(L + meret - vastag, T, vastag, meret, szin);
 }
 
 // A cell below 100 %: its level's tile (at 25 % and 12.5 % the darkened one of an unknown
@@ -221,7 +251,7 @@ void szintCella(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
     if (terepIs) {
         const KepLista* l = SzintTerepLista(TerepKeszlet(x, y, a), a.szint, ismeretlen);
         if (const QImage* k = l ? l->kep(m.terep) : nullptr) v.kep(L, T, *k);
-        else v.p.fillRect(L, T, sm.cella, sm.cella, Qt::black);
+        else v.kitolt(L, T, sm.cella, sm.cella, Qt::black);
     }
     if (a.szint == Nagyitas::Otven) {
         if (ismeretlen)
@@ -255,7 +285,7 @@ void szintCellak(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int 
                 for (int r = std::max(0, T); r < std::min(v.h, T + cella); ++r)
                     reinterpret_cast<QRgb*>(v.bits + r * v.sorHossz)[L + cella] = vonalRgb;
             } else {
-                v.p.fillRect(L + cella, T, 1, cella, vonalSzin);
+                v.kitolt(L + cella, T, 1, cella, vonalSzin);
             }
         }
     }
@@ -273,14 +303,15 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
     // cell the cursor left) goes; a cell without a tile picture gets the black background.
     if (terepIs) {
         if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
-        else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
+        else v.kitolt(L, T, CellaMeret, CellaMeret, Qt::black);
     }
     felsoReteg(v, L, T, x, y, terepIs, a);
 }
 
-void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+namespace {
+
+void cellakRajzolasa(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
                      RajzolasiAllapot& a, std::optional<QRgb> vonal) {
-    Vaszon v(p);
     if (a.szint != Nagyitas::Szaz) {
         szintCellak(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
         return;
@@ -298,8 +329,8 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const int L = L0 + (x - x0) * lepes, T = T0 + (y - y0) * lepes;
-                MezoRajzolas(p, L, T, x, y, true, a);
-                if (vonal) p.fillRect(L + CellaMeret, T, 1, CellaMeret, QColor::fromRgb(vonalSzin));
+                MezoRajzolas(v.p(), L, T, x, y, true, a);
+                if (vonal) v.p().fillRect(L + CellaMeret, T, 1, CellaMeret, QColor::fromRgb(vonalSzin));
             }
         }
         return;
@@ -322,7 +353,7 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
             if (!sima) {
                 const int L = L0 + i * lepes;
                 if (k) v.kep(L, T, *k);
-                else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
+                else v.kitolt(L, T, CellaMeret, CellaMeret, Qt::black);
             }
         }
         for (int r = 0; r < CellaMeret; ++r) {
@@ -335,6 +366,20 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         }
         for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);
     }
+}
+
+} // namespace
+
+void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal) {
+    Vaszon v(p);
+    cellakRajzolasa(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
+}
+
+void CellakRajzolasa(QImage& kep, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal) {
+    Vaszon v(kep);
+    cellakRajzolasa(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
 }
 
 } // namespace vod::gui

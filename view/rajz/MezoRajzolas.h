@@ -56,6 +56,10 @@ void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, Rajzola
 // where it lies within the picture: the grid line, written in the same pass as the tile's row.
 void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
                      RajzolasiAllapot& a, std::optional<QRgb> vonal = std::nullopt);
+// The same straight into an image (of the grid): a painter only where the rows cannot be
+// written in (a high-density image), so that the grid's paint allocates nothing.
+void CellakRajzolasa(QImage& kep, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal = std::nullopt);
 
 // Draws the digits of an object number with the digit pictures, first place at x0.
 void SzamRajzolas(QPainter& p, int x0, int y, std::uint16_t szam);
