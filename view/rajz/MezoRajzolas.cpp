@@ -185,11 +185,21 @@ RajzolasiAllapot RajzolasiBeallitasok(const Beallitasok& b) {
     return a;
 }
 
+namespace {
+
+// Which of the three sets cell (x, y) takes: 0 plain, 1 marked, 2 fogged.
+int keszletSzam(int x, int y, const RajzolasiAllapot& a) {
+    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) return a.TalalatVillogas ? 1 : 0;
+    if (a.adat->mezo(x, y).jelolt != 0) return 1;
+    if ((*a.KodTerkep)(x, y) != 0) return 2;
+    return 0;
+}
+
+} // namespace
+
 const KepLista* TerepKeszlet(int x, int y, const RajzolasiAllapot& a) {
-    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) return a.TalalatVillogas ? a.NMezokep : a.Mezokep;
-    if (a.adat->mezo(x, y).jelolt != 0) return a.NMezokep;
-    if ((*a.KodTerkep)(x, y) != 0) return a.KMezoKep;
-    return a.Mezokep;
+    const KepLista* const keszletek[] = {a.Mezokep, a.NMezokep, a.KMezoKep};
+    return keszletek[keszletSzam(x, y, a)];
 }
 
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
@@ -241,15 +251,26 @@ void kurzorKeret(Vaszon& v, int L, int T, int meret, int vastag, bool terepIs, R
     v.kitolt(L + meret - vastag, T, vastag, meret, szin);
 }
 
+// The three sets' lists at the level, and the darkened ones of unknown cells, looked up once
+// for a paint.
+struct SzintListak {
+    const KepLista* l[3][2] = {};
+    explicit SzintListak(const RajzolasiAllapot& a) {
+        const KepLista* const keszletek[] = {a.Mezokep, a.NMezokep, a.KMezoKep};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 2; ++i) l[k][i] = SzintTerepLista(keszletek[k], a.szint, i != 0);
+    }
+};
+
 // A cell below 100 %: its level's tile (at 25 % and 12.5 % the darkened one of an unknown
 // cell), at 50 % the unknown mark and the first two icons without their numbers, and on the
 // cursor cell the frame.
-void szintCella(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
     const SzintMeret sm = SzintMerete(a.szint);
     const bool ismeretlen = m.ismert == 0 && m.terep != 0;
     if (terepIs) {
-        const KepLista* l = SzintTerepLista(TerepKeszlet(x, y, a), a.szint, ismeretlen);
+        const KepLista* l = listak.l[keszletSzam(x, y, a)][ismeretlen ? 1 : 0];
         if (const QImage* k = l ? l->kep(m.terep) : nullptr) v.kep(L, T, *k);
         else v.kitolt(L, T, sm.cella, sm.cella, Qt::black);
     }
@@ -274,11 +295,12 @@ void szintCellak(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int 
     const bool vonalas = vonal.has_value() && lepes > cella;
     const QRgb vonalRgb = vonal.value_or(0);
     const QColor vonalSzin = QColor::fromRgb(vonalRgb);
+    const SzintListak listak(a);
     for (int y = y0; y < y1; ++y) {
         const int T = T0 + (y - y0) * lepes;
         for (int x = x0; x < x1; ++x) {
             const int L = L0 + (x - x0) * lepes;
-            szintCella(v, L, T, x, y, true, a);
+            szintCella(v, listak, L, T, x, y, true, a);
             if (!vonalas) continue;
             if (v.bits && v.arany == 1) {
                 if (L + cella >= v.w || L + cella < 0) continue;
@@ -296,7 +318,7 @@ void szintCellak(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int 
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     Vaszon v(p);
     if (a.szint != Nagyitas::Szaz) {
-        szintCella(v, L, T, x, y, terepIs, a);
+        szintCella(v, SzintListak(a), L, T, x, y, terepIs, a);
         return;
     }
     // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
