@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstdlib>
 #include <span>
 
 namespace vod::gui {

@@ -1,6 +1,7 @@
 #include "bench/Foglalasok.h"
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace {
 // Plain thread-locals of the program itself: reaching them allocates nothing.
