@@ -214,7 +214,7 @@ TEST(Ketszeres, TheOverviewPaintsEachCellAsABlockOfWholeDevicePixels) {
 }
 
 // Below 100 % every level is drawn in device pixels: at 50 % the tiles of 38 x 38 device
-// pixels made from the 2x lists and the icons as the 100 % pictures' own pixels, at 12.5 % a
+// pixels made from the 2x lists and the icons from the 100 % pictures' own pixels, at 12.5 % a
 // block of 10 x 10 device pixels; the lines and the frame whole device pixels.
 TEST(Ketszeres, TheZoomLevelsAreDrawnInDevicePixels) {
     auto r = std::make_unique<Racs2x>(false);
@@ -247,7 +247,10 @@ TEST(Ketszeres, TheZoomLevelsAreDrawnInDevicePixels) {
             // From the 2x tiles, not the 1x ones made larger; the icon is the 100 % picture.
             EXPECT_NE(eszkozKep(*sima), eszkozKep(*SzintTerepLista(&k.MezokepNew, e.s, false)->kep(5)).scaled(38, 38));
             const QImage ikon = cellaKep(4, 1).copy(2, 4, 33, 15);
-            EXPECT_EQ(ikon, eszkozKep(*k.GyKompkep.kep(6)));
+            EXPECT_EQ(ikon, eszkozKep(*FelesIkonok(2).kep(6)));
+            // Its picture is the 100 % icon's own, pixel for pixel; its number field no longer black.
+            EXPECT_EQ(ikon.copy(0, 0, 11, 15), eszkozKep(*k.GyKompkep.kep(6)).copy(0, 0, 11, 15));
+            EXPECT_GT(qGray(ikon.pixel(22, 7)), 48);
         }
         if (e.s == Nagyitas::Nyolcad) {
             EXPECT_EQ(cellaKep(1, 0).size(), QSize(10, 10));

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,6 +40,25 @@ void gyuru(QImage& k, int arany) {
             sor[x] = (cx + cy) % 2 == 0 ? JeloltGyuruFekete : JeloltGyuruSarga;
         }
     }
+}
+
+// An icon without its number: the dark field its digits stand on takes its frame's colour,
+// somewhat darker, so that at half size the icon is its picture beside a bar of its
+// category's colour rather than an empty black box. The field lies right of the picture
+// (beyond a third of the width); the frame's colour is read at the middle of its right edge.
+QImage szamNelkul(const QImage& ikon) {
+    QImage k = ikon.convertToFormat(QImage::Format_RGB32);
+    const int pont = std::max(1, k.width() / 33); // one pixel of the 100 % icon
+    if (k.width() < 6 * pont || k.height() < 6 * pont) return k;
+    // Inside the dark outline, on the frame's right edge.
+    const QRgb keret = k.pixel(k.width() - 1 - pont, k.height() / 2);
+    const QRgb mezo = keveres(keret, qRgb(0, 0, 0), 0.3);
+    for (int y = 2 * pont; y < k.height() - 2 * pont; ++y) {
+        auto* sor = reinterpret_cast<QRgb*>(k.scanLine(y));
+        for (int x = k.width() / 3; x < k.width() - 2 * pont; ++x)
+            if (qRed(sor[x]) < 48 && qGreen(sor[x]) < 48 && qBlue(sor[x]) < 48) sor[x] = mezo;
+    }
+    return k;
 }
 
 QImage kicsinyites(const QImage& k, int meret) {
@@ -93,7 +113,8 @@ struct SzintKepekTar {
         }
         for (Keszlet& ksz : keszletek) {
             for (int s = 1; s < NagyitasSzintek; ++s) {
-                for (int ism = 0; ism < 2; ++ism) {
+                // At 50 % an unknown cell keeps its mark: no darkened set.
+                for (int ism = 0; ism < (s == static_cast<int>(Nagyitas::Otven) ? 1 : 2); ++ism) {
                     KepLista& l = ksz.szintek[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(ism)];
                     for (int t = 0; t < ksz.forras->darab(); ++t)
                         l.kepek.push_back(szintKep(*ksz.forras->kep(t), t, ksz.fajta, static_cast<Nagyitas>(s),
@@ -105,13 +126,13 @@ struct SzintKepekTar {
         // pictures as they are for ratio 2.
         const KepLista& gy2 = k.GyKompkep2x.darab() == k.GyKompkep.darab() ? k.GyKompkep2x : k.GyKompkep;
         for (const QImage& i : gy2.kepek) {
-            QImage e = i.copy();
+            QImage e = szamNelkul(i);
             e.setDevicePixelRatio(1);
             e = e.scaled(17, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
             ikonok1x.kepek.push_back(e);
         }
         for (const QImage& i : k.GyKompkep.kepek) {
-            QImage e = i.copy();
+            QImage e = szamNelkul(i);
             e.setDevicePixelRatio(2);
             ikonok2x.kepek.push_back(e);
         }

@@ -3,10 +3,10 @@
 // first time a level is painted, and kept for the whole run: never scaled at a paint.
 //
 // - 50 %: every tile scaled down smoothly to 19 x 19 (the marked and the fogged sets as
-//   well: their bands and veils still read at that size); the icons at half size, 17 x 8, and
-//   the unknown mark at 9 x 9. On a screen of ratio 2 the tiles come from the 2x lists (38 x 38
-//   device pixels), the icons and the mark are the 100 % pictures themselves, whose pixels are
-//   exactly half the 2x ones.
+//   well: their bands and veils still read at that size); the icons at half size, 17 x 8, their
+//   empty number field in their frame's colour, and the unknown mark at 9 x 9. On a screen of
+//   ratio 2 the tiles come from the 2x lists (38 x 38 device pixels), the icons and the mark
+//   are the 100 % pictures themselves, whose pixels are exactly half the 2x ones.
 // - 25 %: the tiles at 9 x 9; the marked set's band drawn anew as a one-pixel ring of yellow
 //   and black, which a smooth scale would blur to olive; an unknown cell darkened, as its mark
 //   no longer fits.
