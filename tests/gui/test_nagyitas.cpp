@@ -232,15 +232,22 @@ TEST(Nagyitas, PagingAndTheOverviewFrameFollowTheLevelsCounts) {
         EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{839, 3, 840 - e.V, 0})) << e.V;
         EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect((840 - e.V) * s, 0, e.V * s, e.H * s)) << e.V;
     }
+    // A click on the overview at 12.5 %: the view's corner there, kept to the last full page.
+    belso(*n.w).TerkepFedoMouseMove(700 * belso(*n.w).beallitasok.NagyTerkepMerete, 60 * belso(*n.w).beallitasok.NagyTerkepMerete);
+    belso(*n.w).TerkepFedoMouseDown();
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{700, 60, 840 - 384, 48}));
     // A grid larger than the map counts its 128 rows, and the frame covers the map's height.
     nagyitasTerulet(*n.w, 1920, 1000);
     ASSERT_EQ(belso(*n.w).lathatoSorok(), Sorok);
     EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor().height(), Sorok * belso(*n.w).beallitasok.NagyTerkepMerete);
 }
 
-// The right click marks the cell under the mouse at every level; beyond the map it does nothing.
+// The right click marks the cell under the mouse at every level, the double click edits it;
+// beyond the map neither does anything.
 TEST(Nagyitas, TheRightClickMarksTheCellUnderTheMouse) {
-    RacsAblak n;
+    RacsAblak n({}, "4 12 Kovacsmuhely\r\n");
+    int szerkesztve = 0;
+    belso(*n.w).cellaSzerkeszto = [&] { ++szerkesztve; };
     nagyitasTerulet(*n.w, 800, 800);
     for (Nagyitas s : {N100, N50, N25, N12}) {
         szintValasztas(n, s);
@@ -253,7 +260,13 @@ TEST(Nagyitas, TheRightClickMarksTheCellUnderTheMouse) {
         EXPECT_EQ(n.g()->Row(), 3);
         EXPECT_EQ(belso(*n.w).terkep.adat.mezo(7, 3).jelolt, 1) << SzintMerete(s).szazalek;
         belso(*n.w).terkep.adat.mezo(7, 3).jelolt = 0;
+        const QPoint masik(2 * lepes + 1, 5 * lepes + lepes - 1);
+        QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier, masik); // the first press of the double click
+        QTest::mouseDClick(n.g(), Qt::LeftButton, Qt::NoModifier, masik);
+        EXPECT_EQ(n.g()->Col(), 2);
+        EXPECT_EQ(n.g()->Row(), 5);
     }
+    EXPECT_EQ(szerkesztve, 4);
     // At 12.5 % the grid of 800 pixels shows the map's 128 rows and black below them.
     ASSERT_GT(n.g()->height(), Sorok * 5);
     n.nezet(2, 2, 0, 0);
@@ -261,7 +274,9 @@ TEST(Nagyitas, TheRightClickMarksTheCellUnderTheMouse) {
     QTest::mouseMove(n.g(), lent);
     QTest::mouseClick(n.g(), Qt::RightButton, Qt::NoModifier, lent);
     QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier, lent);
+    QTest::mouseDClick(n.g(), Qt::LeftButton, Qt::NoModifier, lent);
     EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{2, 2, 0, 0}));
+    EXPECT_EQ(szerkesztve, 4);
     EXPECT_EQ(belso(*n.w).terkep.adat.mezo(2, 127).jelolt, 0);
     EXPECT_EQ(n.g()->hatter().pixel(12, Sorok * 5 + 20), qRgb(0, 0, 0));
 }
