@@ -25,7 +25,8 @@ void TMain::nagyitasMenuKeszites() {
 
 void TMain::nagyitasJelolese() {
     const int i = static_cast<int>(Vod_->szint());
-    for (int s = 0; s < NagyitasSzintek; ++s) menuPont(QString::fromLatin1(SzintPontok[s]))->setChecked(s == i);
+    for (int s = 0; s < NagyitasSzintek; ++s)
+        menuPont(QString::fromLatin1(SzintPontok[s]))->setChecked(s == i);
 }
 
 void TMain::nagyitasValtas(Nagyitas uj, int px, int py) {

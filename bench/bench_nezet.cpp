@@ -159,7 +159,8 @@ void BM_RacsUjrarajzolasSzint(benchmark::State& state) {
         benchmark::DoNotOptimize(a.g->hatter().constBits());
     }
     state.counters["cells"] = static_cast<double>(a.g->lathatoOszlopok() * a.g->lathatoSorok());
-    state.counters["allocs_per_paint"] = benchmark::Counter(static_cast<double>(foglalasok), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_paint"] =
+        benchmark::Counter(static_cast<double>(foglalasok), benchmark::Counter::kAvgIterations);
     if (!vodbench::foglalasSzamlalasVan()) state.counters["allocs_per_paint"] = -1;
 }
 

@@ -118,7 +118,8 @@ void Vod::teljesUjrarajzolas() {
     QRect r;
     if (hatterKesz() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
         RajzolasiAllapot a = rajzolasiAllapot();
-        CellakRajzolasa(hatter_, leftCol_, x1, topRow_, y1, r.left(), r.top(), SzintMerete(szint_).lepes, a, VonalSzin);
+        CellakRajzolasa(hatter_, leftCol_, x1, topRow_, y1, r.left(), r.top(), SzintMerete(szint_).lepes, a,
+                        VonalSzin);
         kurzorFazis_ = a.KurzorFazis;
     }
     update();
@@ -254,7 +255,8 @@ void Vod::keyReleaseEvent(QKeyEvent* e) {
 
 void Vod::mousePressEvent(QMouseEvent* e) {
     setFocus();
-    const RacsCella hely = cellaPontban(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    const RacsCella hely =
+        cellaPontban(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
     const int c = hely.c, r = hely.r;
     if (e->button() == Qt::RightButton) {
         // Beyond the map a click does nothing.

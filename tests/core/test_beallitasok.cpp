@@ -284,11 +284,21 @@ TEST(Beallitasok, TheZoomLevelReadsItsFourValuesAndAnyOtherAs100) {
     struct Eset {
         const char* sor;
         int vart;
-    } esetek[] = {{"", 100},           {"Nagyitas=50\r\n", 50},  {"Nagyitas=25\r\n", 25},   {"Nagyitas=12\r\n", 12},
-                  {"Nagyitas=100\r\n", 100}, {"Nagyitas=13\r\n", 100}, {"Nagyitas=12.5\r\n", 100}, {"Nagyitas=abc\r\n", 100},
-                  {"Nagyitas=-50\r\n", 100}, {"Nagyitas=\r\n", 100},  {"Nagyitas=4294967346\r\n", 100}};
+    } esetek[] = {{"", 100},
+                  {"Nagyitas=50\r\n", 50},
+                  {"Nagyitas=25\r\n", 25},
+                  {"Nagyitas=12\r\n", 12},
+                  {"Nagyitas=100\r\n", 100},
+                  {"Nagyitas=13\r\n", 100},
+                  {"Nagyitas=12.5\r\n", 100},
+                  {"Nagyitas=abc\r\n", 100},
+                  {"Nagyitas=-50\r\n", 100},
+                  {"Nagyitas=\r\n", 100},
+                  {"Nagyitas=4294967346\r\n", 100}};
     for (const Eset& e : esetek)
-        EXPECT_EQ(BeallitasokOlvasasa(IniFajl::szovegbol(std::string("[Vod]\r\nClassic=1\r\n") + e.sor)).Nagyitas, e.vart)
+        EXPECT_EQ(
+            BeallitasokOlvasasa(IniFajl::szovegbol(std::string("[Vod]\r\nClassic=1\r\n") + e.sor)).Nagyitas,
+            e.vart)
             << e.sor;
     Beallitasok b;
     IniFajl ures;

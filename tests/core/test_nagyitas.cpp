@@ -17,7 +17,8 @@ void PrintTo(const NezetAllapot& n, std::ostream* o); // test_navigacio.cpp
 } // namespace vod
 
 namespace {
-constexpr Nagyitas N100 = Nagyitas::Szaz, N50 = Nagyitas::Otven, N25 = Nagyitas::Negyed, N12 = Nagyitas::Nyolcad;
+constexpr Nagyitas N100 = Nagyitas::Szaz, N50 = Nagyitas::Otven, N25 = Nagyitas::Negyed,
+                   N12 = Nagyitas::Nyolcad;
 }
 
 TEST(Nagyitas, StepsStopAtTheFirstAndTheLastLevel) {
@@ -85,8 +86,22 @@ TEST(Nagyitas, TheCellUnderTheMouseStaysUnderIt) {
         {"right edge", {835, 120, 829, 119, N100}, N50, 400, 300, 22, 18, {835, 120, 818, 110, N50}},
         {"right edge in", {830, 100, 818, 110, N50}, N100, 430, 10, 11, 9, {830, 110, 829, 110, N100}},
         // The cursor outside the new view comes to its nearest edge.
-        {"cursor brought in from the left", {101, 20, 100, 20, N50}, N100, 400, 60, 11, 9, {110, 22, 110, 22, N100}},
-        {"cursor brought in from the right and below", {120, 40, 100, 20, N50}, N100, 100, 20, 11, 9, {113, 29, 103, 21, N100}},
+        {"cursor brought in from the left",
+         {101, 20, 100, 20, N50},
+         N100,
+         400,
+         60,
+         11,
+         9,
+         {110, 22, 110, 22, N100}},
+        {"cursor brought in from the right and below",
+         {120, 40, 100, 20, N50},
+         N100,
+         100,
+         20,
+         11,
+         9,
+         {113, 29, 103, 21, N100}},
     };
     for (const Eset& e : esetek) {
         const NezetAllapot u = NagyitasPontKorul(e.elotte, e.uj, e.px, e.py, e.V, e.H);

@@ -14,8 +14,8 @@ using namespace vod;
 namespace vod {
 // Failures name the four numbers and the level rather than the bytes.
 void PrintTo(const NezetAllapot& n, std::ostream* o) {
-    *o << "{Col " << n.Col << ", Row " << n.Row << ", LeftCol " << n.LeftCol << ", TopRow " << n.TopRow << ", "
-       << SzintMerete(n.Szint).szazalek << "%}";
+    *o << "{Col " << n.Col << ", Row " << n.Row << ", LeftCol " << n.LeftCol << ", TopRow " << n.TopRow
+       << ", " << SzintMerete(n.Szint).szazalek << "%}";
 }
 } // namespace vod
 

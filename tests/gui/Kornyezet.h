@@ -421,7 +421,9 @@ struct RacsAblak : Ablak {
     }
     Vod* g() { return racs(*w); }
     // The view at the grid's present zoom level.
-    void nezet(int col, int row, int left, int top) { g()->nezetBeallitasa({col, row, left, top, g()->szint()}); }
+    void nezet(int col, int row, int left, int top) {
+        g()->nezetBeallitasa({col, row, left, top, g()->szint()});
+    }
     void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
 };
 

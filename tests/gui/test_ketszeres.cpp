@@ -234,8 +234,10 @@ TEST(Ketszeres, TheZoomLevelsAreDrawnInDevicePixels) {
         const QImage* sima = SzintTerepLista(&k.MezokepNew2x, e.s, false)->kep(5);
         ASSERT_EQ(sima->size(), QSize(e.cella * 2, e.cella * 2));
         EXPECT_EQ(cellaKep(1, 0), eszkozKep(*sima)) << e.lepes;
-        EXPECT_EQ(cellaKep(2, 0), eszkozKep(*SzintTerepLista(&k.NMezokepNew2x, e.s, false)->kep(7))) << e.lepes;
-        EXPECT_EQ(cellaKep(3, 0), eszkozKep(*SzintTerepLista(&k.KMezokepNew2x, e.s, false)->kep(11))) << e.lepes;
+        EXPECT_EQ(cellaKep(2, 0), eszkozKep(*SzintTerepLista(&k.NMezokepNew2x, e.s, false)->kep(7)))
+            << e.lepes;
+        EXPECT_EQ(cellaKep(3, 0), eszkozKep(*SzintTerepLista(&k.KMezokepNew2x, e.s, false)->kep(11)))
+            << e.lepes;
         // The cursor's frame of cell (0, 0), whole device pixels.
         EXPECT_EQ(h.pixel(0, 6), qRgb(255, 0, 0)) << e.lepes;
         EXPECT_EQ(h.pixel(1, 6), qRgb(255, 0, 0)) << e.lepes;
@@ -245,7 +247,8 @@ TEST(Ketszeres, TheZoomLevelsAreDrawnInDevicePixels) {
         }
         if (e.s == Nagyitas::Otven) {
             // From the 2x tiles, not the 1x ones made larger; the icon is the 100 % picture.
-            EXPECT_NE(eszkozKep(*sima), eszkozKep(*SzintTerepLista(&k.MezokepNew, e.s, false)->kep(5)).scaled(38, 38));
+            EXPECT_NE(eszkozKep(*sima),
+                      eszkozKep(*SzintTerepLista(&k.MezokepNew, e.s, false)->kep(5)).scaled(38, 38));
             const QImage ikon = cellaKep(4, 1).copy(2, 4, 33, 15);
             EXPECT_EQ(ikon, eszkozKep(*FelesIkonok(2).kep(6)));
             // Its picture is the 100 % icon's own, pixel for pixel; its number field no longer black.

@@ -94,7 +94,8 @@ void szintValasztas(RacsAblak& n, Nagyitas s) {
 
 std::vector<int> nagyitasNezet(Vod* g) { return {g->Col(), g->Row(), g->LeftCol(), g->TopRow()}; }
 
-constexpr Nagyitas N100 = Nagyitas::Szaz, N50 = Nagyitas::Otven, N25 = Nagyitas::Negyed, N12 = Nagyitas::Nyolcad;
+constexpr Nagyitas N100 = Nagyitas::Szaz, N50 = Nagyitas::Otven, N25 = Nagyitas::Negyed,
+                   N12 = Nagyitas::Nyolcad;
 
 } // namespace
 
@@ -113,15 +114,50 @@ TEST(Nagyitas, CtrlWheelKeepsTheCellUnderTheMouse) {
         std::vector<int> vart;
         bool cellaMarad;
     } esetek[] = {
-        {"out, middle of the map", N100, {105, 23, 100, 20}, {210, 130}, {-120}, N50, {105, 23, 95, 17}, true},
+        {"out, middle of the map",
+         N100,
+         {105, 23, 100, 20},
+         {210, 130},
+         {-120},
+         N50,
+         {105, 23, 95, 17},
+         true},
         {"in, middle", N50, {105, 23, 95, 17}, {210, 130}, {120}, N100, {105, 23, 100, 20}, true},
         {"two notches at once", N100, {405, 60, 400, 55}, {100, 100}, {-240}, N25, {405, 60, 392, 47}, true},
-        {"touchpad steps add up", N25, {405, 60, 392, 47}, {55, 55}, {40, 40, 40}, N50, {405, 60, 395, 50}, true},
-        {"short of a notch nothing", N50, {405, 60, 395, 50}, {55, 55}, {50, 50}, N50, {405, 60, 395, 50}, false},
+        {"touchpad steps add up",
+         N25,
+         {405, 60, 392, 47},
+         {55, 55},
+         {40, 40, 40},
+         N50,
+         {405, 60, 395, 50},
+         true},
+        {"short of a notch nothing",
+         N50,
+         {405, 60, 395, 50},
+         {55, 55},
+         {50, 50},
+         N50,
+         {405, 60, 395, 50},
+         false},
         {"out to 12.5 %", N25, {300, 60, 290, 50}, {200, 100}, {-120}, N12, {300, 60, 270, 40}, true},
         {"at the left edge", N100, {2, 2, 1, 1}, {200, 200}, {-120}, N50, {2, 2, 0, 0}, false},
-        {"at the right edge", N100, {835, 120, 829, 119}, {400, 300}, {-120}, N50, {835, 120, 818, 110}, false},
-        {"in at the right edge, cursor brought in", N50, {830, 100, 818, 110}, {430, 10}, {120}, N100, {830, 110, 829, 110}, false},
+        {"at the right edge",
+         N100,
+         {835, 120, 829, 119},
+         {400, 300},
+         {-120},
+         N50,
+         {835, 120, 818, 110},
+         false},
+        {"in at the right edge, cursor brought in",
+         N50,
+         {830, 100, 818, 110},
+         {430, 10},
+         {120},
+         N100,
+         {830, 110, 829, 110},
+         false},
         {"farthest stays farthest", N12, {10, 10, 0, 0}, {20, 20}, {-120}, N12, {10, 10, 0, 0}, true},
     };
     for (const Eset& e : esetek) {
@@ -138,8 +174,11 @@ TEST(Nagyitas, CtrlWheelKeepsTheCellUnderTheMouse) {
         }
         // The window's counts, the radio mark and the rulers follow.
         EXPECT_EQ(belso(*n.w).lathatoOszlopok(), n.g()->lathatoOszlopok()) << e.nev;
-        EXPECT_TRUE(belso(*n.w).menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(e.utana)))->isChecked());
-        EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), QStringLiteral("%1;%2").arg(e.vart[0]).arg(e.vart[1])) << e.nev;
+        EXPECT_TRUE(belso(*n.w)
+                        .menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(e.utana)))
+                        ->isChecked());
+        EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), QStringLiteral("%1;%2").arg(e.vart[0]).arg(e.vart[1]))
+            << e.nev;
     }
 }
 
@@ -220,7 +259,8 @@ TEST(Nagyitas, PagingAndTheOverviewFrameFollowTheLevelsCounts) {
         n.kulcs(Qt::Key_End);
         EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5 + e.V, 3, e.V, 0})) << e.V;
         n.kulcs(Qt::Key_PageDown); // the view stops at the last full page
-        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5 + e.V, 3 + e.H, e.V, std::min(e.H, Sorok - e.H)})) << e.V;
+        EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5 + e.V, 3 + e.H, e.V, std::min(e.H, Sorok - e.H)}))
+            << e.V;
         n.kulcs(Qt::Key_Home);
         n.kulcs(Qt::Key_PageUp);
         EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{5, 3, 0, 0})) << e.V;
@@ -233,7 +273,8 @@ TEST(Nagyitas, PagingAndTheOverviewFrameFollowTheLevelsCounts) {
         EXPECT_EQ(vezerlok(*n.w).TerkepFedo->kurzor(), QRect((840 - e.V) * s, 0, e.V * s, e.H * s)) << e.V;
     }
     // A click on the overview at 12.5 %: the view's corner there, kept to the last full page.
-    belso(*n.w).TerkepFedoMouseMove(700 * belso(*n.w).beallitasok.NagyTerkepMerete, 60 * belso(*n.w).beallitasok.NagyTerkepMerete);
+    belso(*n.w).TerkepFedoMouseMove(700 * belso(*n.w).beallitasok.NagyTerkepMerete,
+                                    60 * belso(*n.w).beallitasok.NagyTerkepMerete);
     belso(*n.w).TerkepFedoMouseDown();
     EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{700, 60, 840 - 384, 48}));
     // A grid larger than the map counts its 128 rows, and the frame covers the map's height.
@@ -261,7 +302,8 @@ TEST(Nagyitas, TheRightClickMarksTheCellUnderTheMouse) {
         EXPECT_EQ(belso(*n.w).terkep.adat.mezo(7, 3).jelolt, 1) << SzintMerete(s).szazalek;
         belso(*n.w).terkep.adat.mezo(7, 3).jelolt = 0;
         const QPoint masik(2 * lepes + 1, 5 * lepes + lepes - 1);
-        QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier, masik); // the first press of the double click
+        QTest::mouseClick(n.g(), Qt::LeftButton, Qt::NoModifier,
+                          masik); // the first press of the double click
         QTest::mouseDClick(n.g(), Qt::LeftButton, Qt::NoModifier, masik);
         EXPECT_EQ(n.g()->Col(), 2);
         EXPECT_EQ(n.g()->Row(), 5);
@@ -291,7 +333,8 @@ TEST(Nagyitas, TheSettingKeepsTheLevelAndABadValueIs100) {
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         EXPECT_EQ(racs(*w)->szint(), vart) << ertek;
-        EXPECT_TRUE(belso(*w).menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(vart)))->isChecked());
+        EXPECT_TRUE(
+            belso(*w).menuPont(QStringLiteral("Terkep4%1").arg(3 + static_cast<int>(vart)))->isChecked());
         EXPECT_TRUE(p->uzenetek.empty());
         belso(*w).menuPont("Terkep45")->trigger();
         w->close();

@@ -53,8 +53,8 @@ RacsPont KurzorKozepe(const NezetAllapot& n);
 // elso (no more than the map holds from elso) whose number divides by the level's label step,
 // each with its place among the visible cells.
 struct VonalzoFelirat {
-    int szam = 0;   // the map column or row
-    int cella = 0;  // its place among the visible cells, 0 = the first
+    int szam = 0; // the map column or row
+    int cella = 0; // its place among the visible cells, 0 = the first
 };
 void VonalzoFeliratok(int elso, int db, Nagyitas n, std::vector<VonalzoFelirat>& ki);
 

@@ -20,10 +20,10 @@ enum class Nagyitas : std::uint8_t { Szaz, Otven, Negyed, Nyolcad };
 inline constexpr int NagyitasSzintek = 4;
 
 struct SzintMeret {
-    int lepes;       // pixels from one cell to the next
-    int cella;       // the cell's own pixels (the rest of lepes is its grid line)
+    int lepes; // pixels from one cell to the next
+    int cella; // the cell's own pixels (the rest of lepes is its grid line)
     int feliratLepes; // the rulers label every column and row whose number divides by it
-    int szazalek;    // as vod.ini writes it: 100, 50, 25 or 12
+    int szazalek; // as vod.ini writes it: 100, 50, 25 or 12
 };
 
 constexpr SzintMeret SzintMerete(Nagyitas n) {

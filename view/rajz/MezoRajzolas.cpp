@@ -104,7 +104,8 @@ struct Vaszon {
         const QRgb c = szin.rgb();
         const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
         const int y0 = std::max(y, 0), y1 = std::min(y + kh, h);
-        for (int sor = y0; sor < y1; ++sor) std::fill_n(reinterpret_cast<QRgb*>(bits + sor * sorHossz) + x0, std::max(0, x1 - x0), c);
+        for (int sor = y0; sor < y1; ++sor)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + sor * sorHossz) + x0, std::max(0, x1 - x0), c);
     }
 
     void kep(int x, int y, const QImage& k) { kep(x, y, k, bits ? kepSorai(k) : KepSorok{}); }
@@ -265,7 +266,8 @@ struct SzintListak {
 // A cell below 100 %: its level's tile (at 25 % and 12.5 % the darkened one of an unknown
 // cell), at 50 % the unknown mark and the first two icons without their numbers, and on the
 // cursor cell the frame.
-void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
+void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y, bool terepIs,
+                RajzolasiAllapot& a) {
     const MezoRecord& m = a.adat->mezo(x, y);
     const SzintMeret sm = SzintMerete(a.szint);
     const bool ismeretlen = m.ismert == 0 && m.terep != 0;
@@ -284,7 +286,8 @@ void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y
                 v.kep(L + 1, T + 2 + 8 * n, *i);
     }
     // Two pixels wide while the cell leaves room inside it, one at 12.5 %.
-    if (x == a.kurzorX && y == a.kurzorY) kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Nyolcad ? 1 : 2, terepIs, a);
+    if (x == a.kurzorX && y == a.kurzorY)
+        kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Nyolcad ? 1 : 2, terepIs, a);
 }
 
 // The cells of a level below 100 %, row by row, each with its grid line column when the level

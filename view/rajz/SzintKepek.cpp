@@ -103,8 +103,8 @@ struct SzintKepekTar {
     SzintKepekTar() {
         const Kepek& k = kepek();
         const std::pair<const KepLista*, Fajta> egyx[] = {
-            {&k.MezokepNew, Fajta::Sima},   {&k.NMezokepNew, Fajta::Jelolt}, {&k.KMezokepNew, Fajta::Kodos},
-            {&k.MezokepOld, Fajta::Sima},   {&k.NMezokepOld, Fajta::Jelolt}, {&k.KMezokepOld, Fajta::Kodos}};
+            {&k.MezokepNew, Fajta::Sima}, {&k.NMezokepNew, Fajta::Jelolt}, {&k.KMezokepNew, Fajta::Kodos},
+            {&k.MezokepOld, Fajta::Sima}, {&k.NMezokepOld, Fajta::Jelolt}, {&k.KMezokepOld, Fajta::Kodos}};
         const KepLista* ketx[] = {&k.MezokepNew2x, &k.NMezokepNew2x, &k.KMezokepNew2x,
                                   &k.MezokepOld2x, &k.NMezokepOld2x, &k.KMezokepOld2x};
         for (std::size_t i = 0; i < 6; ++i) {
@@ -117,8 +117,8 @@ struct SzintKepekTar {
                 for (int ism = 0; ism < (s == static_cast<int>(Nagyitas::Otven) ? 1 : 2); ++ism) {
                     KepLista& l = ksz.szintek[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(ism)];
                     for (int t = 0; t < ksz.forras->darab(); ++t)
-                        l.kepek.push_back(szintKep(*ksz.forras->kep(t), t, ksz.fajta, static_cast<Nagyitas>(s),
-                                                   ksz.arany, ism != 0));
+                        l.kepek.push_back(szintKep(*ksz.forras->kep(t), t, ksz.fajta,
+                                                   static_cast<Nagyitas>(s), ksz.arany, ism != 0));
                 }
             }
         }
@@ -128,7 +128,8 @@ struct SzintKepekTar {
         for (const QImage& i : gy2.kepek) {
             QImage e = szamNelkul(i);
             e.setDevicePixelRatio(1);
-            e = e.scaled(17, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+            e = e.scaled(17, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
             ikonok1x.kepek.push_back(e);
         }
         for (const QImage& i : k.GyKompkep.kepek) {
@@ -139,7 +140,8 @@ struct SzintKepekTar {
         if (const QImage* j = AranyosLista(&k.Egyebkep, 2)->kep(0)) {
             QImage e = j->copy();
             e.setDevicePixelRatio(1);
-            jel1x = e.scaled(9, 9, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+            jel1x = e.scaled(9, 9, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
         }
         if (const QImage* j = k.Egyebkep.kep(0)) {
             jel2x = j->copy();
