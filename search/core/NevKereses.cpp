@@ -94,6 +94,8 @@ char32_t NevBetu(char32_t c) {
     return c;
 }
 
+bool NevKeresesLehet(const Nevlista& nevek) { return !nevek.ObjektumNevek.empty() || !nevek.Tajegysegek.empty(); }
+
 bool NevTartalmazza(std::string_view nev, std::string_view szoveg) {
     std::string t;
     return szovegHajtas(szoveg, t) && nevHajtas(nev).find(t) != std::string::npos;

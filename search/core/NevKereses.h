@@ -24,6 +24,10 @@ char32_t NevBetu(char32_t c);
 // every character taken by NevBetu. An empty text is in every name.
 bool NevTartalmazza(std::string_view nevCp1250, std::string_view szovegUtf8);
 
+// Whether the name list holds any name, of an object or of a region: without one there is
+// nothing to search by name.
+bool NevKeresesLehet(const Nevlista& nevek);
+
 // One row of the name search: an object name (category 1..17) or a region name (category 0).
 struct NevSor {
     int kategoria = 0;       // 1..17; 0: a region

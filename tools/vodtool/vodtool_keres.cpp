@@ -43,8 +43,8 @@ const VodtoolRegisztracio find(Parancs{
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         Nevlista nevek;
         NevlistaBetoltese(nevek, k.konyvtar / NevlistaFajl);
+        if (!NevKeresesLehet(nevek)) throw VodHiba(std::string(NevlistaFajl) + ": nincs névlista");
         NevKereso kereso(nevek);
-        if (kereso.ures()) throw VodHiba(std::string(NevlistaFajl) + ": nincs névlista");
         const std::vector<NevMezo> mezok = kereso.mezok(k.terkep.adat, kereso.szures(a[0]));
         const auto& rovidNevek = KategoriaRovidNevek();
         std::string ki;
