@@ -6,6 +6,8 @@
 #include "edit/core/ProgramMappa.h"
 #include "edit/core/TerkepMentes.h"
 #include "search/TKereses.h"
+#include "search/TNevKereses.h"
+#include "search/core/NevKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
@@ -104,6 +106,10 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                     parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                                 }});
     connect(RegiMezok, &TRegiMezok::regiMezokValasztva, this, &TMain::RegiMezokValasztva);
+    NevKereses = new TNevKereses({.foablak = this, .visszaFokusz = Vod_, .kereso = [this]() -> const NevKereso& {
+                                      return nevKereso();
+                                  }});
+    connect(NevKereses, &TNevKereses::nevValasztva, this, &TMain::NevKeresesValasztva);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.
@@ -199,6 +205,8 @@ void TMain::FormCreate() {
     if (!kapcsolo("FULL"))
         for (const char* nev : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"})
             menuPont(QString::fromLatin1(nev))->setVisible(false);
+    // The search by name is greyed until the name list holds a name.
+    engedelyez(QStringLiteral("Kereses32"), false);
     // The map flags and the cell clipboard.
     ElsoAktivalas = true;
     MezoVagolap = MezoRecord{};
@@ -214,6 +222,7 @@ void TMain::FormCreate() {
         parancs([this] {
             VonalzoFrissites();
             NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl);
+            engedelyez(QStringLiteral("Kereses32"), NevKeresesLehet(nevlista));
             NagyTerkepRajzolas();
             inditasKesz_ = true;
         });

@@ -36,6 +36,7 @@ class QMenu;
 class QTimer;
 
 namespace vod {
+class NevKereso;
 struct BeolvasztasElonezet;
 struct CellaParancs;
 struct TeljesParancs;
@@ -49,6 +50,7 @@ class TKereses;
 class TModositas;
 class TUgras;
 class TRegiMezok;
+class TNevKereses;
 class TBeolvasztasElonezet;
 struct MenuElem;
 class Nyomtato;
@@ -209,6 +211,13 @@ private:
     void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
     void Kereses31Click(); // the cells known only from long ago, shown as hits
     void RegiMezokValasztva(int napok, bool datumNelkul); // the old cells dialog's choice
+    void Kereses32Click(); // the search by name
+    // The name search dialog's row: an object of category c (1..17) and number n, searched as
+    // the search dialog searches it, or the region of id n (c = 0), its cells as the hits.
+    void NevKeresesValasztva(int c, int n, bool plusz);
+    // The rows of the name list with the counts of the map as it stands: counted at the first
+    // ask after a change or a load of the map, not at every change.
+    const NevKereso& nevKereso();
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
@@ -229,6 +238,23 @@ private:
     TKereses* Kereses = nullptr; // the search dialog
     TUgras* Ugras = nullptr;     // the go-to dialog
     TRegiMezok* RegiMezok = nullptr; // the old cells dialog
+    TNevKereses* NevKereses = nullptr; // the name search dialog
+    std::unique_ptr<NevKereso> nevKereso_; // made at the first search by name
+    // The name search's ear on the map: whatever the document tells makes the counts stale.
+    class ElavulasFigyelo final : public TerkepFigyelo {
+    public:
+        explicit ElavulasFigyelo(TerkepDokumentum& dok) : dok_(dok) { dok_.figyeloHozzaadas(*this); }
+        ~ElavulasFigyelo() override { dok_.figyeloEltavolitas(*this); }
+        ElavulasFigyelo(const ElavulasFigyelo&) = delete;
+        ElavulasFigyelo& operator=(const ElavulasFigyelo&) = delete;
+        void terkepValtozott(const TerkepValtozasHir&) override { elavult = true; }
+        void terkepBetoltve(bool) override { elavult = true; }
+        bool elavult = true;
+
+    private:
+        TerkepDokumentum& dok_;
+    };
+    ElavulasFigyelo nevSzamFigyelo_{terkep};
 
     // ===== TMain_kep.cpp: the map as a picture file =============================================
 private:

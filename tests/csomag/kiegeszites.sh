@@ -40,6 +40,7 @@ expect "merge merge-marked merge3 " vodtool help mer
 expect "428 500 628 840 " vodtool merge ""
 expect "--help " vodtool merge --
 expect "" vodtool dump ""
+expect "" vodtool find ""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -45,6 +45,7 @@ enum class Mod {
     FULL,   // shown only with FULL, enabled in every mode
     Lepes,  // shown in every mode, enabled only while the history has a step its way (not at the start)
     RejtettLepes, // never shown, enabled as Lepes
+    Nevlista, // shown in every mode, enabled only with a name in vod.lst (these windows have none)
 };
 // Its check mark on a first start (no vod.ini).
 enum class Jel { Nincs, Ures, Jelolt };
@@ -107,6 +108,8 @@ const VartPont Menu[] = {
     {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
     {"N33", "", "", "KeresesMenu"},
     {"Kereses31", "Régi mezők keresése…", "", "KeresesMenu"},
+    {"N34", "", "", "KeresesMenu"},
+    {"Kereses32", "Keresés név szerint…", "Ctrl+F", "KeresesMenu", Mod::Nevlista},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},
@@ -179,6 +182,7 @@ bool lathatoVart(const VartPont& p, bool mod, bool full) {
     case Mod::Rejtett: return false;
     case Mod::Lepes: return true;
     case Mod::RejtettLepes: return false;
+    case Mod::Nevlista: return true;
     case Mod::MOD: return mod;
     case Mod::FULL: return full;
     }
@@ -186,6 +190,7 @@ bool lathatoVart(const VartPont& p, bool mod, bool full) {
 }
 bool engedelyezettVart(const VartPont& p, bool mod) {
     if (p.mod == Mod::Lepes || p.mod == Mod::RejtettLepes) return false; // nothing to undo or redo yet
+    if (p.mod == Mod::Nevlista) return false;
     return p.mod != Mod::MOD || mod;
 }
 
@@ -274,7 +279,8 @@ TEST(Menu, EveryKeyRunsTheFirstItemCarryingIt) {
         const VartPont* elso = nullptr;
         for (const VartPont& p : Menu)
             if (!elso && qstrcmp(p.kulcs, v.kulcs) == 0) elso = &p;
-        EXPECT_EQ(f.billentyu(v.kulcs).toStdString(), elso->nev) << v.kulcs;
+        // Without a name list the search by name is greyed and swallows its key.
+        EXPECT_EQ(f.billentyu(v.kulcs).toStdString(), elso->mod == Mod::Nevlista ? "" : elso->nev) << v.kulcs;
     }
 }
 

@@ -135,7 +135,7 @@ void sugo(std::ostream& ki) {
     ki << "\nKilépési állapot: 0 siker; 1 hiba a fájlokkal vagy az adatokkal: üzenet a szabványos\n"
           "hibakimeneten, a térképfájl és a mentései érintetlenek; 2 hibás parancssor.\n"
           "Futás közben a parancs a mappa zárját tartja (MAPPA/vod.lock): egy második vodtool vagy egy\n"
-          "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare)\n"
+          "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare, find)\n"
           "a MAPPA-ban semmit nem hoz létre, nem módosít és nem töröl: író mögött csak egy már meglévő\n"
           "MAPPA/vod.lock révén vár.\n";
 }
@@ -233,6 +233,8 @@ int main(int argc, char** argv) {
         return hasznalatiHiba("használat: vodtool " + nev +
                                   (it->argumentumok.empty() ? " (argumentum nélkül)" : " " + it->argumentumok),
                               it);
+    if (it->argumentumHiba)
+        if (const std::string h = it->argumentumHiba(parancsArg); !h.empty()) return hasznalatiHiba(h, it);
     try {
         // A folder that is missing, not a folder or cannot be looked at (no permission, a link
         // to itself, a name too long) is refused by its opening with its cause, as vodpng

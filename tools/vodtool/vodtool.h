@@ -81,6 +81,9 @@ struct Parancs {
     bool naplotTilt = false;
     // Creates the program folder (and the folders above it) when it is not there yet.
     bool mappatLetrehoz = false;
+    // What makes the arguments a usage error beyond their count (exit status 2, before any file
+    // is looked at); empty when they can be run.
+    std::function<std::string(const std::vector<std::string>&)> argumentumHiba{};
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 
