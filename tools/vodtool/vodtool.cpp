@@ -281,8 +281,6 @@ int main(int argc, char** argv) {
         });
         sorKiirasa();
         if (k.irasUtan && !proba) k.irasUtan();
-    } catch (const ParancsHasznalatiHiba& h) {
-        return hasznalatiHiba(h.what(), it);
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

@@ -100,13 +100,6 @@ std::vector<Parancs>& parancsok();
 // no question (MentettNaploTorlese: a stopped save left it) is removed instead.
 void NaploTiltas(const Kornyezet& k);
 
-// Arguments of a command that its count lets through but that cannot be run (git-setup's
-// "-d DIR" misspelt): exit status 2 with the command's hint, as for the command line.
-class ParancsHasznalatiHiba : public VodHiba {
-public:
-    using VodHiba::VodHiba;
-};
-
 struct VodtoolRegisztracio {
     explicit VodtoolRegisztracio(Parancs p) { parancsok().push_back(std::move(p)); }
 };

@@ -193,11 +193,13 @@ const VodtoolRegisztracio gitSetup(Parancs{
     .minArg = 0,
     .maxArg = 2,
     .terkepetBetolt = false,
+    .argumentumHiba = [](const std::vector<std::string>& a) -> std::string {
+        return a.empty() || (a.size() == 2 && a[0] == "-d") ? "" : "használat: vodtool git-setup [-d MAPPA]";
+    },
     .mappatNyit = false,
     .futtat = [](Kornyezet& k, const std::vector<std::string>& a) {
         std::filesystem::path mappa = k.konyvtar;
-        if (a.size() == 2 && a[0] == "-d") mappa = argumentumUtvonal(a[1]);
-        else if (!a.empty()) throw ParancsHasznalatiHiba("használat: vodtool git-setup [-d MAPPA]");
+        if (a.size() == 2) mappa = argumentumUtvonal(a[1]);
         mappaEllenorzes(mappa);
         if (!gitMunkafa(mappa)) {
             const FolyamatEredmeny git = gitFuttatas(mappa, {"--version"});
