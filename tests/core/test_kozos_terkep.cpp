@@ -4,6 +4,7 @@
 
 #include "edit/core/KozosTerkep.h"
 #include "edit/core/TerkepMentes.h"
+#include "tests/core/DokumentumTeszt.h"
 #include "io/Git.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
@@ -130,6 +131,9 @@ TEST(KozosTerkep, BothChangeTheMapAndEndWithTheThreeWayMerge) {
     EXPECT_EQ(b.bajtok(), vart);
     EXPECT_EQ(olvasFajl(b.m / "vod.dat"), vart);
     EXPECT_FALSE(b.dok.TerkepValtozott()); // the merged file is the saved state
+    // The save of step 1 and the merge each kept the file they replaced.
+    EXPECT_EQ(olvasFajl(b.m / "vod.dat.1"), terkepBajtjai(bSajat));
+    EXPECT_EQ(olvasFajl(b.m / "vod.dat.2"), terkepBajtjai(alapTerkep()));
     EXPECT_TRUE(b.dok.adat.mezo(10, 10).slotok[0].kategoria == 0);      // the removal reached b
     EXPECT_EQ(b.dok.adat.mezo(20, 20).jelolt, 0);
     EXPECT_EQ(b.dok.adat.mezo(30, 30).slotok[0].kategoria, 5); // back, with b's object beside it
@@ -293,4 +297,39 @@ TEST(KozosTerkep, TheCommitCountsTheCellsOfBothMapsThatDifferFromTheLastCommit) 
     EXPECT_EQ(ElteroMezok(std::string(), b), 2); // a missing file: the empty map
     EXPECT_EQ(ElteroMezok(a.substr(0, 88 * 3 + 10), a), 1); // a cut cell differs, the rest is empty
     EXPECT_EQ(RogzitesUzenet(12), "Térkép: 12 mező változott");
+}
+
+// The loaded map's file after git's merge is not what the preview showed (a driver that keeps
+// ours; a store that is not its file's): the merge is undone, after a fast-forward too, and the
+// map, its file and the work tree stay as they were.
+TEST(KozosTerkep, AFailedCheckUndoesTheMergeAfterBothKindsOfMerge) {
+    for (const bool gyors : {false, true}) {
+        SCOPED_TRACE(gyors ? "fast-forward" : "merge commit");
+        KozosTarolo t;
+        const fs::path am = t.jatekos("a");
+        terkepRogzitese(am, alapTerkep());
+        Jatekos b(t.jatekos("b"));
+        TerkepAdat a2 = alapTerkep();
+        a2.mezo(3, 3).terep = 2;
+        terkepRogzitese(am, a2);
+        if (gyors) {
+            // A cell of the store that its file does not hold, the map counting as unchanged.
+            TerkepDokumentumTesztHozzaferes(b.dok).adat.mezo(4, 4).terep = 6;
+        } else {
+            b.cella(4, 4, [](MezoRecord& c) { c.terep = 6; });
+            TerkepMentes(b.dok, b.m, {.mentesek = 0});
+            gitKell(b.m, {"commit", "-q", "-am", "sajat"});
+            gitKell(b.m, {"config", "merge.vod.driver", "true"});
+        }
+        const MunkafaAllapot elotte = munkafaAllapot(b.m);
+        const std::string terkep = b.bajtok();
+        const SzinkronEredmeny r = b.szinkron();
+        EXPECT_EQ(b.elonezetek, 1);
+        EXPECT_EQ(r.vege, SzinkronEredmeny::Vege::Hiba);
+        EXPECT_EQ(r.uzenet, "A beolvasztás nem sikerült:\nvod.dat: a beolvasztott térkép nem az, amit az előnézet "
+                            "mutatott; a beolvasztást visszavontam.");
+        EXPECT_EQ(munkafaAllapot(b.m), elotte);
+        EXPECT_EQ(b.bajtok(), terkep);
+        EXPECT_FALSE(fs::exists(b.m / ".git" / "MERGE_HEAD"));
+    }
 }
