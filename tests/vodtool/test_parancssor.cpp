@@ -28,12 +28,13 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
               "\n  --classic ", "\n  --dry-run ", "\n  --version ", "\n  dump ", "\n  undump ", "\n  list ",
               "\n  codes ", "\n  missing ", "\n  import ", "\n  merge W FÁJL ", "\n  merge-marked FÁJL ",
               "\n  compare FÁJL ", "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ",
+              "\n  text FÁJL ", "\n  git-merge O A B [P] ", "\n  git-setup [-d MAPPA] ",
               "ír: vod.txt az aktuális mappában", "ír: vod.lst.err az aktuális mappában", "2 hibás parancssor",
               "A csak olvasó futás (--dry-run, backups, compare)"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));
         // The columns line up by characters, not by the bytes of FÁJL.
-        EXPECT_THAT(f.kimenet, HasSubstr("\n  merge W FÁJL       beolvasztja"));
-        EXPECT_THAT(f.kimenet, HasSubstr("\n  dump               a szöveges"));
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  merge W FÁJL          beolvasztja"));
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  dump                  a szöveges"));
         EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),
                     (Pillanatkep{{"munka", "<folder>"}, {"program", "<folder>"}}));
     }

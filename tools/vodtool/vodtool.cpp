@@ -137,12 +137,14 @@ void sugo(std::ostream& ki) {
           "Futás közben a parancs a mappa zárját tartja (MAPPA/vod.lock): egy második vodtool vagy egy\n"
           "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare)\n"
           "a MAPPA-ban semmit nem hoz létre, nem módosít és nem töröl: író mögött csak egy már meglévő\n"
-          "MAPPA/vod.lock révén vár.\n";
+          "MAPPA/vod.lock révén vár. A text, git-merge és git-setup programmappát nem nyit meg: a zárat\n"
+          "nem tartja, a vod.ini-t nem olvassa (a git a saját fájljain hívja őket, egy ablak mellett is).\n";
 }
 
 void parancsSugo(std::ostream& ki, const Parancs& p) {
-    ki << "Használat: vodtool [-d MAPPA] [--classic]" << (p.valtozasokat ? " [--dry-run]" : "") << " "
-       << parancsFej(p) << "\n\n"
+    // A command that opens no program folder has no use for its options.
+    ki << "Használat: vodtool" << (p.mappatNyit ? " [-d MAPPA] [--classic]" : "") << (p.valtozasokat ? " [--dry-run]" : "")
+       << " " << parancsFej(p) << "\n\n"
        << p.nev << ": " << p.leiras << ".\n"
        << "Ír: " << p.ir << ".\n";
     if (!p.reszletek.empty()) ki << "\n" << p.reszletek << "\n";
@@ -243,6 +245,10 @@ int main(int argc, char** argv) {
         Kornyezet k;
         k.konyvtar = konyvtar;
         k.probaFutas = proba;
+        if (!it->mappatNyit) {
+            it->futtat(k, parancsArg);
+            return 0;
+        }
         // Only a folder that is not there at all: a file in its place is the opening's refusal.
         std::error_code nincs;
         if (it->mappatLetrehoz && !proba &&
@@ -273,6 +279,8 @@ int main(int argc, char** argv) {
         });
         sorKiirasa();
         if (k.irasUtan && !proba) k.irasUtan();
+    } catch (const ParancsHasznalatiHiba& h) {
+        return hasznalatiHiba(h.what(), it);
     } catch (const VodHiba& h) {
         std::cerr << "vodtool: " << h.what() << "\n";
         return 1;

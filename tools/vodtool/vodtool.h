@@ -4,6 +4,7 @@
 
 #include "edit/core/TerkepDokumentum.h"
 #include "edit/core/TerkepParancsok.h"
+#include "model/Hiba.h"
 #include "model/Valtozasok.h"
 
 #include <filesystem>
@@ -81,6 +82,11 @@ struct Parancs {
     bool naplotTilt = false;
     // Creates the program folder (and the folders above it) when it is not there yet.
     bool mappatLetrehoz = false;
+    // Opens the program folder before it runs (its lock, vod.ini, the clean-up of temporaries,
+    // the map). Without it the command works on the files it is given alone and Kornyezet holds
+    // only konyvtar: git calls its driver and its textconv on files of its own while a window
+    // may hold the folder.
+    bool mappatNyit = true;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 
@@ -90,6 +96,13 @@ std::vector<Parancs>& parancsok();
 // another one, or a broken one: each is unsaved work or evidence of it). A journal that needs
 // no question (MentettNaploTorlese: a stopped save left it) is removed instead.
 void NaploTiltas(const Kornyezet& k);
+
+// Arguments of a command that its count lets through but that cannot be run (git-setup's
+// "-d DIR" misspelt): exit status 2 with the command's hint, as for the command line.
+class ParancsHasznalatiHiba : public VodHiba {
+public:
+    using VodHiba::VodHiba;
+};
 
 struct VodtoolRegisztracio {
     explicit VodtoolRegisztracio(Parancs p) { parancsok().push_back(std::move(p)); }
