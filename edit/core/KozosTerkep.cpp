@@ -223,7 +223,8 @@ private:
     }
     // A map file's bytes at a commit; empty where the commit lacks it.
     std::string valtozat(const std::string& rev, const std::string& fajl) const {
-        const FolyamatEredmeny f = git({"show", rev + ":./" + fajl});
+        // The blob's bytes: cat-file, as show would run the map's textconv.
+        const FolyamatEredmeny f = git({"cat-file", "blob", rev + ":./" + fajl});
         return gitSikeres(f) ? f.kimenet : std::string();
     }
     // (commits the branch has and the upstream lacks, and the other way)

@@ -1,7 +1,7 @@
 #pragma once
 // A shared map as a group keeps it: a bare repository in the test's own folder and clones of it
-// as the players, with the map files' merge driver set up by hand (the built vodtool). git is
-// kept away from the machine's own configuration, and commits get a known author.
+// as the players, each set up by the built vodtool's git-setup (attributes, ignored files, the
+// merge driver). git is kept away from the machine's configuration; commits get a known author.
 
 #include "io/Git.h"
 #include "model/Terkep.h"
@@ -51,6 +51,15 @@ inline MunkafaAllapot munkafaAllapot(const std::filesystem::path& m) {
             olvasFajl(m / "vod.dat"), olvasFajl(m / "vod_classic.dat")};
 }
 
+// vodtool git-setup in the work tree m: the attributes, the ignored files, the driver.
+inline void gitBeallitas(const std::filesystem::path& m) {
+    vod::FolyamatInditas f;
+    f.program = VODTOOL_PROGRAM;
+    f.argumentumok = {"-d", m.string(), "git-setup"};
+    const vod::FolyamatEredmeny e = vod::folyamatFuttatasa(f);
+    EXPECT_TRUE(e.elindult && e.kilepesiKod == 0) << "vodtool git-setup: " << e.hiba << e.hibaKimenet;
+}
+
 struct KozosTarolo {
     TempMappa mappa;
     std::filesystem::path tarolo = mappa / "kozos.git";
@@ -60,8 +69,7 @@ struct KozosTarolo {
         const std::filesystem::path mag = mappa / "mag";
         std::filesystem::create_directories(mag);
         gitKell(mag, {"init", "-q", "-b", "main"});
-        irFajl(mag / ".gitattributes", "vod.dat merge=vod diff=vod -text\nvod_classic.dat merge=vod diff=vod -text\n");
-        irFajl(mag / ".gitignore", "vod.lock\nvod.ini\n*.naplo\n*.elvetett\nvod.dat.*\nvod_classic.dat.*\n");
+        gitBeallitas(mag);
         irFajl(mag / "jegyzet.txt", "a csoport jegyzetei\n");
         gitKell(mag, {"add", "."});
         gitKell(mag, {"commit", "-q", "-m", "kezdet"});
@@ -71,11 +79,7 @@ struct KozosTarolo {
     std::filesystem::path jatekos(const std::string& nev) const {
         const std::filesystem::path m = mappa / nev;
         gitKell(mappa.utvonal(), {"clone", "-q", tarolo.string(), m.string()});
-        // vodtool's three-way merge of a folder's map, in a folder of its own around git's files.
-        const std::string vodtool = std::string("'") + VODTOOL_PROGRAM + "'";
-        gitKell(m, {"config", "merge.vod.driver",
-                    "d=$(mktemp -d) && cp %A \"$d/vod.dat\" && " + vodtool + " -d \"$d\" merge3 %O %B >/dev/null && "
-                    "cp \"$d/vod.dat\" %A; e=$?; rm -rf \"$d\"; exit $e"});
+        gitBeallitas(m); // the repository's own configuration is not cloned
         return m;
     }
 };
