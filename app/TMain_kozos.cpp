@@ -83,12 +83,18 @@ bool TMain::szinkronElonezet(const BeolvasztasElonezet& e) {
     masolat->jelentesValtozasNelkul = e.jelentesValtozasNelkul;
     SzinkronElonezet = true;
     SzinkronElonezetValasz = false;
+    // The player looks at the map now: the progress dialog would stand over it, and the
+    // preview's "Mégsem" is the stop meanwhile.
+    const bool haladas = SzinkronAblak && SzinkronAblak->isVisible();
+    if (haladas) SzinkronAblak->hide();
     elonezetMegnyitasa(std::move(masolat));
     QEventLoop varakozas;
     SzinkronVarakozas = &varakozas;
     if (SzinkronElonezet) varakozas.exec();
     SzinkronVarakozas = nullptr;
-    return SzinkronElonezetValasz && !SzinkronLeallitas;
+    const bool beolvasztas = SzinkronElonezetValasz && !SzinkronLeallitas;
+    if (haladas && beolvasztas) SzinkronAblak->show();
+    return beolvasztas;
 }
 
 void TMain::szinkronLeallitasa() {

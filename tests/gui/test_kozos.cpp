@@ -45,7 +45,7 @@ struct KozosAblak {
         ElonezetVezerlok(d).Beolvasztas->click();
     };
     int elonezetek = 0;
-    bool reszGomb = true, tiltott = false;
+    bool reszGomb = true, tiltott = false, haladas = true;
     std::function<void()> elonezetKozben; // once, at the first preview
     QTimer figyelo;
 
@@ -65,6 +65,8 @@ struct KozosAblak {
             reszGomb = ElonezetVezerlok(*d).CsakLathato->isVisible();
             tiltott = !belso(*w).engedelyezett("File31") && !belso(*w).engedelyezett("File32") &&
                       !belso(*w).engedelyezett("Modositas04");
+            auto* h = w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak"));
+            haladas = h && h->isVisible();
             if (auto f = std::exchange(elonezetKozben, {})) f();
             elonezetValasz(*d);
         });
@@ -119,6 +121,16 @@ TEST(KozosTerkepAblak, TheItemStandsBehindItsOwnSeparatorBeforeKilepesOnlyWhereT
     EXPECT_FALSE(belso(*kb.w).menuPont("N34")->isVisible());
     Ablak sima;
     EXPECT_FALSE(belso(*sima.w).menuPont("File32")->isVisible());
+
+    // It changes the map: greyed while a merge preview is open.
+    TerkepAdat masik;
+    masik.mezo(0, 0).terep = 4;
+    TerkepMentese(masik, k.m / "masik.dat");
+    k.p->valasztasValasz = 1;
+    k.p->megnyitasValasz = QString::fromStdString((k.m / "masik.dat").string());
+    belso(*k.w).File31Click();
+    ASSERT_TRUE(belso(*k.w).elonezetNyitva());
+    EXPECT_FALSE(belso(*k.w).engedelyezett("File32"));
 }
 
 // The player changed the map in the window, another player pushed a change: the sync asks the
@@ -144,6 +156,7 @@ TEST(KozosTerkepAblak, BothChangeTheMapAndTheWindowEndsWithTheThreeWayMerge) {
     EXPECT_EQ(k.elonezetek, 1);
     EXPECT_FALSE(k.reszGomb);
     EXPECT_TRUE(k.tiltott);
+    EXPECT_FALSE(k.haladas); // the progress dialog leaves the map to the preview
     const std::string vart = kozosModell(kozosAlapTerkep(), sajat, a2);
     EXPECT_EQ(k.bajtok(), vart);
     EXPECT_EQ(olvasFajl(k.m / "vod.dat"), vart);
@@ -221,6 +234,9 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
              gitKell(k.m, {"config", "protocol.ext.allow", "always"});
              gitKell(k.m, {"remote", "set-url", "origin", "ext::sleep 20"});
              QTimer::singleShot(300, k.w.get(), [&k] {
+                 // Meanwhile the map does not change, by its item's key or its handler.
+                 belso(*k.w).gyorsbillentyu(QKeySequence(QStringLiteral("W")));
+                 belso(*k.w).Modositas04Click();
                  if (auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak")))
                      if (auto* b = d->findChild<QPushButton*>()) b->click();
              });
