@@ -333,3 +333,31 @@ TEST(KozosTerkep, AFailedCheckUndoesTheMergeAfterBothKindsOfMerge) {
         EXPECT_FALSE(fs::exists(b.m / ".git" / "MERGE_HEAD"));
     }
 }
+
+// A git step that fails (here a hook of the player's that refuses) stops the sync with its line
+// and git's message under it; what the steps before did stays.
+TEST(KozosTerkep, AFailingCommitOrPushShowsItsLineAndGitsMessage) {
+    struct Eset {
+        const char* horog;
+        const char* sor;
+        bool rogzitve; // the player's map was committed before the step failed
+    };
+    const Eset esetek[] = {{"pre-commit", "A térkép rögzítése nem sikerült:\n", false},
+                           {"pre-push", "A feltöltés nem sikerült:\n", true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.horog);
+        KozosTarolo t;
+        Jatekos b(t.jatekos("b"));
+        const fs::path horog = b.m / ".git" / "hooks" / e.horog;
+        irFajl(horog, "#!/bin/sh\necho 'a csoport szabalya szerint nem' >&2\nexit 1\n");
+        fs::permissions(horog, fs::perms::owner_all);
+        const std::string head = gitSor(b.m, {"rev-parse", "HEAD"});
+        b.cella(4, 4, [](MezoRecord& c) { c.terep = 6; });
+        const SzinkronEredmeny r = b.szinkron();
+        EXPECT_EQ(r.vege, SzinkronEredmeny::Vege::Hiba);
+        EXPECT_THAT(r.uzenet, StartsWith(e.sor));
+        EXPECT_THAT(r.uzenet, HasSubstr("a csoport szabalya szerint nem"));
+        EXPECT_EQ(gitSor(b.m, {"rev-parse", "HEAD"}) != head, e.rogzitve);
+        EXPECT_EQ(olvasFajl(b.m / "vod.dat"), b.bajtok()); // saved in step 1 all the same
+    }
+}
