@@ -483,11 +483,10 @@ bool HaromUtasBeolvasztas(TerkepAdat& ours, std::span<const MezoRecord> base,
 bool HaromUtasBeolvasztas(TerkepAdat& ours, const std::filesystem::path& base, const std::filesystem::path& theirs,
                           std::vector<std::uint8_t>* cellaJelentesek) {
     TerkepAdat alap;
-    // Only a regular file of no bytes: anything else there (a FIFO says 0 bytes too) is refused
-    // by the read with its message.
+    // Only a regular file of no bytes (file_size fails on anything else, a FIFO too): whatever
+    // else stands there, or nothing, is refused by the read with its message.
     std::error_code ec;
-    const bool ures = std::filesystem::is_regular_file(base, ec) && std::filesystem::file_size(base, ec) == 0 && !ec;
-    if (!ures) BeolvasztasiForrasBeolvasasa(alap, base);
+    if (std::filesystem::file_size(base, ec) != 0 || ec) BeolvasztasiForrasBeolvasasa(alap, base);
     TerkepAdat masik;
     BeolvasztasiForrasBeolvasasa(masik, theirs);
     constexpr std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;

@@ -35,7 +35,7 @@ using namespace vod::tool;
 // map (git's side of a map that was not there).
 void gitTerkepBeolvasasa(TerkepAdat& adat, const std::filesystem::path& fajl) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(fajl, ec) && std::filesystem::file_size(fajl, ec) == 0 && !ec) return;
+    if (std::filesystem::file_size(fajl, ec) == 0 && !ec) return; // fails on all but a regular file
     BeolvasztasiForrasBeolvasasa(adat, fajl);
 }
 
