@@ -167,7 +167,8 @@ void TMain::File32Click() {
         return parbeszed_->kerdes(
             this, QStringLiteral("Közben más is feltöltött a közös térképre. Újrakezdjem a letöltéstől?"));
     };
-    const SzinkronEredmeny r = KozosTerkepSzinkronizalasa(k, ProgramKonyvtar, terkep, beallitasok.BiztonsagiMentesek);
+    const SzinkronEredmeny r =
+        KozosTerkepSzinkronizalasa(k, ProgramKonyvtar, terkep, beallitasok.BiztonsagiMentesek);
     SzinkronAblak->hide();
     switch (r.vege) {
     case SzinkronEredmeny::Vege::Kesz: parbeszed_->uzenet(this, QString::fromStdString(r.uzenet)); break;

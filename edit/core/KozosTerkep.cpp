@@ -53,7 +53,9 @@ void bajtokbol(TerkepAdat& a, const std::string& b) {
 }
 
 // The file's bytes, or none for a free name.
-std::string fajlTartalma(const std::filesystem::path& f) { return nevFoglalt(f) ? fajlBeolvasas(f) : std::string(); }
+std::string fajlTartalma(const std::filesystem::path& f) {
+    return nevFoglalt(f) ? fajlBeolvasas(f) : std::string();
+}
 
 } // namespace
 
@@ -73,7 +75,8 @@ std::optional<KozosAg> KozosAgLekerdezese(const GitFuttato& git) {
     KozosAg k;
     k.ag = sor(ag.kimenet);
     const FolyamatEredmeny u =
-        git({"for-each-ref", "--format=%(upstream)%00%(upstream:remotename)%00%(upstream:remoteref)", k.ag}, false);
+        git({"for-each-ref", "--format=%(upstream)%00%(upstream:remotename)%00%(upstream:remoteref)", k.ag},
+            false);
     if (!gitSikeres(u)) return std::nullopt;
     const std::string s = sor(u.kimenet);
     const std::size_t a = s.find('\0'), b = a == std::string::npos ? a : s.find('\0', a + 1);
@@ -101,8 +104,8 @@ std::optional<std::string> SzinkronAkadaly(const GitFuttato& git, const std::fil
                                                                 {"CHERRY_PICK_HEAD", "cherry-pick"}};
     for (const auto& [nev, mi] : felbehagyott)
         if (nevFoglalt(gitMappa / nev))
-            return elotag + "a git-tárolóban egy félbemaradt " + mi + " van folyamatban; előbb fejezd be vagy szakítsd meg (git " +
-                   mi + " --abort).";
+            return elotag + "a git-tárolóban egy félbemaradt " + mi +
+                " van folyamatban; előbb fejezd be vagy szakítsd meg (git " + mi + " --abort).";
 
     if (!gitSikeres(git({"symbolic-ref", "-q", "HEAD"}, false)))
         return elotag + "a git-tárolóban nincs ág kiválasztva (a HEAD egy commitra mutat); válts egy ágra.";
@@ -135,9 +138,8 @@ std::optional<std::string> SzinkronAkadaly(const GitFuttato& git, const std::fil
 
     const std::string masik = betoltottFajl == EloTerkepFajl ? ClassicTerkepFajl : EloTerkepFajl;
     if (nevFoglalt(mappa / (masik + NaploVeg)))
-        return elotag + "a másik térképnek (" + masik +
-               ") mentetlen változásai maradtak egy leállás után (" + masik + NaploVeg +
-               "); előbb töltsd be és döntsd el, mi legyen velük.";
+        return elotag + "a másik térképnek (" + masik + ") mentetlen változásai maradtak egy leállás után (" +
+            masik + NaploVeg + "); előbb töltsd be és döntsd el, mi legyen velük.";
 
     const FolyamatEredmeny driver = git({"config", "--get", "merge.vod.driver"}, false);
     const FolyamatEredmeny attr = git({"check-attr", "merge", "--", EloTerkepFajl, ClassicTerkepFajl}, false);
@@ -145,8 +147,9 @@ std::optional<std::string> SzinkronAkadaly(const GitFuttato& git, const std::fil
     for (const std::string& l : sorok(attr.kimenet))
         if (!l.ends_with(": merge: vod")) beallitva = false;
     if (!beallitva)
-        return elotag + "a térképek git-beolvasztója nincs beállítva ebben a git-tárolóban; állítsd be a "
-                        "program mappájában: vodtool git-setup";
+        return elotag +
+            "a térképek git-beolvasztója nincs beállítva ebben a git-tárolóban; állítsd be a "
+            "program mappájában: vodtool git-setup";
     return std::nullopt;
 }
 
@@ -177,7 +180,8 @@ BeolvasztasElonezet KozosBeolvasztasElonezet(const TerkepAdat& sajat, const std:
     e.W = Oszlopok;
     e.utana = std::make_unique<TerkepAdat>(sajat);
     const std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
-    HaromUtasBeolvasztas(*e.utana, std::span<const MezoRecord>(b.cellak(), n), std::span<const MezoRecord>(t.cellak(), n));
+    HaromUtasBeolvasztas(*e.utana, std::span<const MezoRecord>(b.cellak(), n),
+                         std::span<const MezoRecord>(t.cellak(), n));
     e.valtozasok = TerkepOsszevetes(sajat, *e.utana);
     // Every changed cell counts as a change of the map; nothing is a change without its bytes.
     e.jelentes.assign(e.valtozasok.cellak.size(), 1);
@@ -186,8 +190,9 @@ BeolvasztasElonezet KozosBeolvasztasElonezet(const TerkepAdat& sajat, const std:
 
 void KozosTerkepBetoltese(TerkepDokumentum& dok, const std::filesystem::path& mappa) {
     const std::filesystem::path fajl = mappa / dok.TerkepFajlNev();
-    dok.teljesValtoztatas([&](TerkepAdat& a, bool&) { TerkepBetoltese(a, fajl); },
-                          {.szabaly = ValtozottSzabaly::Mindig, .utolsoValtozas = true, .fajta = Valtozas::TeljesTerkep});
+    dok.teljesValtoztatas(
+        [&](TerkepAdat& a, bool&) { TerkepBetoltese(a, fajl); },
+        {.szabaly = ValtozottSzabaly::Mindig, .utolsoValtozas = true, .fajta = Valtozas::TeljesTerkep});
     TerkepMentes(dok, mappa, {.mentesek = 0});
 }
 
@@ -201,13 +206,16 @@ namespace {
 
 class Szinkron {
 public:
-    Szinkron(const SzinkronKezelok& k, const std::filesystem::path& mappa, const TerkepDokumentum& dok, int mentesek)
+    Szinkron(const SzinkronKezelok& k, const std::filesystem::path& mappa, const TerkepDokumentum& dok,
+             int mentesek)
         : k_(k), mappa_(mappa), dok_(dok), mentesek_(mentesek) {}
 
     SzinkronEredmeny futas();
 
 private:
-    FolyamatEredmeny git(std::vector<std::string> a, bool leallithato = false) const { return k_.git(a, leallithato); }
+    FolyamatEredmeny git(std::vector<std::string> a, bool leallithato = false) const {
+        return k_.git(a, leallithato);
+    }
     FolyamatEredmeny kell(const std::string& cim, std::vector<std::string> a) const {
         FolyamatEredmeny f = git(std::move(a));
         if (!gitSikeres(f)) throw LepesHiba{cim, gitUzenet(f)};
@@ -247,7 +255,7 @@ private:
 
 std::pair<long, long> Szinkron::elteres() const {
     const FolyamatEredmeny f = kell("A közös térkép letöltése nem sikerült:",
-                            {"rev-list", "--left-right", "--count", "HEAD..." + ag_.upstream});
+                                    {"rev-list", "--left-right", "--count", "HEAD..." + ag_.upstream});
     const std::string s = sor(f.kimenet);
     const std::size_t t = s.find_first_of("\t ");
     try {
@@ -259,8 +267,9 @@ std::pair<long, long> Szinkron::elteres() const {
 
 bool Szinkron::rogzites() {
     const std::string cim = "A térkép rögzítése nem sikerült:";
-    const FolyamatEredmeny st =
-        kell(cim, {"status", "--porcelain=v1", "-z", "--untracked-files=all", "--", EloTerkepFajl, ClassicTerkepFajl});
+    const FolyamatEredmeny st = kell(
+        cim,
+        {"status", "--porcelain=v1", "-z", "--untracked-files=all", "--", EloTerkepFajl, ClassicTerkepFajl});
     // The entries' names are the work tree's (the folder's prefix before them); the pathspec
     // leaves only the two maps of this folder.
     std::vector<std::string> fajlok;
@@ -268,7 +277,8 @@ bool Szinkron::rogzites() {
         for (std::size_t i = 0; i < st.kimenet.size();) {
             std::size_t j = st.kimenet.find('\0', i);
             if (j == std::string::npos) j = st.kimenet.size();
-            const std::string_view ut = std::string_view(st.kimenet).substr(i, j - i).substr(std::min<std::size_t>(3, j - i));
+            const std::string_view ut =
+                std::string_view(st.kimenet).substr(i, j - i).substr(std::min<std::size_t>(3, j - i));
             i = j + 1;
             if (ut == f || ut.ends_with("/" + f)) {
                 fajlok.push_back(f);
@@ -308,7 +318,8 @@ bool Szinkron::beolvasztas(long sajatCommitok) {
     BeolvasztasElonezet e;
     std::string masikElotte;
     const std::string masik = betoltott == EloTerkepFajl ? ClassicTerkepFajl : EloTerkepFajl;
-    const std::string alapTerkep = valtozat(alap, betoltott), tavoliTerkep = valtozat(ag_.upstream, betoltott);
+    const std::string alapTerkep = valtozat(alap, betoltott),
+                      tavoliTerkep = valtozat(ag_.upstream, betoltott);
     hatter([&] {
         e = KozosBeolvasztasElonezet(dok_.adat, alapTerkep, tavoliTerkep);
         masikElotte = fajlTartalma(mappa_ / masik);
@@ -322,11 +333,12 @@ bool Szinkron::beolvasztas(long sajatCommitok) {
     }
     const bool gyors = sajatCommitok == 0;
     const FolyamatEredmeny m = gyors ? git({"merge", "-q", "--ff-only", ag_.upstream})
-                             : git({"merge", "-q", "--no-ff", "--no-commit", ag_.upstream});
+                                     : git({"merge", "-q", "--no-ff", "--no-commit", ag_.upstream});
     if (!gitSikeres(m)) {
         const FolyamatEredmeny u = git({"diff", "--name-only", "--diff-filter=U"});
         std::string reszlet;
-        const std::vector<std::string> utkozok = gitSikeres(u) ? sorok(u.kimenet) : std::vector<std::string>{};
+        const std::vector<std::string> utkozok =
+            gitSikeres(u) ? sorok(u.kimenet) : std::vector<std::string>{};
         if (!utkozok.empty()) {
             reszlet = "ütközés ezekben a fájlokban:";
             for (const std::string& f : utkozok) reszlet += "\n  " + f;
@@ -341,8 +353,10 @@ bool Szinkron::beolvasztas(long sajatCommitok) {
     hatter([&] { egyezik = terkepFajlEgyezik(*e.utana, mappa_ / betoltott); });
     if (!egyezik) {
         visszavonas(gyors);
-        throw LepesHiba{cim, betoltott + ": a beolvasztott térkép nem az, amit az előnézet mutatott; a beolvasztást "
-                                         "visszavontam."};
+        throw LepesHiba{cim,
+                        betoltott +
+                            ": a beolvasztott térkép nem az, amit az előnézet mutatott; a beolvasztást "
+                            "visszavontam."};
     }
     if (!gyors) {
         const FolyamatEredmeny c = git({"commit", "-q", "--no-edit"});
@@ -369,7 +383,9 @@ SzinkronEredmeny Szinkron::futas() {
         // 1. The unsaved changes saved first, or nothing happens.
         if (dok_.TerkepValtozott() && !(k_.mentes && k_.mentes())) return leallt();
         const auto a = KozosAgLekerdezese(k_.git);
-        if (!a) throw LepesHiba{"A közös térkép letöltése nem sikerült:", "a kiválasztott ág nem követ távoli ágat."};
+        if (!a)
+            throw LepesHiba{"A közös térkép letöltése nem sikerült:",
+                            "a kiválasztott ág nem követ távoli ágat."};
         ag_ = *a;
         // 2. The player's own changes as a commit of the two maps only.
         if (!rogzites()) return leallt();
@@ -390,12 +406,14 @@ SzinkronEredmeny Szinkron::futas() {
             // 5. Ours pushed.
             if (sajat > 0) {
                 lepes(SzinkronLepes::Feltoltes);
-                const FolyamatEredmeny p = git({"push", "--porcelain", ag_.tavoli, "HEAD:" + ag_.tavoliAg}, true);
+                const FolyamatEredmeny p =
+                    git({"push", "--porcelain", ag_.tavoli, "HEAD:" + ag_.tavoliAg}, true);
                 if (p.leallitva) return leallt();
                 if (!gitSikeres(p)) {
                     bool elutasitva = false;
                     for (const std::string& l : sorok(p.kimenet))
-                        if (l.starts_with("!") && l.find("[rejected]") != std::string::npos) elutasitva = true;
+                        if (l.starts_with("!") && l.find("[rejected]") != std::string::npos)
+                            elutasitva = true;
                     if (!elutasitva) throw LepesHiba{"A feltöltés nem sikerült:", gitUzenet(p)};
                     if (k_.ujrakezdes && k_.ujrakezdes()) continue;
                     return leallt();

@@ -28,14 +28,15 @@ std::string gitUzenet(const FolyamatEredmeny& f);
 // Runs git with these arguments in the program folder. leallithato: the sync's stop may kill
 // it (the fetch and the push); a local step is never killed, so that no index.lock or half
 // merge is left behind.
-using GitFuttato = std::function<FolyamatEredmeny(const std::vector<std::string>& argumentumok, bool leallithato)>;
+using GitFuttato =
+    std::function<FolyamatEredmeny(const std::vector<std::string>& argumentumok, bool leallithato)>;
 
 // The checked-out branch and the branch it follows.
 struct KozosAg {
-    std::string ag;        // "refs/heads/main"
-    std::string upstream;  // "refs/remotes/origin/main": what the fetch brings
-    std::string tavoli;    // "origin"
-    std::string tavoliAg;  // "refs/heads/main" on the remote: where the push goes
+    std::string ag; // "refs/heads/main"
+    std::string upstream; // "refs/remotes/origin/main": what the fetch brings
+    std::string tavoli; // "origin"
+    std::string tavoliAg; // "refs/heads/main" on the remote: where the push goes
 };
 
 // The branch and its upstream; nothing when no branch is checked out or it follows none (or
@@ -75,7 +76,7 @@ struct SzinkronKezelok {
     // alive. Empty: run in place.
     std::function<void(const std::function<void()>&)> hatterben;
     std::function<void(SzinkronLepes)> lepes; // the step that starts
-    std::function<bool()> leallitva;          // the stop was asked
+    std::function<bool()> leallitva; // the stop was asked
     // Step 1, asked only when the map has unsaved changes: the save question and the save.
     // False stops the sync here (the answer was No or the save failed; the changes are kept).
     std::function<bool()> mentes;
@@ -93,9 +94,9 @@ struct SzinkronKezelok {
 
 struct SzinkronEredmeny {
     enum class Vege {
-        Kesz,      // ran to its end: uzenet says what happened
+        Kesz, // ran to its end: uzenet says what happened
         Leallitva, // stopped by the player (the stop, "Nem", "Mégsem"): nothing to say
-        Hiba,      // a step failed: uzenet is its line with git's message under it
+        Hiba, // a step failed: uzenet is its line with git's message under it
     };
     Vege vege = Vege::Kesz;
     std::string uzenet;

@@ -4,10 +4,10 @@
 
 #include "edit/core/KozosTerkep.h"
 #include "edit/core/TerkepMentes.h"
-#include "tests/core/DokumentumTeszt.h"
 #include "io/Git.h"
 #include "io/JoinmapUnit.h"
 #include "model/Fajl.h"
+#include "tests/core/DokumentumTeszt.h"
 #include "tests/core/GitTeszt.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +70,8 @@ struct Jatekos {
 std::string modell(const TerkepAdat& base, const TerkepAdat& ours, const TerkepAdat& theirs) {
     TerkepAdat a = ours;
     const std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
-    HaromUtasBeolvasztas(a, std::span<const MezoRecord>(base.cellak(), n), std::span<const MezoRecord>(theirs.cellak(), n));
+    HaromUtasBeolvasztas(a, std::span<const MezoRecord>(base.cellak(), n),
+                         std::span<const MezoRecord>(theirs.cellak(), n));
     return terkepBajtjai(a);
 }
 
@@ -107,11 +108,17 @@ TEST(KozosTerkep, BothChangeTheMapAndEndWithTheThreeWayMerge) {
     terkepRogzitese(am, alapTerkep());
     Jatekos a(am), b(t.jatekos("b"));
     ASSERT_EQ(b.bajtok(), terkepBajtjai(alapTerkep()));
-    a.cella(10, 10, [](MezoRecord& c) { c.slotok[0] = {}; });              // the building fell
-    a.cella(30, 30, [](MezoRecord& c) { c.slotok[0] = {}; });              // both changed it
-    a.cella(40, 40, [](MezoRecord& c) { c.terep = 9; c.datum = 200; }); // only a
-    b.cella(20, 20, [](MezoRecord& c) { c.jelolt = 0; });                  // the mark cleared
-    b.cella(30, 30, [](MezoRecord& c) { c.slotok[1] = {2, 0, 8}; c.datum = 210; });
+    a.cella(10, 10, [](MezoRecord& c) { c.slotok[0] = {}; }); // the building fell
+    a.cella(30, 30, [](MezoRecord& c) { c.slotok[0] = {}; }); // both changed it
+    a.cella(40, 40, [](MezoRecord& c) {
+        c.terep = 9;
+        c.datum = 200;
+    }); // only a
+    b.cella(20, 20, [](MezoRecord& c) { c.jelolt = 0; }); // the mark cleared
+    b.cella(30, 30, [](MezoRecord& c) {
+        c.slotok[1] = {2, 0, 8};
+        c.datum = 210;
+    });
     b.cella(50, 50, [](MezoRecord& c) { c.terep = 4; });
     const TerkepAdat aSajat = a.dok.adat, bSajat = b.dok.adat;
 
@@ -134,7 +141,7 @@ TEST(KozosTerkep, BothChangeTheMapAndEndWithTheThreeWayMerge) {
     // The save of step 1 and the merge each kept the file they replaced.
     EXPECT_EQ(olvasFajl(b.m / "vod.dat.1"), terkepBajtjai(bSajat));
     EXPECT_EQ(olvasFajl(b.m / "vod.dat.2"), terkepBajtjai(alapTerkep()));
-    EXPECT_TRUE(b.dok.adat.mezo(10, 10).slotok[0].kategoria == 0);      // the removal reached b
+    EXPECT_TRUE(b.dok.adat.mezo(10, 10).slotok[0].kategoria == 0); // the removal reached b
     EXPECT_EQ(b.dok.adat.mezo(20, 20).jelolt, 0);
     EXPECT_EQ(b.dok.adat.mezo(30, 30).slotok[0].kategoria, 5); // back, with b's object beside it
     EXPECT_EQ(gitSor(b.m, {"status", "--porcelain"}), "");
@@ -158,8 +165,14 @@ TEST(KozosTerkep, BothChangeTheMapAndEndWithTheThreeWayMerge) {
 TEST(KozosTerkep, AFirstSyncWhereBothAddedTheMap) {
     KozosTarolo t;
     Jatekos a(t.jatekos("a")), b(t.jatekos("b"));
-    a.cella(1, 1, [](MezoRecord& c) { c.terep = 6; c.slotok[0] = {4, 0, 1}; });
-    b.cella(1, 1, [](MezoRecord& c) { c.terep = 7; c.slotok[0] = {6, 0, 2}; });
+    a.cella(1, 1, [](MezoRecord& c) {
+        c.terep = 6;
+        c.slotok[0] = {4, 0, 1};
+    });
+    b.cella(1, 1, [](MezoRecord& c) {
+        c.terep = 7;
+        c.slotok[0] = {6, 0, 2};
+    });
     b.cella(2, 2, [](MezoRecord& c) { c.terep = 8; });
     const TerkepAdat aSajat = a.dok.adat, bSajat = b.dok.adat;
     EXPECT_EQ(a.szinkron().uzenet, "Feltöltve.");
@@ -198,7 +211,8 @@ TEST(KozosTerkep, ARefusedPushAsksAndTheSecondRoundMergesTheNewcomer) {
     EXPECT_EQ(b.dok.adat.mezo(5, 5).terep, 3);
     EXPECT_EQ(b.dok.adat.mezo(6, 6).terep, 4);
     EXPECT_EQ(b.dok.adat.mezo(7, 7).terep, 5);
-    EXPECT_EQ(gitSor(b.m, {"rev-parse", "HEAD"}), gitSor(t.mappa.utvonal(), {"--git-dir=" + t.tarolo.string(), "rev-parse", "main"}));
+    EXPECT_EQ(gitSor(b.m, {"rev-parse", "HEAD"}),
+              gitSor(t.mappa.utvonal(), {"--git-dir=" + t.tarolo.string(), "rev-parse", "main"}));
 }
 
 // A fetch that fails and a conflict in another file: the line of the step, git's message under
@@ -255,13 +269,29 @@ TEST(KozosTerkep, TheRefusalsSayWhyAndChangeNothing) {
     const Eset esetek[] = {
         {"clean", [](const fs::path&) {}, nullptr},
         {"merge", [](const fs::path& m) { irFajl(m / ".git" / "MERGE_HEAD", "0\n"); }, "félbemaradt merge"},
-        {"rebase", [](const fs::path& m) { fs::create_directories(m / ".git" / "rebase-merge"); }, "félbemaradt rebase"},
-        {"cherry-pick", [](const fs::path& m) { irFajl(m / ".git" / "CHERRY_PICK_HEAD", "0\n"); }, "cherry-pick"},
-        {"detached", [](const fs::path& m) { gitKell(m, {"checkout", "-q", "--detach"}); }, "nincs ág kiválasztva"},
-        {"other file", [](const fs::path& m) { irFajl(m / "jegyzet.txt", "más\n"); }, "rögzítve:\n  jegyzet.txt\n"},
-        {"journal", [](const fs::path& m) { irFajl(m / "vod_classic.dat.naplo", "x"); }, "vod_classic.dat.naplo"},
-        {"driver", [](const fs::path& m) { gitKell(m, {"config", "--unset", "merge.vod.driver"}); }, "vodtool git-setup"},
-        {"upstream", [](const fs::path& m) { gitKell(m, {"branch", "-q", "--unset-upstream"}); }, "upstream"},
+        {"rebase", [](const fs::path& m) { fs::create_directories(m / ".git" / "rebase-merge"); },
+         "félbemaradt rebase"},
+        {"cherry-pick", [](const fs::path& m) { irFajl(m / ".git" / "CHERRY_PICK_HEAD", "0\n"); },
+         "cherry-pick"},
+        {"detached",
+         [](const fs::path& m) {
+             gitKell(m, {"checkout", "-q", "--detach"});
+         },
+         "nincs ág kiválasztva"},
+        {"other file", [](const fs::path& m) { irFajl(m / "jegyzet.txt", "más\n"); },
+         "rögzítve:\n  jegyzet.txt\n"},
+        {"journal", [](const fs::path& m) { irFajl(m / "vod_classic.dat.naplo", "x"); },
+         "vod_classic.dat.naplo"},
+        {"driver",
+         [](const fs::path& m) {
+             gitKell(m, {"config", "--unset", "merge.vod.driver"});
+         },
+         "vodtool git-setup"},
+        {"upstream",
+         [](const fs::path& m) {
+             gitKell(m, {"branch", "-q", "--unset-upstream"});
+         },
+         "upstream"},
     };
     int i = 0;
     for (const Eset& e : esetek) {
@@ -290,9 +320,9 @@ TEST(KozosTerkep, TheRefusalsSayWhyAndChangeNothing) {
 TEST(KozosTerkep, TheCommitCountsTheCellsOfBothMapsThatDifferFromTheLastCommit) {
     std::string a(TerkepBajtok, '\0'), b = a;
     EXPECT_EQ(ElteroMezok(a, b), 0);
-    b[0] = 1;                       // cell 0
-    b[87] = 1;                      // cell 0 again
-    b[88 * 5] = 1;                  // cell 5
+    b[0] = 1; // cell 0
+    b[87] = 1; // cell 0 again
+    b[88 * 5] = 1; // cell 5
     EXPECT_EQ(ElteroMezok(a, b), 2);
     EXPECT_EQ(ElteroMezok(std::string(), b), 2); // a missing file: the empty map
     EXPECT_EQ(ElteroMezok(a.substr(0, 88 * 3 + 10), a), 1); // a cut cell differs, the rest is empty
@@ -326,8 +356,9 @@ TEST(KozosTerkep, AFailedCheckUndoesTheMergeAfterBothKindsOfMerge) {
         const SzinkronEredmeny r = b.szinkron();
         EXPECT_EQ(b.elonezetek, 1);
         EXPECT_EQ(r.vege, SzinkronEredmeny::Vege::Hiba);
-        EXPECT_EQ(r.uzenet, "A beolvasztás nem sikerült:\nvod.dat: a beolvasztott térkép nem az, amit az előnézet "
-                            "mutatott; a beolvasztást visszavontam.");
+        EXPECT_EQ(r.uzenet,
+                  "A beolvasztás nem sikerült:\nvod.dat: a beolvasztott térkép nem az, amit az előnézet "
+                  "mutatott; a beolvasztást visszavontam.");
         EXPECT_EQ(munkafaAllapot(b.m), elotte);
         EXPECT_EQ(b.bajtok(), terkep);
         EXPECT_FALSE(fs::exists(b.m / ".git" / "MERGE_HEAD"));

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString KozosKerdes = QStringLiteral("A térkép adatai változtak, mented a változásokat?");
-const QString KozosUjrakezdes = QStringLiteral("Közben más is feltöltött a közös térképre. Újrakezdjem a letöltéstől?");
+const QString KozosUjrakezdes =
+    QStringLiteral("Közben más is feltöltött a közös térképre. Újrakezdjem a letöltéstől?");
 
 // A window over a player's clone, in edit mode.
 struct KozosAblak {
@@ -64,7 +65,7 @@ struct KozosAblak {
             ++elonezetek;
             reszGomb = ElonezetVezerlok(*d).CsakLathato->isVisible();
             tiltott = !belso(*w).engedelyezett("File31") && !belso(*w).engedelyezett("File32") &&
-                      !belso(*w).engedelyezett("Modositas04");
+                !belso(*w).engedelyezett("Modositas04");
             auto* h = w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak"));
             haladas = h && h->isVisible();
             if (auto f = std::exchange(elonezetKozben, {})) f();
@@ -85,7 +86,8 @@ struct KozosAblak {
 std::string kozosModell(const TerkepAdat& base, const TerkepAdat& ours, const TerkepAdat& theirs) {
     TerkepAdat a = ours;
     const std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
-    HaromUtasBeolvasztas(a, std::span<const MezoRecord>(base.cellak(), n), std::span<const MezoRecord>(theirs.cellak(), n));
+    HaromUtasBeolvasztas(a, std::span<const MezoRecord>(base.cellak(), n),
+                         std::span<const MezoRecord>(theirs.cellak(), n));
     return terkepBajtjai(a);
 }
 
@@ -211,8 +213,7 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
         const char* uzenet; // a part of the one message shown; nullptr: none
     };
     const Eset esetek[] = {
-        {"another file changed",
-         [](KozosAblak& k) { irFajl(k.m / "jegyzet.txt", "más\n"); },
+        {"another file changed", [](KozosAblak& k) { irFajl(k.m / "jegyzet.txt", "más\n"); },
          "más követett fájlok változásai nincsenek rögzítve:\n  jegyzet.txt"},
         {"Nem",
          [](KozosAblak& k) {
@@ -254,7 +255,8 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
         k.szinkron();
         if (e.uzenet) {
             ASSERT_EQ(k.p->uzenetek.size(), 1u);
-            EXPECT_TRUE(k.p->uzenetek[0].contains(QString::fromUtf8(e.uzenet))) << k.p->uzenetek[0].toStdString();
+            EXPECT_TRUE(k.p->uzenetek[0].contains(QString::fromUtf8(e.uzenet)))
+                << k.p->uzenetek[0].toStdString();
             EXPECT_TRUE(k.p->kerdesek.empty());
         } else {
             EXPECT_EQ(k.p->uzenetek, std::vector<QString>{});
