@@ -35,8 +35,6 @@ namespace vod::gui {
 namespace {
 
 
-// Asked before unsaved changes would be lost: at close and before the Classic switch.
-QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
 // Asked when a map is loaded whose journal holds changes the last run did not save.
 QString VisszaallitasKerdes(long mezok) {
@@ -65,6 +63,8 @@ QString TMain::ikonPontNev(int kategoria) {
 }
 
 QString TMain::ProgramCim() { return QStringLiteral("VOD térkép"); }
+
+QString TMain::MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
 TMain::TMain(Inditas inditas, QWidget* szulo)
     : QMainWindow(szulo),
@@ -218,6 +218,7 @@ void TMain::FormCreate() {
     // list and the overview picture.
     bool rendben = false;
     if (!mappaMegnyitas(rendben)) return;
+    kozosTerkepVizsgalat();
     if (rendben)
         parancs([this] {
             VonalzoFrissites();
@@ -323,6 +324,14 @@ bool TMain::terkepMentes() {
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
+    // A sync running is stopped first, as its stop button stops it; the window closes once it
+    // has ended.
+    if (SzinkronFut) {
+        SzinkronUtanBezaras = true;
+        szinkronLeallitasa();
+        e->ignore();
+        return;
+    }
     elonezetBezarasa(); // the preview as "Mégsem", before the save question
     if (bezarasEngedve_ || mappaFoglalt_ || FormClose()) {
         bezarasEngedve_ = true;

@@ -21,6 +21,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,13 +33,16 @@
 class QAction;
 class QLabel;
 class QKeyEvent;
+class QEventLoop;
 class QMenu;
+class QProgressDialog;
 class QTimer;
 
 namespace vod {
 class NevKereso;
 struct BeolvasztasElonezet;
 struct CellaParancs;
+struct FolyamatEredmeny;
 struct TeljesParancs;
 }
 
@@ -105,6 +109,9 @@ private:
     void Sugo01Click(); // TMain_sugo.cpp: the About box
 
     Parbeszed& parbeszed() { return *parbeszed_; }
+    // The save question, asked before unsaved changes would be lost: at close, before the
+    // Classic switch and before the shared map's sync.
+    static QString MentesKerdes();
     // Runs a command; a core error is shown in a message box and stops the command.
     bool parancs(const std::function<void()>& f);
     void FormCreate();
@@ -291,6 +298,10 @@ private:
 
     QMenu* almenu(const QString& nev) const; // a menu or submenu by name
     void engedelyez(const QString& nev, bool be);
+    // Every item that changes the map disabled (while the map may not change); the enabled state
+    // each had is returned, to be put back by terkepPontokVisszaallitasa.
+    std::vector<std::pair<QString, bool>> terkepPontokTiltasa();
+    void terkepPontokVisszaallitasa(std::vector<std::pair<QString, bool>>& elotte);
     void menuKeszites();
     void kezeloFuttatas(const MenuElem& elem);
 
@@ -461,6 +472,35 @@ private:
     TBeolvasztasElonezet* ElonezetAblak = nullptr;
     // The enabled state the map commands had when the preview disabled them.
     std::vector<std::pair<QString, bool>> ElonezetElottiMenu;
+
+    // ===== TMain_kozos.cpp: the shared map's sync through git ==================================
+private:
+    void File32Click(); // "Közös térkép szinkronizálása…"
+    // At start: whether the program folder is in a git work tree whose branch has an upstream;
+    // the item shows only then.
+    void kozosTerkepVizsgalat();
+    // Runs f on a thread of its own while the window's events go on (the progress dialog, its
+    // stop); its exception comes back here.
+    void hatterben(const std::function<void()>& f);
+    // One git run in the program folder, off the GUI thread; leallithato: the stop kills it.
+    FolyamatEredmeny szinkronGit(const std::vector<std::string>& argumentumok, bool leallithato);
+    // Step 4's preview: the sync waits until it is answered; true for "Beolvasztás".
+    bool szinkronElonezet(const BeolvasztasElonezet& e);
+    // The stop of the progress dialog, and of the close: a running fetch or push is killed, a
+    // local step ends first; a preview the sync waits for is "Mégsem".
+    void szinkronLeallitasa();
+
+    bool KozosTerkep = false;   // the item is there
+    bool SzinkronFut = false;   // the map may not change meanwhile (Kapu::Terkep)
+    std::atomic<bool> SzinkronLeallitas{false};
+    bool SzinkronUtanBezaras = false; // the window was closed meanwhile: it closes once the sync stopped
+    QProgressDialog* SzinkronAblak = nullptr;
+    std::vector<std::pair<QString, bool>> SzinkronElottiMenu;
+    // The open preview is the sync's: its answer goes to SzinkronElonezetValasz, and the wait
+    // for it ends when it closes.
+    bool SzinkronElonezet = false;
+    bool SzinkronElonezetValasz = false;
+    QEventLoop* SzinkronVarakozas = nullptr;
 
     // ===== TMain_visszavonas.cpp: undo and redo of the map's changes ==========================
 private:

@@ -83,6 +83,9 @@ const VartPont Menu[] = {
     {"File31", "Beolvasztás előnézete…", "", "FileMenu"},
     {"N11", "", "", "FileMenu"},
     {"File24", "Térkép mentése képként…", "", "FileMenu"},
+    // Shown only in a git work tree whose branch has an upstream (tests/gui/test_kozos.cpp).
+    {"N34", "", "", "FileMenu", Mod::Rejtett},
+    {"File32", "Közös térkép szinkronizálása…", "", "FileMenu", Mod::Rejtett},
     {"N3", "", "", "FileMenu", Mod::Rejtett},
     {"File04", "Kilépés", "Alt+X", "FileMenu"},
 
