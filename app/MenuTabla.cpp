@@ -63,7 +63,7 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
     {.nev = "N33", .szulo = "KeresesMenu", .elvalaszto = true},
     {.nev = "Kereses31", .felirat = "Régi mezők keresése…", .szulo = "KeresesMenu", .kezelo = &M::Kereses31Click},
-    {.nev = "N34", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "N35", .szulo = "KeresesMenu", .elvalaszto = true},
     {.nev = "Kereses32", .felirat = "Keresés név szerint…", .kulcs = "Ctrl+F", .szulo = "KeresesMenu", .kezelo = &M::Kereses32Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},

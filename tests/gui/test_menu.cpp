@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace vod::gui;
 using namespace vod::gui::teszt;
@@ -111,7 +112,7 @@ const VartPont Menu[] = {
     {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
     {"N33", "", "", "KeresesMenu"},
     {"Kereses31", "Régi mezők keresése…", "", "KeresesMenu"},
-    {"N34", "", "", "KeresesMenu"},
+    {"N35", "", "", "KeresesMenu"},
     {"Kereses32", "Keresés név szerint…", "Ctrl+F", "KeresesMenu", Mod::Nevlista},
 
     {"IkonokMenu", "Ikonok", "", ""},
@@ -239,6 +240,11 @@ TEST(Menu, EveryItemIsBuiltInOrderWithItsCaptionKeyAndCheckMark) {
         EXPECT_EQ(a->isCheckable(), v.jel != Jel::Nincs) << v.nev;
         EXPECT_EQ(a->isChecked(), v.jel == Jel::Jelolt) << v.nev;
     }
+    // Items are found by their name (the handlers, the gate, the start-up modes): a name used
+    // twice would leave one of them out of reach.
+    std::set<std::string> nevek;
+    for (const EpitettPont& e : epitett)
+        EXPECT_TRUE(nevek.insert(e.a->objectName().toStdString()).second) << "two items named " << e.a->objectName().toStdString();
 }
 
 TEST(Menu, WhatEachStartUpModeShowsAndEnables) {
