@@ -243,6 +243,16 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
              });
          },
          nullptr},
+        {"Escape",
+         [](KozosAblak& k) {
+             gitKell(k.m, {"config", "protocol.ext.allow", "always"});
+             gitKell(k.m, {"remote", "set-url", "origin", "ext::sleep 20"});
+             QTimer::singleShot(300, k.w.get(), [&k] {
+                 if (auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak")))
+                     QTest::keyClick(d, Qt::Key_Escape);
+             });
+         },
+         nullptr},
     };
     int i = 0;
     for (const Eset& e : esetek) {
