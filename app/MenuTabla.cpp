@@ -35,6 +35,9 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "File31", .felirat = "Beolvasztás előnézete…", .szulo = "FileMenu", .kezelo = &M::File31Click, .terkepetValtoztat = true},
     {.nev = "N11", .szulo = "FileMenu", .elvalaszto = true},
     {.nev = "File24", .felirat = "Térkép mentése képként…", .szulo = "FileMenu", .kezelo = &M::File24Click},
+    // Shown only when the program folder is in a git work tree whose branch has an upstream.
+    {.nev = "N34", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},
+    {.nev = "File32", .felirat = "Közös térkép szinkronizálása…", .szulo = "FileMenu", .kezelo = &M::File32Click, .rejtett = true, .terkepetValtoztat = true},
     {.nev = "N3", .szulo = "FileMenu", .elvalaszto = true, .rejtett = true},
     {.nev = "File04", .felirat = "Kilépés", .kulcs = "Alt+X", .szulo = "FileMenu", .kezelo = &M::File04Click},
 
@@ -70,6 +73,8 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Kereses30", .felirat = "Utolsó változások mutatása", .szulo = "KeresesMenu", .kezelo = &M::Kereses30Click},
     {.nev = "N33", .szulo = "KeresesMenu", .elvalaszto = true},
     {.nev = "Kereses31", .felirat = "Régi mezők keresése…", .szulo = "KeresesMenu", .kezelo = &M::Kereses31Click},
+    {.nev = "N35", .szulo = "KeresesMenu", .elvalaszto = true},
+    {.nev = "Kereses32", .felirat = "Keresés név szerint…", .kulcs = "Ctrl+F", .szulo = "KeresesMenu", .kezelo = &M::Kereses32Click},
 
     {.nev = "IkonokMenu", .felirat = "Ikonok", .almenu = true},
     {.nev = "Ikonok01", .felirat = "Növények", .szulo = "IkonokMenu", .kezelo = &M::Ikonok01Click, .jelolheto = true, .jelolt = true},

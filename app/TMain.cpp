@@ -6,6 +6,8 @@
 #include "edit/core/ProgramMappa.h"
 #include "edit/core/TerkepMentes.h"
 #include "search/TKereses.h"
+#include "search/TNevKereses.h"
+#include "search/core/NevKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "print/Nyomtato.h"
@@ -33,8 +35,6 @@ namespace vod::gui {
 namespace {
 
 
-// Asked before unsaved changes would be lost: at close and before the Classic switch.
-QString MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
 // Asked when a map is loaded whose journal holds changes the last run did not save.
 QString VisszaallitasKerdes(long mezok) {
@@ -63,6 +63,8 @@ QString TMain::ikonPontNev(int kategoria) {
 }
 
 QString TMain::ProgramCim() { return QStringLiteral("VOD térkép"); }
+
+QString TMain::MentesKerdes() { return QStringLiteral("A térkép adatai változtak, mented a változásokat?"); }
 
 TMain::TMain(Inditas inditas, QWidget* szulo)
     : QMainWindow(szulo),
@@ -105,6 +107,10 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
                                     parbeszed_->uzenet(szulo, szoveg, Parbeszed::Fajta::Hiba);
                                 }});
     connect(RegiMezok, &TRegiMezok::regiMezokValasztva, this, &TMain::RegiMezokValasztva);
+    NevKereses = new TNevKereses({.foablak = this, .visszaFokusz = Vod_, .kereso = [this]() -> const NevKereso& {
+                                      return nevKereso();
+                                  }});
+    connect(NevKereses, &TNevKereses::nevValasztva, this, &TMain::NevKeresesValasztva);
     qApp->installEventFilter(this);
     FormCreate();
     // After the start-up, whose name list fills the dialog's region list.
@@ -200,6 +206,8 @@ void TMain::FormCreate() {
     if (!kapcsolo("FULL"))
         for (const char* nev : {"File01", "File02", "File05", "File06", "File07", "File20", "File21"})
             menuPont(QString::fromLatin1(nev))->setVisible(false);
+    // The search by name is greyed until the name list holds a name.
+    engedelyez(QStringLiteral("Kereses32"), false);
     // The map flags and the cell clipboard.
     ElsoAktivalas = true;
     MezoVagolap = MezoRecord{};
@@ -211,10 +219,12 @@ void TMain::FormCreate() {
     // list and the overview picture.
     bool rendben = false;
     if (!mappaMegnyitas(rendben)) return;
+    kozosTerkepVizsgalat();
     if (rendben)
         parancs([this] {
             VonalzoFrissites();
             NevlistaBetoltese(nevlista, ProgramKonyvtar / NevlistaFajl);
+            engedelyez(QStringLiteral("Kereses32"), NevKeresesLehet(nevlista));
             NagyTerkepRajzolas();
             inditasKesz_ = true;
         });
@@ -324,6 +334,14 @@ bool TMain::terkepMentes() {
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
+    // A sync running is stopped first, as its stop button stops it; the window closes once it
+    // has ended.
+    if (SzinkronFut) {
+        SzinkronUtanBezaras = true;
+        szinkronLeallitasa();
+        e->ignore();
+        return;
+    }
     elonezetBezarasa(); // the preview as "Mégsem", before the save question
     if (bezarasEngedve_ || mappaFoglalt_ || FormClose()) {
         bezarasEngedve_ = true;

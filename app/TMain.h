@@ -22,6 +22,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,12 +34,16 @@
 class QAction;
 class QLabel;
 class QKeyEvent;
+class QEventLoop;
 class QMenu;
+class QProgressDialog;
 class QTimer;
 
 namespace vod {
+class NevKereso;
 struct BeolvasztasElonezet;
 struct CellaParancs;
+struct FolyamatEredmeny;
 struct TeljesParancs;
 }
 
@@ -50,6 +55,7 @@ class TKereses;
 class TModositas;
 class TUgras;
 class TRegiMezok;
+class TNevKereses;
 class TBeolvasztasElonezet;
 struct MenuElem;
 class Nyomtato;
@@ -104,6 +110,9 @@ private:
     void Sugo01Click(); // TMain_sugo.cpp: the About box
 
     Parbeszed& parbeszed() { return *parbeszed_; }
+    // The save question, asked before unsaved changes would be lost: at close, before the
+    // Classic switch and before the shared map's sync.
+    static QString MentesKerdes();
     // Runs a command; a core error is shown in a message box and stops the command.
     bool parancs(const std::function<void()>& f);
     void FormCreate();
@@ -210,6 +219,13 @@ private:
     void Kereses30Click(); // the cells the last whole-map command changed, shown as hits
     void Kereses31Click(); // the cells known only from long ago, shown as hits
     void RegiMezokValasztva(int napok, bool datumNelkul); // the old cells dialog's choice
+    void Kereses32Click(); // the search by name
+    // The name search dialog's row: an object of category c (1..17) and number n, searched as
+    // the search dialog searches it, or the region of id n (c = 0), its cells as the hits.
+    void NevKeresesValasztva(int c, int n, bool plusz);
+    // The rows of the name list with the counts of the map as it stands: counted at the first
+    // ask after a change or a load of the map, not at every change.
+    const NevKereso& nevKereso();
     bool keresesFut() const; // the search display runs
     void SearchTimerTimer();
 
@@ -230,6 +246,23 @@ private:
     TKereses* Kereses = nullptr; // the search dialog
     TUgras* Ugras = nullptr;     // the go-to dialog
     TRegiMezok* RegiMezok = nullptr; // the old cells dialog
+    TNevKereses* NevKereses = nullptr; // the name search dialog
+    std::unique_ptr<NevKereso> nevKereso_; // made at the first search by name
+    // The name search's ear on the map: whatever the document tells makes the counts stale.
+    class ElavulasFigyelo final : public TerkepFigyelo {
+    public:
+        explicit ElavulasFigyelo(TerkepDokumentum& dok) : dok_(dok) { dok_.figyeloHozzaadas(*this); }
+        ~ElavulasFigyelo() override { dok_.figyeloEltavolitas(*this); }
+        ElavulasFigyelo(const ElavulasFigyelo&) = delete;
+        ElavulasFigyelo& operator=(const ElavulasFigyelo&) = delete;
+        void terkepValtozott(const TerkepValtozasHir&) override { elavult = true; }
+        void terkepBetoltve(bool) override { elavult = true; }
+        bool elavult = true;
+
+    private:
+        TerkepDokumentum& dok_;
+    };
+    ElavulasFigyelo nevSzamFigyelo_{terkep};
 
     // ===== TMain_kep.cpp: the map as a picture file =============================================
 private:
@@ -266,6 +299,10 @@ private:
 
     QMenu* almenu(const QString& nev) const; // a menu or submenu by name
     void engedelyez(const QString& nev, bool be);
+    // Every item that changes the map disabled (while the map may not change); the enabled state
+    // each had is returned, to be put back by terkepPontokVisszaallitasa.
+    std::vector<std::pair<QString, bool>> terkepPontokTiltasa();
+    void terkepPontokVisszaallitasa(std::vector<std::pair<QString, bool>>& elotte);
     void menuKeszites();
     void kezeloFuttatas(const MenuElem& elem);
 
@@ -450,6 +487,35 @@ private:
     TBeolvasztasElonezet* ElonezetAblak = nullptr;
     // The enabled state the map commands had when the preview disabled them.
     std::vector<std::pair<QString, bool>> ElonezetElottiMenu;
+
+    // ===== TMain_kozos.cpp: the shared map's sync through git ==================================
+private:
+    void File32Click(); // "Közös térkép szinkronizálása…"
+    // At start: whether the program folder is in a git work tree whose branch has an upstream;
+    // the item shows only then.
+    void kozosTerkepVizsgalat();
+    // Runs f on a thread of its own while the window's events go on (the progress dialog, its
+    // stop); its exception comes back here.
+    void hatterben(const std::function<void()>& f);
+    // One git run in the program folder, off the GUI thread; leallithato: the stop kills it.
+    FolyamatEredmeny szinkronGit(const std::vector<std::string>& argumentumok, bool leallithato);
+    // Step 4's preview: the sync waits until it is answered; true for "Beolvasztás".
+    bool szinkronElonezet(const BeolvasztasElonezet& e);
+    // The stop of the progress dialog, and of the close: a running fetch or push is killed, a
+    // local step ends first; a preview the sync waits for is "Mégsem".
+    void szinkronLeallitasa();
+
+    bool KozosTerkep = false;   // the item is there
+    bool SzinkronFut = false;   // the map may not change meanwhile (Kapu::Terkep)
+    std::atomic<bool> SzinkronLeallitas{false};
+    bool SzinkronUtanBezaras = false; // the window was closed meanwhile: it closes once the sync stopped
+    QProgressDialog* SzinkronAblak = nullptr;
+    std::vector<std::pair<QString, bool>> SzinkronElottiMenu;
+    // The open preview is the sync's: its answer goes to SzinkronElonezetValasz, and the wait
+    // for it ends when it closes.
+    bool SzinkronElonezet = false;
+    bool SzinkronElonezetValasz = false;
+    QEventLoop* SzinkronVarakozas = nullptr;
 
     // ===== TMain_visszavonas.cpp: undo and redo of the map's changes ==========================
 private:

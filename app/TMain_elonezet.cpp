@@ -32,15 +32,7 @@ void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
     // Every item that changes the map is disabled while the preview is open, so that what it
     // would apply stays what it shows (the shortcut rule then swallows their keys); a second
     // preview among them.
-    ElonezetElottiMenu.clear();
-    int db = 0;
-    const MenuElem* tabla = menuTabla(db);
-    for (int i = 0; i < db; ++i) {
-        if (!tabla[i].terkepetValtoztat) continue;
-        const QString n = QString::fromLatin1(tabla[i].nev);
-        ElonezetElottiMenu.emplace_back(n, engedelyezett(n));
-        engedelyez(n, false);
-    }
+    ElonezetElottiMenu = terkepPontokTiltasa();
     if (!ElonezetAblak) {
         ElonezetAblak = new TBeolvasztasElonezet(
             {.foablak = this,
@@ -59,7 +51,8 @@ void TMain::elonezetMegnyitasa(std::unique_ptr<BeolvasztasElonezet> e) {
         connect(ElonezetAblak, &TBeolvasztasElonezet::alkalmazasValasztva, this, &TMain::elonezetAlkalmazasa);
         connect(ElonezetAblak, &TBeolvasztasElonezet::bezarult, this, &TMain::elonezetBezarasa);
     }
-    ElonezetAblak->megnyitas(QString::fromStdString(ValtozasSor(Elonezet->valtozasok)));
+    // The sync's merge is the whole map or nothing: a part of the map cannot be a git merge.
+    ElonezetAblak->megnyitas(QString::fromStdString(ValtozasSor(Elonezet->valtozasok)), !SzinkronElonezet);
     elonezetCellaFrissites();
 }
 
@@ -71,6 +64,12 @@ void TMain::elonezetCellaFrissites() {
 
 void TMain::elonezetAlkalmazasa(bool csakLathato) {
     if (!Elonezet) return;
+    // The shared map's merge is git's to make: the answer goes to the sync, which waits for it.
+    if (SzinkronElonezet) {
+        SzinkronElonezetValasz = true;
+        elonezetBezarasa();
+        return;
+    }
     std::optional<ElonezetTerulet> resz;
     if (csakLathato) {
         // The whole cells the grid shows at this moment.
@@ -88,12 +87,15 @@ void TMain::elonezetAlkalmazasa(bool csakLathato) {
 void TMain::elonezetBezarasa() {
     if (!Elonezet) return;
     Elonezet.reset();
-    for (const auto& [nev, be] : ElonezetElottiMenu) engedelyez(nev, be);
-    ElonezetElottiMenu.clear();
+    terkepPontokVisszaallitasa(ElonezetElottiMenu);
     // Undo and redo as the history has them now.
     visszavonasMenuFrissites();
     if (ElonezetAblak && ElonezetAblak->isVisible()) ElonezetAblak->close();
     Kereses02Click();
+    if (SzinkronElonezet) {
+        SzinkronElonezet = false;
+        if (SzinkronVarakozas) SzinkronVarakozas->quit();
+    }
 }
 
 bool TMain::elonezetBillentyu(QKeyEvent* e) {

@@ -4,10 +4,12 @@
 #include "app/TMain.h"
 #include "edit/core/TerkepParancsok.h"
 #include "search/TKereses.h"
+#include "search/TNevKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "model/Datum.h"
 #include "search/core/Kereses.h"
+#include "search/core/NevKereses.h"
 #include "search/core/TalalatLeptetes.h"
 #include "view/Ablakok.h"
 #include "view/NagyTerkep.h"
@@ -81,6 +83,32 @@ void TMain::RegiMezokValasztva(int napok, bool datumNelkul) {
     // In place of the hits, as a new search would.
     Kereses02Click();
     RegiMezokKeresese(terkep.adat, TalalatTerkep, napok, datumNelkul, MaiDatum());
+    talalatokMutatasa();
+}
+
+void TMain::Kereses32Click() {
+    if (!NevKeresesLehet(nevlista)) return;
+    elonezetBezarasa();
+    NevKereses->megnyitas();
+}
+
+const NevKereso& TMain::nevKereso() {
+    if (!nevKereso_) nevKereso_ = std::make_unique<NevKereso>(nevlista);
+    if (nevSzamFigyelo_.elavult) {
+        nevKereso_->szamolas(terkep.adat);
+        nevSzamFigyelo_.elavult = false;
+    }
+    return *nevKereso_;
+}
+
+void TMain::NevKeresesValasztva(int c, int n, bool plusz) {
+    if (c > 0) {
+        KeresesInditasa(c, n, plusz);
+        return;
+    }
+    // A region in place of the hits, or added to them, as a search would.
+    Kereses02Click();
+    TajKereses(terkep.adat, TalalatTerkep, static_cast<std::uint16_t>(n), plusz);
     talalatokMutatasa();
 }
 

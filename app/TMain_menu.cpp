@@ -35,7 +35,7 @@ bool TMain::bemenet(Kapu k) const {
     case Kapu::Nincs: return true;
     case Kapu::Ablak: return isEnabled();
     case Kapu::Fopanel: return Fopanel && Fopanel->isEnabled();
-    case Kapu::Terkep: return !elonezetNyitva();
+    case Kapu::Terkep: return !elonezetNyitva() && !SzinkronFut;
     }
     return false;
 }
@@ -50,6 +50,24 @@ void TMain::engedelyez(const QString& nev, bool be) {
         a->setProperty("engedelyezett", be);
         a->setEnabled(be);
     }
+}
+
+std::vector<std::pair<QString, bool>> TMain::terkepPontokTiltasa() {
+    std::vector<std::pair<QString, bool>> elotte;
+    int db = 0;
+    const MenuElem* tabla = menuTabla(db);
+    for (int i = 0; i < db; ++i) {
+        if (!tabla[i].terkepetValtoztat) continue;
+        const QString n = QString::fromLatin1(tabla[i].nev);
+        elotte.emplace_back(n, engedelyezett(n));
+        engedelyez(n, false);
+    }
+    return elotte;
+}
+
+void TMain::terkepPontokVisszaallitasa(std::vector<std::pair<QString, bool>>& elotte) {
+    for (const auto& [nev, be] : elotte) engedelyez(nev, be);
+    elotte.clear();
 }
 
 void TMain::kezeloFuttatas(const MenuElem& elem) {

@@ -78,6 +78,8 @@ const Sor Sorok[] = {
     {"search one number, dense", "BM_ObjektumKereses/1/1/real_time", "BM_KeresesPadlo/1/real_time", Cel::Arany, 2, "<= 2x"},
     {"search any number, sparse", "BM_ObjektumKereses/0/0/real_time", "BM_KeresesPadlo/0/real_time", Cel::Arany, 2, "<= 2x"},
     {"search one number, sparse", "BM_ObjektumKereses/0/1/real_time", "BM_KeresesPadlo/0/real_time", Cel::Arany, 2, "<= 2x"},
+    {"name search keystroke, 20,000 names", "BM_NevSzures/0/real_time", "", Cel::Ido, 20, "<= 20 ms"},
+    {"  after a change: counts + keystroke", "BM_NevSzamolasEsSzures/real_time", "", Cel::Ido, 20, "<= 20 ms"},
     {"full repaint 1920x1080 + widget paint", "BM_RacsUjrarajzolasFestessel/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Ido, 2, "<= 2 ms"},
     {"  of it: into the grid image", "BM_RacsUjrarajzolas/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},
     {"  of it: the widget's own paint", "BM_RacsFestes/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},

@@ -88,8 +88,9 @@ TBeolvasztasElonezet::TBeolvasztasElonezet(ElonezetKornyezet kornyezet)
     resize(430, 260);
 }
 
-void TBeolvasztasElonezet::megnyitas(const QString& valtozasSor) {
+void TBeolvasztasElonezet::megnyitas(const QString& valtozasSor, bool reszIs) {
     ValtozasSor->setText(valtozasSor);
+    CsakLathato->setVisible(reszIs);
     // The first time beside the main window, so that it hides nothing of the map it explains;
     // afterwards where it was left, moved by the player or not.
     if (!elhelyezve_) {

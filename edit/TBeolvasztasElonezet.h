@@ -36,8 +36,9 @@ class TBeolvasztasElonezet : public Parbeszedablak {
 public:
     explicit TBeolvasztasElonezet(ElonezetKornyezet kornyezet);
 
-    // Shows the window beside the main window, which keeps its input.
-    void megnyitas(const QString& valtozasSor);
+    // Shows the window beside the main window, which keeps its input. reszIs: "Csak a látható
+    // részen" is offered (the merges); without it only "Beolvasztás" and "Mégsem" are.
+    void megnyitas(const QString& valtozasSor, bool reszIs = true);
     // What the merge would change in cell (x, y); a cell it leaves gets the line that says so.
     void cellaMutatasa(int x, int y, const ElonezetCella& c);
 

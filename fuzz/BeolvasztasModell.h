@@ -78,6 +78,24 @@ inline bool cellaModell(MezoRecord& d, const MezoRecord& s, int c, int r, int W)
     return valt;
 }
 
+inline bool azonos(const MezoRecord& a, const MezoRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The three-way merge of one cell: d (ours) from base, with theirs, question after question;
+// true when any byte of d changed.
+inline bool haromUtasModell(MezoRecord& d, const MezoRecord& base, const MezoRecord& theirs, int c, int r) {
+    const MezoRecord ours = d;
+    if (azonos(theirs, base)) return false;  // theirs did not change it
+    if (azonos(theirs, ours)) return false;  // both made the same
+    if (azonos(ours, base)) {                // only theirs changed it: theirs, whole
+        d = theirs;
+        return true;
+    }
+    cellaModell(d, theirs, c, r, vod::Oszlopok); // both changed it: the full-width cell rule
+    d.ismert = ours.ismert != base.ismert ? ours.ismert : theirs.ismert;
+    d.jelolt = ours.jelolt != base.jelolt ? ours.jelolt : theirs.jelolt;
+    return !azonos(d, ours);
+}
+
 struct Cella {
     std::uint32_t hely; // column * 128 + row: the cell's index in the file and the store
     int c, r;

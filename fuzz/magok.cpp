@@ -160,6 +160,26 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Three-way merge: cells of the demo map as the base, ours a day later with its first object
+    // gone (and every other mark turned), theirs the neighbour's cell, in each of the relations
+    // the target's position byte picks.
+    for (int mod = 0; mod < 4; ++mod) {
+        std::string m(1, static_cast<char>(mod & 1));
+        for (int j = 0; j < 12; ++j) {
+            const int c = (53 * j + 211 * mod) % Oszlopok, r = (31 * j + 5 * mod) % Sorok;
+            const MezoRecord b = adat.mezo(c, r), t = adat.mezo(c, r == 0 ? 1 : r - 1);
+            MezoRecord o = b;
+            o.datum = static_cast<std::uint16_t>(o.datum + 1);
+            o.slotok[0] = {};
+            if (j % 2) o.jelolt ^= 1;
+            unsigned char fej[3] = {static_cast<unsigned char>(c >> 8 | (j % 4) << 5 | (j % 3 == 0 ? 0x10 : 0)),
+                                    static_cast<unsigned char>(c), static_cast<unsigned char>(r)};
+            m.append(reinterpret_cast<const char*>(fej), 3);
+            for (const MezoRecord* x : {&b, static_cast<const MezoRecord*>(&o), &t}) m.append(reinterpret_cast<const char*>(x), sizeof *x);
+        }
+        mag("haromutas", "demo" + std::to_string(mod), m);
+    }
+
     // Tidying: cells of the demo map, and one with its objects twice.
     for (int j = 0; j < 16; ++j) {
         MezoRecord m = adat.mezo(50 * j % Oszlopok, 8 * j % Sorok);

@@ -480,6 +480,20 @@ bool HaromUtasBeolvasztas(TerkepAdat& ours, std::span<const MezoRecord> base,
     return valtozott;
 }
 
+bool HaromUtasBeolvasztas(TerkepAdat& ours, const std::filesystem::path& base, const std::filesystem::path& theirs,
+                          std::vector<std::uint8_t>* cellaJelentesek) {
+    TerkepAdat alap;
+    // Only a regular file of no bytes (file_size fails on anything else, a FIFO too): whatever
+    // else stands there, or nothing, is refused by the read with its message.
+    std::error_code ec;
+    if (std::filesystem::file_size(base, ec) != 0 || ec) BeolvasztasiForrasBeolvasasa(alap, base);
+    TerkepAdat masik;
+    BeolvasztasiForrasBeolvasasa(masik, theirs);
+    constexpr std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
+    return HaromUtasBeolvasztas(ours, std::span<const MezoRecord>(alap.cellak(), n),
+                                std::span<const MezoRecord>(masik.cellak(), n), cellaJelentesek);
+}
+
 bool JeloltBeolvasztas(TerkepAdat& adat, const std::filesystem::path& fajl) {
     const auto forras = forrasBeolvasasa(fajl, Oszlopok);
     MezoRecord* d = adat.cellak();

@@ -70,6 +70,13 @@ bool HaromUtasBeolvasztas(TerkepAdat& ours, std::span<const MezoRecord> base,
                           std::span<const MezoRecord> theirs,
                           std::vector<std::uint8_t>* cellaJelentesek = nullptr);
 
+// The same merge of map files: base and theirs read whole (as BeolvasztasiForrasBeolvasasa
+// reads them: a missing, unreadable or shorter file throws its VodHiba, a longer one is read
+// over its first 9,461,760 bytes) before ours changes; an empty base (0 bytes) is the empty
+// map, as git gives it when both sides added the map.
+bool HaromUtasBeolvasztas(TerkepAdat& ours, const std::filesystem::path& base, const std::filesystem::path& theirs,
+                          std::vector<std::uint8_t>* cellaJelentesek = nullptr);
+
 // The rule of one cell of the three-way merge above: d (ours) becomes the merged cell; true
 // when any of its bytes changed.
 bool HaromUtasCella(MezoRecord& d, const MezoRecord& base, const MezoRecord& theirs, int oszlop, int sor);

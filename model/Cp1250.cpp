@@ -70,6 +70,15 @@ std::string utf8ToCp1250(std::string_view be) {
     return ki;
 }
 
+char32_t cp1250KodPont(unsigned char b) { return b < 0x80 ? b : Felso[b - 0x80]; }
+
+int cp1250Bajt(char32_t c) {
+    if (c < 0x80) return static_cast<int>(c);
+    for (int k = 0; k < 128; ++k)
+        if (Felso[k] == c) return 0x80 + k;
+    return -1;
+}
+
 std::string cp1250Javitas(std::string_view be) {
     std::string ki(be);
     for (char& c : ki) {

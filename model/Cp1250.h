@@ -14,4 +14,9 @@ std::string utf8ToCp1250(std::string_view utf8);
 // as utf8ToCp1250(cp1250ToUtf8(b)) gives it, without the detour.
 std::string cp1250Javitas(std::string_view cp1250);
 
+// The character of one byte; 0 for a byte the code page leaves undefined.
+char32_t cp1250KodPont(unsigned char b);
+// The byte of one character; -1 when the code page lacks it.
+int cp1250Bajt(char32_t c);
+
 } // namespace vod

@@ -18,8 +18,10 @@ void NevlistaBetoltese(Nevlista& lista, const std::filesystem::path& fajl) {
         if (kod >= 1 && kod <= KategoriakSzama) {
             lista.ObjektumNevek.push_back({static_cast<std::uint8_t>(kod),
                                            static_cast<std::uint16_t>(szam), nev.substr(0, 30)});
+            lista.TajSorrend.push_back(false);
         } else if (kod == RegioKod) {
             lista.Tajegysegek.push_back({static_cast<std::uint16_t>(szam), nev.substr(0, 40)});
+            lista.TajSorrend.push_back(true);
         }
     }
 }

@@ -27,6 +27,10 @@ struct TajegysegRecord {
 struct Nevlista {
     std::vector<ObjektumNevRecord> ObjektumNevek;
     std::vector<TajegysegRecord> Tajegysegek;
+    // How the two lists lie in the file: one entry per name in file order, true for a region
+    // name. Lists filled otherwise than from a file leave it empty (the objects then count as
+    // coming first).
+    std::vector<bool> TajSorrend;
 };
 
 inline constexpr int RegioKod = 999;

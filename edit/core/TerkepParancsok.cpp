@@ -34,15 +34,7 @@ TeljesParancs BeolvasztasParancs(std::filesystem::path fajl, int W) {
 
 TeljesParancs HaromUtasBeolvasztasParancs(std::filesystem::path alap, std::filesystem::path fajl) {
     return {[alap = std::move(alap), fajl = std::move(fajl)](TerkepAdat& a, bool& valtozott) {
-                TerkepAdat alapTerkep;
-                std::error_code ec;
-                if (std::filesystem::file_size(alap, ec) != 0 || ec)
-                    BeolvasztasiForrasBeolvasasa(alapTerkep, alap);
-                TerkepAdat masik;
-                BeolvasztasiForrasBeolvasasa(masik, fajl);
-                constexpr std::size_t n = static_cast<std::size_t>(Oszlopok) * Sorok;
-                valtozott = HaromUtasBeolvasztas(a, std::span<const MezoRecord>(alapTerkep.cellak(), n),
-                                                 std::span<const MezoRecord>(masik.cellak(), n));
+                valtozott = HaromUtasBeolvasztas(a, alap, fajl);
             },
             BeolvasztasModja};
 }

@@ -26,6 +26,13 @@ void ObjektumKereses(const TerkepAdat& adat, FlagTerkep& talalat, int c, long n,
     }
 }
 
+void TajKereses(const TerkepAdat& adat, FlagTerkep& talalat, std::uint16_t id, bool plusz) {
+    const MezoRecord* m = adat.cellak();
+    std::uint8_t* t = talalat.flagek.data();
+    for (std::size_t i = 0; i < talalat.flagek.size(); ++i)
+        t[i] = plusz && t[i] != 0 ? t[i] : static_cast<std::uint8_t>(m[i].taj == id);
+}
+
 void RegiMezokKeresese(const TerkepAdat& adat, FlagTerkep& talalat, int napok, bool datumNelkul, std::uint16_t ma) {
     const MezoRecord* m = adat.cellak();
     for (std::size_t i = 0; i < talalat.flagek.size(); ++i) {

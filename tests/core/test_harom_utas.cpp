@@ -123,3 +123,37 @@ TEST(HaromUtas, RovidForras) {
 }
 
 } // namespace
+
+#ifndef _WIN32
+#include "model/Hiba.h"
+#include "tests/core/TempMappa.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// The merge of map files: a base of no bytes is the empty map (git's base of a map both sides
+// added); a FIFO, which says 0 bytes too, is refused without waiting, and the map stays as it was.
+TEST(HaromUtas, AFileOfNoBytesIsTheEmptyBaseAndNothingElseIs) {
+    vodteszt::TempMappa tmp;
+    TerkepAdat theirs;
+    theirs.mezo(4, 5).terep = 9;
+    vodteszt::irFajl(tmp / "theirs.dat", std::string_view(reinterpret_cast<const char*>(theirs.bajtok()), TerkepBajtok));
+    vodteszt::irFajl(tmp / "ures.dat", "");
+    TerkepAdat ours;
+    ours.mezo(1, 1).terep = 2;
+    std::vector<std::uint8_t> jel;
+    EXPECT_TRUE(HaromUtasBeolvasztas(ours, tmp / "ures.dat", tmp / "theirs.dat", &jel));
+    EXPECT_EQ(ours.mezo(4, 5).terep, 9);
+    EXPECT_EQ(ours.mezo(1, 1).terep, 2);
+    EXPECT_EQ(jel[4 * Sorok + 5], 1);
+
+    ASSERT_EQ(::mkfifo((tmp / "fifo").c_str(), 0600), 0);
+    const TerkepAdat elotte = ours;
+    EXPECT_THROW(HaromUtasBeolvasztas(ours, tmp / "fifo", tmp / "theirs.dat"), VodHiba);
+    EXPECT_THROW(HaromUtasBeolvasztas(ours, tmp / "nincs.dat", tmp / "theirs.dat"), VodHiba);
+    EXPECT_EQ(std::memcmp(ours.bajtok(), elotte.bajtok(), TerkepBajtok), 0);
+}
+
+} // namespace
+#endif

@@ -40,6 +40,7 @@ expect "merge merge-marked merge3 " vodtool help mer
 expect "428 500 628 840 " vodtool merge ""
 expect "--help " vodtool merge --
 expect "" vodtool dump ""
+expect "" vodtool find ""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,6 +53,11 @@ expect "$work/VOD térkép/forras.dat " vodtool compare "$work/VOD térkép/f"
 expect "$work/VOD térkép/forras.dat " vodtool merge 840 "$work/VOD térkép/f"
 expect "$work/VOD térkép/forras.dat " vodtool merge3 x "$work/VOD térkép/f"
 expect "$work/VOD térkép/al " vodtool -d "$work/VOD térkép/a"
+expect "$work/VOD térkép/forras.dat " vodtool text "$work/VOD térkép/f"
+expect "$work/VOD térkép/forras.dat " vodtool git-merge a b "$work/VOD térkép/f"
+expect "--help -d " vodtool git-setup -
+expect "$work/VOD térkép/al " vodtool git-setup -d "$work/VOD térkép/a"
+expect "git-merge git-setup " vodtool help git
 
 if [ $# -ge 4 ]; then
     vodpng=$3

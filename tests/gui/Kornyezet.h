@@ -9,6 +9,7 @@
 #include "print/NyomtatasiKepek.h"
 #include "print/TKepMentes.h"
 #include "search/TKereses.h"
+#include "search/TNevKereses.h"
 #include "search/TRegiMezok.h"
 #include "search/TUgras.h"
 #include "view/Vod.h"
@@ -18,6 +19,7 @@
 #include "view/Szoveg.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +114,7 @@ struct TMainTesztHozzaferes {
     void Kereses06Click() { w.Kereses06Click(); }
     void Kereses30Click() { w.Kereses30Click(); }
     void Kereses31Click() { w.Kereses31Click(); }
+    void Kereses32Click() { w.Kereses32Click(); }
     void SearchTimerTimer() { w.SearchTimerTimer(); }
     // TMain_kep.cpp
     void File24Click() { w.File24Click(); }
@@ -261,6 +264,24 @@ struct UgrasVezerlok {
     QLineEdit* UgrasSor;
     QPushButton* UgrasGomb;
     QPushButton* Megsem;
+};
+
+struct NevKeresesVezerlok {
+    explicit NevKeresesVezerlok(const TNevKereses& d)
+        : NevSzoveg(nevSzerint<QLineEdit>(d, "NevSzoveg")), NevLista(nevSzerint<QAbstractItemView>(d, "NevLista")),
+          NevPlusz(nevSzerint<QCheckBox>(d, "NevPlusz")) {}
+    QLineEdit* NevSzoveg;
+    QAbstractItemView* NevLista;
+    QCheckBox* NevPlusz;
+    // The rows the list shows, each as "name | category | cells".
+    QStringList sorok() const {
+        QStringList ki;
+        const QAbstractItemModel* m = NevLista->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            ki << m->index(i, 0).data().toString() + " | " + m->index(i, 1).data().toString() + " | " +
+                      m->index(i, 2).data().toString();
+        return ki;
+    }
 };
 
 struct RegiMezokVezerlok {

@@ -462,6 +462,8 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
          [](Reszletes& r) { return r.p->uzenetek.size() == 1; }}, // none yet: its message
         {"Régi mezők keresése", [](Reszletes& r) { belso(*r.w).Kereses31Click(); },
          [](Reszletes& r) { return nevSzerint<TRegiMezok>(*r.w, QString())->isVisible(); }},
+        {"Ctrl+F", [](Reszletes& r) { r.kulcs(Qt::Key_F, Qt::ControlModifier); },
+         [](Reszletes& r) { return nevSzerint<TNevKereses>(*r.w, QString())->isVisible(); }},
         {"Beallit04", [](Reszletes& r) { belso(*r.w).Beallit04Click(); },
          [](Reszletes& r) { return belso(*r.w).beallitasok.KeresesnelFeketeTerkep; }},
         {"Ctrl+R", [](Reszletes& r) { r.kulcs(Qt::Key_R, Qt::ControlModifier); },
@@ -479,6 +481,7 @@ TEST(Elonezet, TheCommandsThatReplaceTheHitsDropItFirst) {
         EXPECT_TRUE(belso(*r.w).engedelyezett("File09"));
         vezerlok(*r.w).Kereses->close();
         nevSzerint<TRegiMezok>(*r.w, QString())->close();
+        nevSzerint<TNevKereses>(*r.w, QString())->close();
     }
 }
 

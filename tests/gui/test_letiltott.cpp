@@ -99,6 +99,8 @@ const LetiltoParbeszed LetiltoParbeszedek[] = {
      [](Letiltas& l) -> QWidget* { return nevSzerint<TUgras>(*l.w, QString()); }},
     {"Régi mezők keresése", [](Letiltas& l) { belso(*l.w).Kereses31Click(); },
      [](Letiltas& l) -> QWidget* { return nevSzerint<TRegiMezok>(*l.w, QString()); }},
+    {"Keresés név szerint", [](Letiltas& l) { belso(*l.w).Kereses32Click(); },
+     [](Letiltas& l) -> QWidget* { return nevSzerint<TNevKereses>(*l.w, QString()); }},
 };
 
 // The main window's keys: menu keys of every kind of handler (a map switch, a change of the

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace vod::gui;
 using namespace vod::gui::teszt;
@@ -45,6 +46,7 @@ enum class Mod {
     FULL,   // shown only with FULL, enabled in every mode
     Lepes,  // shown in every mode, enabled only while the history has a step its way (not at the start)
     RejtettLepes, // never shown, enabled as Lepes
+    Nevlista, // shown in every mode, enabled only with a name in vod.lst (these windows have none)
 };
 // Its check mark on a first start (no vod.ini).
 enum class Jel { Nincs, Ures, Jelolt };
@@ -82,6 +84,9 @@ const VartPont Menu[] = {
     {"File31", "Beolvasztás előnézete…", "", "FileMenu"},
     {"N11", "", "", "FileMenu"},
     {"File24", "Térkép mentése képként…", "", "FileMenu"},
+    // Shown only in a git work tree whose branch has an upstream (tests/gui/test_kozos.cpp).
+    {"N34", "", "", "FileMenu", Mod::Rejtett},
+    {"File32", "Közös térkép szinkronizálása…", "", "FileMenu", Mod::Rejtett},
     {"N3", "", "", "FileMenu", Mod::Rejtett},
     {"File04", "Kilépés", "Alt+X", "FileMenu"},
 
@@ -116,6 +121,8 @@ const VartPont Menu[] = {
     {"Kereses30", "Utolsó változások mutatása", "", "KeresesMenu"},
     {"N33", "", "", "KeresesMenu"},
     {"Kereses31", "Régi mezők keresése…", "", "KeresesMenu"},
+    {"N35", "", "", "KeresesMenu"},
+    {"Kereses32", "Keresés név szerint…", "Ctrl+F", "KeresesMenu", Mod::Nevlista},
 
     {"IkonokMenu", "Ikonok", "", ""},
     {"Ikonok01", "Növények", "", "IkonokMenu", Mod::Mindig, Jel::Jelolt},
@@ -188,6 +195,7 @@ bool lathatoVart(const VartPont& p, bool mod, bool full) {
     case Mod::Rejtett: return false;
     case Mod::Lepes: return true;
     case Mod::RejtettLepes: return false;
+    case Mod::Nevlista: return true;
     case Mod::MOD: return mod;
     case Mod::FULL: return full;
     }
@@ -195,6 +203,7 @@ bool lathatoVart(const VartPont& p, bool mod, bool full) {
 }
 bool engedelyezettVart(const VartPont& p, bool mod) {
     if (p.mod == Mod::Lepes || p.mod == Mod::RejtettLepes) return false; // nothing to undo or redo yet
+    if (p.mod == Mod::Nevlista) return false;
     return p.mod != Mod::MOD || mod;
 }
 
@@ -240,6 +249,11 @@ TEST(Menu, EveryItemIsBuiltInOrderWithItsCaptionKeyAndCheckMark) {
         EXPECT_EQ(a->isCheckable(), v.jel != Jel::Nincs) << v.nev;
         EXPECT_EQ(a->isChecked(), v.jel == Jel::Jelolt) << v.nev;
     }
+    // Items are found by their name (the handlers, the gate, the start-up modes): a name used
+    // twice would leave one of them out of reach.
+    std::set<std::string> nevek;
+    for (const EpitettPont& e : epitett)
+        EXPECT_TRUE(nevek.insert(e.a->objectName().toStdString()).second) << "two items named " << e.a->objectName().toStdString();
 }
 
 TEST(Menu, WhatEachStartUpModeShowsAndEnables) {
@@ -283,7 +297,8 @@ TEST(Menu, EveryKeyRunsTheFirstItemCarryingIt) {
         const VartPont* elso = nullptr;
         for (const VartPont& p : Menu)
             if (!elso && qstrcmp(p.kulcs, v.kulcs) == 0) elso = &p;
-        EXPECT_EQ(f.billentyu(v.kulcs).toStdString(), elso->nev) << v.kulcs;
+        // Without a name list the search by name is greyed and swallows its key.
+        EXPECT_EQ(f.billentyu(v.kulcs).toStdString(), elso->mod == Mod::Nevlista ? "" : elso->nev) << v.kulcs;
     }
 }
 

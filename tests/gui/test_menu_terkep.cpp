@@ -144,8 +144,9 @@ TEST(MenuTabla, EveryItemThatChangesTheMapIsMarkedSo) {
     EXPECT_EQ(jeloletlen, std::vector<std::string>{});
     // The fixture gives every marked command something to change, so that the run shows the
     // table right both ways; the preview's item only opens the preview, which changes nothing
-    // until its own apply.
-    EXPECT_EQ(hatastalan, std::vector<std::string>{"File31"});
+    // until its own apply; the shared map's sync needs a git work tree, which this folder is not
+    // (tests/gui/test_kozos.cpp runs it on one).
+    EXPECT_EQ(hatastalan, (std::vector<std::string>{"File31", "File32"}));
 }
 
 // A submenu marked is one whose every item is marked: it is greyed as a whole while the map may

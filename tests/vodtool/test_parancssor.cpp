@@ -27,13 +27,14 @@ TEST(Vodtool, HelpListsEveryCommandAndOptionAndTouchesNothing) {
              {"Használat: vodtool [-d MAPPA] [--classic] [--dry-run] PARANCS [ARG...]", "\n  -d MAPPA ",
               "\n  --classic ", "\n  --dry-run ", "\n  --version ", "\n  dump ", "\n  undump ", "\n  list ",
               "\n  codes ", "\n  missing ", "\n  import ", "\n  merge W FÁJL ", "\n  merge-marked FÁJL ",
-              "\n  compare FÁJL ", "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ",
+              "\n  compare FÁJL ", "\n  find SZÖVEG ", "\n  demo ", "\n  backups ", "\n  restore K ", "\n  recover ",
+              "\n  text FÁJL ", "\n  git-merge O A B [P] ", "\n  git-setup [-d MAPPA] ",
               "ír: vod.txt az aktuális mappában", "ír: vod.lst.err az aktuális mappában", "2 hibás parancssor",
-              "A csak olvasó futás (--dry-run, backups, compare)"})
+              "A csak olvasó futás (--dry-run, backups, compare, find)"})
             EXPECT_THAT(f.kimenet, HasSubstr(sor));
         // The columns line up by characters, not by the bytes of FÁJL.
-        EXPECT_THAT(f.kimenet, HasSubstr("\n  merge W FÁJL       beolvasztja"));
-        EXPECT_THAT(f.kimenet, HasSubstr("\n  dump               a szöveges"));
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  merge W FÁJL          beolvasztja"));
+        EXPECT_THAT(f.kimenet, HasSubstr("\n  dump                  a szöveges"));
         EXPECT_THAT(pillanatkep(h.gyoker.utvonal()),
                     (Pillanatkep{{"munka", "<folder>"}, {"program", "<folder>"}}));
     }
@@ -54,6 +55,7 @@ TEST(Vodtool, HelpOfOneCommandExplainsItAndTouchesNothing) {
         {{"demo", "-h"}, {"Használat: vodtool [-d MAPPA] [--classic] demo\n", "Létrehozza MAPPA-t"}},
         {{"--classic", "help", "compare"}, {"compare FÁJL\n", "Ír: semmit."}},
         {{"restore", "--help"}, {"restore K\n", "K 1 és 99 közötti szám"}},
+        {{"help", "find"}, {"Használat: vodtool [-d MAPPA] [--classic] find SZÖVEG\n", "Ír: semmit.", "Talált mezők: N"}},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.args[0] + " " + e.args[1]);
@@ -97,6 +99,8 @@ TEST(Vodtool, EveryUsageErrorExitsWithTwoAndAHungarianMessageAndWritesNothing) {
         {{"--dry-run", "demo"},
          "vodtool: a --dry-run csak az import, undump, merge, merge-marked, merge3 és recover parancs mellett áll, a demo "
          "mellett nem\n(vodtool help demo: a parancs leírása)\n"},
+        {{"find", ""}, "vodtool: find: a keresett SZÖVEG nem lehet üres\n(vodtool help find: a parancs leírása)\n"},
+        {{"find"}, "vodtool: használat: vodtool find SZÖVEG\n(vodtool help find: a parancs leírása)\n"},
         {{"help", "frobnicate"}, "vodtool: ismeretlen parancs: frobnicate" + lista},
         {{"help", "dump", "list"}, "vodtool: használat: vodtool help [PARANCS]" + lista},
     };

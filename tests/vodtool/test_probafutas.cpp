@@ -110,7 +110,7 @@ TEST(Vodtool, DryRunGoesOnlyWithTheMapCommands) {
     irFajl(program / "vod.dat", terkepBajtjai(alapTerkep()));
     const auto elotte = mappaBajtjai(program.utvonal());
     for (std::vector<std::string> parancs : {std::vector<std::string>{"dump"}, {"list"}, {"demo"}, {"backups"},
-                                             {"compare", (program / "vod.dat").string()}}) {
+                                             {"compare", (program / "vod.dat").string()}, {"find", "x"}}) {
         parancs.insert(parancs.begin(), {"-d", program.utvonal().string(), "--dry-run"});
         const Futas f = vodtoolteszt::programFuttatas(VODTOOL_PROGRAM, parancs, munka.utvonal());
         EXPECT_EQ(f.kilepesiKod, 2) << parancs.back(); // a usage error

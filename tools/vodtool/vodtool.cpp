@@ -135,14 +135,16 @@ void sugo(std::ostream& ki) {
     ki << "\nKilépési állapot: 0 siker; 1 hiba a fájlokkal vagy az adatokkal: üzenet a szabványos\n"
           "hibakimeneten, a térképfájl és a mentései érintetlenek; 2 hibás parancssor.\n"
           "Futás közben a parancs a mappa zárját tartja (MAPPA/vod.lock): egy második vodtool vagy egy\n"
-          "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare)\n"
+          "ablak ugyanazon a mappán addig nem indulhat. A csak olvasó futás (--dry-run, backups, compare, find)\n"
           "a MAPPA-ban semmit nem hoz létre, nem módosít és nem töröl: író mögött csak egy már meglévő\n"
-          "MAPPA/vod.lock révén vár.\n";
+          "MAPPA/vod.lock révén vár. A text, git-merge és git-setup programmappát nem nyit meg: a zárat\n"
+          "nem tartja, a vod.ini-t nem olvassa (a git a saját fájljain hívja őket, egy ablak mellett is).\n";
 }
 
 void parancsSugo(std::ostream& ki, const Parancs& p) {
-    ki << "Használat: vodtool [-d MAPPA] [--classic]" << (p.valtozasokat ? " [--dry-run]" : "") << " "
-       << parancsFej(p) << "\n\n"
+    // A command that opens no program folder has no use for its options.
+    ki << "Használat: vodtool" << (p.mappatNyit ? " [-d MAPPA] [--classic]" : "") << (p.valtozasokat ? " [--dry-run]" : "")
+       << " " << parancsFej(p) << "\n\n"
        << p.nev << ": " << p.leiras << ".\n"
        << "Ír: " << p.ir << ".\n";
     if (!p.reszletek.empty()) ki << "\n" << p.reszletek << "\n";
@@ -233,6 +235,8 @@ int main(int argc, char** argv) {
         return hasznalatiHiba("használat: vodtool " + nev +
                                   (it->argumentumok.empty() ? " (argumentum nélkül)" : " " + it->argumentumok),
                               it);
+    if (it->argumentumHiba)
+        if (const std::string h = it->argumentumHiba(parancsArg); !h.empty()) return hasznalatiHiba(h, it);
     try {
         // A folder that is missing, not a folder or cannot be looked at (no permission, a link
         // to itself, a name too long) is refused by its opening with its cause, as vodpng
@@ -243,6 +247,10 @@ int main(int argc, char** argv) {
         Kornyezet k;
         k.konyvtar = konyvtar;
         k.probaFutas = proba;
+        if (!it->mappatNyit) {
+            it->futtat(k, parancsArg);
+            return 0;
+        }
         // Only a folder that is not there at all: a file in its place is the opening's refusal.
         std::error_code nincs;
         if (it->mappatLetrehoz && !proba &&

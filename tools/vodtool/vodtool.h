@@ -4,6 +4,7 @@
 
 #include "edit/core/TerkepDokumentum.h"
 #include "edit/core/TerkepParancsok.h"
+#include "model/Hiba.h"
 #include "model/Valtozasok.h"
 
 #include <filesystem>
@@ -81,6 +82,14 @@ struct Parancs {
     bool naplotTilt = false;
     // Creates the program folder (and the folders above it) when it is not there yet.
     bool mappatLetrehoz = false;
+    // What makes the arguments a usage error beyond their count (exit status 2, before any file
+    // is looked at); empty when they can be run.
+    std::function<std::string(const std::vector<std::string>&)> argumentumHiba{};
+    // Opens the program folder before it runs (its lock, vod.ini, the clean-up of temporaries,
+    // the map). Without it the command works on the files it is given alone and Kornyezet holds
+    // only konyvtar: git calls its driver and its textconv on files of its own while a window
+    // may hold the folder.
+    bool mappatNyit = true;
     std::function<void(Kornyezet&, const std::vector<std::string>&)> futtat;
 };
 
