@@ -277,6 +277,10 @@ TEST(Nagyitas, PagingAndTheOverviewFrameFollowTheLevelsCounts) {
                                     60 * belso(*n.w).beallitasok.NagyTerkepMerete);
     belso(*n.w).TerkepFedoMouseDown();
     EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{700, 60, 840 - 384, 48}));
+    // F3 to a saved position at 12.5 %: its corner, kept to the last full page, the cursor on it.
+    belso(*n.w).beallitasok.poziciok.push_back({"A", 835, 60});
+    n.kulcs(Qt::Key_F3);
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{835, 60, 840 - 384, 48}));
     // A grid larger than the map counts its 128 rows, and the frame covers the map's height.
     nagyitasTerulet(*n.w, 1920, 1000);
     ASSERT_EQ(belso(*n.w).lathatoSorok(), Sorok);
