@@ -9,7 +9,9 @@
 #include "view/core/TerepSzin.h"
 #include "view/rajz/SzintKepek.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,27 @@ TEST(Nagyitas, CtrlWheelKeepsTheCellUnderTheMouse) {
         EXPECT_EQ(vezerlok(*n.w).NagyKoord->text(), QStringLiteral("%1;%2").arg(e.vart[0]).arg(e.vart[1]))
             << e.nev;
     }
+}
+
+// The plain wheel and the middle-button drag at a level: the wheel moves the view as many
+// pixels a notch as at 100 % (three rows of 40 pixels: six rows at 50 %), the drag by the
+// level's whole cells.
+TEST(Nagyitas, TheWheelAndTheDragMoveByTheLevelsCells) {
+    RacsAblak n;
+    nagyitasTerulet(*n.w, 450, 370);
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+    szintValasztas(n, N50);
+    n.nezet(100, 40, 95, 30);
+    ctrlGorgetes(n.g(), {0, -120}, Qt::NoModifier, {100, 100});
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{100, 46, 95, 36}));
+    szintValasztas(n, N25);
+    n.nezet(100, 40, 95, 30);
+    QTest::mousePress(n.g(), Qt::MiddleButton, Qt::NoModifier, {200, 200});
+    QMouseEvent huzas(QEvent::MouseMove, QPointF(235, 200), n.g()->mapToGlobal(QPointF(235, 200)), Qt::NoButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(n.g(), &huzas);
+    QTest::mouseRelease(n.g(), Qt::MiddleButton, Qt::NoModifier, {235, 200});
+    EXPECT_EQ(nagyitasNezet(n.g()), (std::vector<int>{97, 40, 92, 30})); // 35 pixels right: 3 cells of 10
 }
 
 // The keys: Ctrl++ however the layout types + (Shift+3 on a Hungarian keyboard, or the
