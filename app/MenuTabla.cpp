@@ -50,6 +50,16 @@ const MenuElem MenuTablaSorok::Tabla[] = {
     {.nev = "Terkep07", .felirat = "Váltás Classic és éles térkép között", .kulcs = "Ctrl+F6", .szulo = "TerkepMenu", .kezelo = &M::Terkep07Click, .terkepetValtoztat = true},
     {.nev = "N32", .szulo = "TerkepMenu", .elvalaszto = true},
     {.nev = "Terkep30", .felirat = "Nagytérkép az adatok kora szerint", .szulo = "TerkepMenu", .kezelo = &M::Terkep30Click, .jelolheto = true},
+    // The grid's zoom levels; the four levels' items are one radio group (TMain_nagyitas.cpp).
+    {.nev = "N40", .szulo = "TerkepMenu", .elvalaszto = true},
+    {.nev = "Terkep40", .felirat = "Nagyítás", .szulo = "TerkepMenu", .almenu = true},
+    {.nev = "Terkep41", .felirat = "Nagyítás", .kulcs = "Ctrl++", .szulo = "Terkep40", .kezelo = &M::Terkep41Click},
+    {.nev = "Terkep42", .felirat = "Kicsinyítés", .kulcs = "Ctrl+-", .szulo = "Terkep40", .kezelo = &M::Terkep42Click},
+    {.nev = "N41", .szulo = "Terkep40", .elvalaszto = true},
+    {.nev = "Terkep43", .felirat = "100%", .kulcs = "Ctrl+0", .szulo = "Terkep40", .kezelo = &M::Terkep43Click, .jelolheto = true, .jelolt = true},
+    {.nev = "Terkep44", .felirat = "50%", .szulo = "Terkep40", .kezelo = &M::Terkep43Click, .jelolheto = true},
+    {.nev = "Terkep45", .felirat = "25%", .szulo = "Terkep40", .kezelo = &M::Terkep43Click, .jelolheto = true},
+    {.nev = "Terkep46", .felirat = "12,5%", .szulo = "Terkep40", .kezelo = &M::Terkep43Click, .jelolheto = true},
 
     {.nev = "KeresesMenu", .felirat = "&Keresés", .almenu = true},
     {.nev = "Kereses01", .felirat = "Keresés elindítása", .kulcs = "F7", .szulo = "KeresesMenu", .kezelo = &M::Kereses01Click},

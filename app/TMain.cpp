@@ -75,6 +75,7 @@ TMain::TMain(Inditas inditas, QWidget* szulo)
       nyomtato_(inditas.nyomtato ? inditas.nyomtato : rendszerNyomtato()) {
     setObjectName(QStringLiteral("TMain"));
     menuKeszites();
+    nagyitasMenuKeszites();
     terkep.tortenetFigyeles([this] { visszavonasMenuFrissites(); });
     visszavonasMenuFrissites();
     teruletKeszites();
@@ -244,7 +245,14 @@ void TMain::BeallitasokBetoltese(const Beallitasok& b) {
     else setWindowState(windowState() & ~Qt::WindowMaximized);
     // [Vod]: the grid position as read, kept within the map: the view's corner, then the cursor
     // as set from outside.
+    // The zoom level first: the visible counts are its.
     NezetAllapot n = Vod_->nezet();
+    if (n.Szint != NagyitasErtekbol(b.Nagyitas)) {
+        n.Szint = NagyitasErtekbol(b.Nagyitas);
+        Vod_->nezetBeallitasa(n);
+        FormResize();
+        n = Vod_->nezet();
+    }
     n.LeftCol = std::clamp(b.LeftCol, 0, Oszlopok - 1);
     n.TopRow = std::clamp(b.TopRow, 0, Sorok - 1);
     Vod_->nezetBeallitasa(
@@ -271,6 +279,7 @@ void TMain::BeallitasokMentese() {
     beallitasok.TopRow = Vod_->TopRow();
     beallitasok.Col = Vod_->Col();
     beallitasok.Row = Vod_->Row();
+    beallitasok.Nagyitas = SzintMerete(Vod_->szint()).szazalek;
     beallitasok.NagyTerkep = NagyTerkepPanel->isVisibleTo(this);
     beallitasok.Classic = terkep.ClassicTerkep();
     BeallitasokIrasa(ini, beallitasok);
@@ -287,6 +296,7 @@ void TMain::jelolesekFrissitese() {
     for (int c = 1; c <= KategoriakSzama; ++c)
         menuPont(ikonPontNev(c))->setChecked(beallitasok.ikonLathato[static_cast<std::size_t>(c)]);
     meretJelolese();
+    nagyitasJelolese();
 }
 
 bool TMain::FormClose() {

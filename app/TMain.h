@@ -17,6 +17,7 @@
 #include "view/TerkepKeret.h"
 #include "view/NagyTerkep.h"
 #include "view/core/Frissites.h"
+#include "view/core/Nagyitas.h"
 #include "view/core/Navigacio.h"
 
 #include <QMainWindow>
@@ -346,6 +347,19 @@ private:
     // The hover hint of the age picture for the overview cell c; empty in the other modes.
     QString korTipp(const OverviewCella& c) const;
 
+    // ===== TMain_nagyitas.cpp: the grid's zoom levels ==========================================
+private:
+    void Terkep41Click(); // "Nagyítás": one level nearer, around the cursor
+    void Terkep42Click(); // "Kicsinyítés": one level farther, around the cursor
+    void Terkep43Click(); // the four levels' items, by Sender
+
+    // The grid at level uj, the cell under grid pixel (px, py) kept under it as far as the
+    // map's edges allow; laid out anew, the check marks and the setting following.
+    void nagyitasValtas(Nagyitas uj, int px, int py);
+    void nagyitasKurzorKorul(Nagyitas uj); // the same around the middle of the cursor's cell
+    void nagyitasJelolese(); // the level's radio item ticked
+    void nagyitasMenuKeszites(); // the four level items as one radio group
+
     // ===== TMain_nezet.cpp: the grid, its rulers, the status line and the side panel ==========
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -382,7 +396,8 @@ private:
     // What the grid paints its cells from (it adds its cursor), and the map pictures.
     RajzolasiAllapot rajzolasiAllapot();
 
-    std::uint8_t LathatoOszlopok = 0, LathatoSorok = 0; // set by FormResize
+    // Set by FormResize; at 12.5 % a grid counts up to 840 columns and the map's 128 rows.
+    int LathatoOszlopok = 0, LathatoSorok = 0;
     std::uint16_t EgerOszlop = 0, EgerSor = 0;
     QTimer* Timer = nullptr; // the cursor blink
     Vod* Vod_ = nullptr;

@@ -119,6 +119,18 @@ void TMain::menuKeszites() {
 
 }
 
+// The key as the menu table names it. Ctrl with + and - and 0 is the zoom's, however the
+// keyboard types them: from the numeric keypad, and + also where the layout types it with
+// Shift (Shift+= on an English keyboard, Shift+3 on a Hungarian one).
+static QKeyCombination menuBillentyu(const QKeyEvent& k) {
+    const Qt::KeyboardModifiers mod = k.modifiers();
+    const int kulcs = k.key();
+    if ((mod & Qt::ControlModifier) && !(mod & (Qt::AltModifier | Qt::MetaModifier)) &&
+        (kulcs == Qt::Key_Plus || kulcs == Qt::Key_Minus || kulcs == Qt::Key_0))
+        return QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(kulcs));
+    return k.keyCombination();
+}
+
 // The events by which the player acts on a window.
 static bool bemenetiEsemeny(QEvent::Type t) {
     switch (t) {
@@ -173,7 +185,7 @@ bool TMain::eventFilter(QObject* obj, QEvent* e) {
                 elonezetBezarasa();
                 return true;
             }
-            if (gyorsbillentyu(QKeySequence(k->keyCombination()))) return true;
+            if (gyorsbillentyu(QKeySequence(menuBillentyu(*k)))) return true;
             // With no widget holding the focus (a closed dialog or message box gives it back
             // only when the window system activates the window) the keys belong to the grid.
             // (A key the grid leaves comes back up to the window: it is not sent again.)

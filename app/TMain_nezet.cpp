@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstdlib>
 #include <span>
 
 namespace vod::gui {
@@ -51,6 +52,11 @@ void TMain::teruletKeszites() {
     Vod_->egerMozgas = [this](int x, int y) { VodMouseMove(x, y); };
     Vod_->duplaKattintas = [this] { VodDblClick(); };
     Vod_->jobbKattintas = [this] { KijelolesMenuPopup(); };
+    Vod_->nagyitasKeres = [this](int lepes, QPoint hely) {
+        Nagyitas uj = Vod_->szint();
+        for (int i = 0; i < std::abs(lepes); ++i) uj = NagyitasLepes(uj, lepes);
+        nagyitasValtas(uj, hely.x(), hely.y());
+    };
     Vod_->setFocus();
 }
 
@@ -72,16 +78,16 @@ void TMain::FormResize() {
     }
     TerkepPanel->setGeometry(0, 0, alW, kozep - nagyH);
 
-    // The grid: whole cells only; the last grid line falls outside.
-    const int gw = std::max(0, (TerkepPanel->width() / Racs) * Racs - 1);
-    const int gh = std::max(0, (TerkepPanel->height() / Racs) * Racs - 1);
-    TerkepBevel->setGeometry(0, 0, gw + 2, gh + 2);
-    Vod_->setGeometry(1, 1, gw, gh);
-    LathatoOszlopok = static_cast<std::uint8_t>((gw + 1) / Racs);
-    LathatoSorok = static_cast<std::uint8_t>((gh + 1) / Racs);
+    // The grid: whole cells of its level only; the last grid line falls outside.
+    const RacsElrendezes e = RacsElrendezese(TerkepPanel->width(), TerkepPanel->height(), Vod_->szint());
+    TerkepBevel->setGeometry(0, 0, e.w + 2, e.h + 2);
+    Vod_->setGeometry(1, 1, e.w, e.h);
+    LathatoOszlopok = e.V;
+    LathatoSorok = e.H;
     Vod_->setLapozasOszlopok(LathatoOszlopok);
     const int V = LathatoOszlopok, Hs = LathatoSorok;
-    // Rulers for whole visible columns and rows only.
+    // Rulers for whole visible columns and rows only, labelled as the level labels them.
+    Fopanel->vonalzoSzint(Vod_->szint(), V, Hs);
     if (isVisible()) Fopanel->vonalzokLathatosaga(V, Hs);
     // The view stays on the map.
     NezetKorlatAlkalmazas();
@@ -181,8 +187,9 @@ void TMain::KompSorFrissites(int i, std::uint8_t c, std::uint16_t n) { Fopanel->
 void TMain::VodKeyUp() { KompPanelFrissites(); }
 
 void TMain::VodMouseMove(int x, int y) {
-    EgerOszlop = static_cast<std::uint16_t>(x / Racs + Vod_->LeftCol());
-    EgerSor = static_cast<std::uint16_t>(y / Racs + Vod_->TopRow());
+    const RacsCella c = Vod_->cellaPontban(x, y);
+    EgerOszlop = static_cast<std::uint16_t>(std::max(0, c.c));
+    EgerSor = static_cast<std::uint16_t>(std::max(0, c.r));
 }
 
 bool TMain::VodKeyDown(QKeyEvent* e) {

@@ -1,7 +1,9 @@
 // The view's big paints beside a plain fill of the same pixels: a full repaint of a grid of
 // about 1920 x 1080 whose every cell holds a tile and two icons with numbers, into the grid's
 // image and then through the widget's own paint onto the window (goal: both within 2 ms),
-// and the rebuild of the overview pictures. A cursor step, which repaints two cells and
+// and the rebuild of the overview pictures. The same repaint at each zoom level, with the
+// heap allocations it makes (goal: 12.5 %, every row of the map visible, within 2x of 100 %,
+// and none at any level). A cursor step, which repaints two cells and
 // never the overview, is reported too. Then the window as a whole: start-up to its first
 // painted frame with a full map and a 5,000-line name list, and closing it with the save.
 
@@ -10,6 +12,7 @@
 #include "app/TMain.h"
 #include "bench/BenchAlkalmazas.h"
 #include "bench/BenchMappa.h"
+#include "bench/Foglalasok.h"
 #include "model/Fajl.h"
 #include "model/Terkep.h"
 #include "view/Vod.h"
@@ -138,6 +141,27 @@ void BM_RacsUjrarajzolas(benchmark::State& state) {
         a.g->teljesUjrarajzolas();
         benchmark::DoNotOptimize(a.g->hatter().constBits());
     }
+}
+
+// The repaint into the grid image at level 0..3 (100 %, 50 %, 25 %, 12.5 %) of the same map
+// area: at 12.5 % 384 columns and all 128 rows. Counts the heap allocations of each paint.
+void BM_RacsUjrarajzolasSzint(benchmark::State& state) {
+    TeliAblak a;
+    const char* pontok[] = {"Terkep43", "Terkep44", "Terkep45", "Terkep46"};
+    menuPont(*a.w, pontok[state.range(0)])->trigger();
+    QApplication::processEvents();
+    a.g->teljesUjrarajzolas(); // the level's pictures are made once, at its first paint
+    long foglalasok = 0;
+    for (auto _ : state) {
+        const vodbench::FoglalasSzamlalas sz;
+        a.g->teljesUjrarajzolas();
+        foglalasok += sz.db();
+        benchmark::DoNotOptimize(a.g->hatter().constBits());
+    }
+    state.counters["cells"] = static_cast<double>(a.g->lathatoOszlopok() * a.g->lathatoSorok());
+    state.counters["allocs_per_paint"] =
+        benchmark::Counter(static_cast<double>(foglalasok), benchmark::Counter::kAvgIterations);
+    if (!vodbench::foglalasSzamlalasVan()) state.counters["allocs_per_paint"] = -1;
 }
 
 // The widget's own paint of the whole grid onto the window, from the image as it is.
@@ -309,6 +333,7 @@ void BM_AblakMemoria(benchmark::State& state) {
 
 BENCHMARK(BM_AblakMemoria)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RacsUjrarajzolas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RacsUjrarajzolasSzint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RacsFestes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RacsUjrarajzolasFestessel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimaKitoltes1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -20,6 +20,7 @@ struct Meres {
     double legjobb = 0;  // seconds per iteration in the fastest repetition
     double bajtMp = 0;   // bytes per second when the benchmark counts bytes
     double mb = 0;       // the resident (or peak) megabytes a memory benchmark reports
+    double foglalas = -1; // the heap allocations per iteration a benchmark counts (-1: none)
     bool median = false;
 };
 
@@ -47,12 +48,14 @@ public:
             auto mb = r.counters.find("rss_MB");
             if (mb == r.counters.end()) mb = r.counters.find("PeakMB");
             m.mb = mb != r.counters.end() ? static_cast<double>(mb->second) : 0;
+            auto f = r.counters.find("allocs_per_paint");
+            m.foglalas = f != r.counters.end() ? static_cast<double>(f->second) : -1;
         }
         if (!mutatott.empty()) ConsoleReporter::ReportRuns(mutatott);
     }
 };
 
-enum class Cel { Arany, Ido, Sebesseg, Memoria, Tartas };
+enum class Cel { Arany, Ido, Sebesseg, Memoria, Tartas, Foglalas };
 
 struct Sor {
     const char* mi;
@@ -80,6 +83,13 @@ const Sor Sorok[] = {
     {"full repaint 1920x1080 + widget paint", "BM_RacsUjrarajzolasFestessel/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Ido, 2, "<= 2 ms"},
     {"  of it: into the grid image", "BM_RacsUjrarajzolas/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},
     {"  of it: the widget's own paint", "BM_RacsFestes/real_time", "BM_SimaKitoltes1920x1080/real_time", Cel::Tartas, 0, "-"},
+    {"full repaint at 12.5% vs 100%", "BM_RacsUjrarajzolasSzint/3/real_time", "BM_RacsUjrarajzolasSzint/0/real_time", Cel::Arany, 2, "<= 2x"},
+    {"  at 50% vs 100%", "BM_RacsUjrarajzolasSzint/1/real_time", "BM_RacsUjrarajzolasSzint/0/real_time", Cel::Tartas, 0, "-"},
+    {"  at 25% vs 100%", "BM_RacsUjrarajzolasSzint/2/real_time", "BM_RacsUjrarajzolasSzint/0/real_time", Cel::Tartas, 0, "-"},
+    {"allocations per repaint at 100%", "BM_RacsUjrarajzolasSzint/0/real_time", "", Cel::Foglalas, 0, "0"},
+    {"allocations per repaint at 50%", "BM_RacsUjrarajzolasSzint/1/real_time", "", Cel::Foglalas, 0, "0"},
+    {"allocations per repaint at 25%", "BM_RacsUjrarajzolasSzint/2/real_time", "", Cel::Foglalas, 0, "0"},
+    {"allocations per repaint at 12.5%", "BM_RacsUjrarajzolasSzint/3/real_time", "", Cel::Foglalas, 0, "0"},
     {"load + save vod.dat", "BM_TerkepBetolteseMentese/real_time", "BM_NyersOlvasasAtomikusIras/real_time", Cel::Arany, 1.5, "<= 1.5x"},
     {"text dump of a dense map", "BM_SzovegesMentes/real_time", "BM_FwriteAtomikus/real_time", Cel::Arany, 1.4, "<= 1.4x"},
     {"reading the dump back", "BM_SzovegesBeolvasas/real_time", "BM_SzovegFajlOlvasas/real_time", Cel::Sebesseg, 250, ">= 250 MB/s"},
@@ -115,6 +125,12 @@ void tablazat(const std::map<std::string, Meres>& m) {
             std::snprintf(b, sizeof b, "%.1f MB", mi->second.mb);
             meres = b;
         }
+        if (s.cel == Cel::Foglalas) {
+            char b[32];
+            if (mi->second.foglalas < 0) std::snprintf(b, sizeof b, "not counted");
+            else std::snprintf(b, sizeof b, "%.1f", mi->second.foglalas);
+            meres = b;
+        }
         if (s.cel == Cel::Sebesseg) {
             char b[32];
             std::snprintf(b, sizeof b, "%.0f MB/s", mi->second.bajtMp / 1e6);
@@ -135,11 +151,12 @@ void tablazat(const std::map<std::string, Meres>& m) {
         case Cel::Ido: megvan = t * 1e3 <= s.hatar ? "yes" : "NO"; break;
         case Cel::Sebesseg: megvan = mi->second.bajtMp / 1e6 >= s.hatar ? "yes" : "NO"; break;
         case Cel::Memoria: megvan = mi->second.mb < s.hatar ? "yes" : "NO"; break;
+        case Cel::Foglalas: megvan = mi->second.foglalas < 0 ? "?" : mi->second.foglalas <= s.hatar ? "yes" : "NO"; break;
         case Cel::Tartas: break;
         }
         // The fastest repetitions of both, for the rows that are times.
         std::string leggyorsabb = "-", legjobbArany = "-";
-        if (s.cel != Cel::Memoria && s.cel != Cel::Sebesseg && mi->second.legjobb > 0) {
+        if (s.cel != Cel::Memoria && s.cel != Cel::Sebesseg && s.cel != Cel::Foglalas && mi->second.legjobb > 0) {
             leggyorsabb = ido(mi->second.legjobb);
             if (pi != m.end() && pi->second.legjobb > 0) {
                 char b[16];

@@ -40,6 +40,8 @@ Beallitasok BeallitasokOlvasasa(const IniFajl& ini) {
     b.RegiTipusuMezokepek = ini.olvasLogikai("Vod", "RegiTipusuMezokepek", false);
     b.Classic = ini.olvasLogikai("Vod", "Classic", false);
     b.NagyTerkepKor = ini.olvasLogikai("Vod", "NagyTerkepKor", false);
+    const long nagyitas = ini.olvasEgesz("Vod", "Nagyitas", 100);
+    b.Nagyitas = nagyitas == 50 || nagyitas == 25 || nagyitas == 12 ? static_cast<int>(nagyitas) : 100;
     for (int c = 1; c <= KategoriakSzama; ++c)
         b.ikonLathato[static_cast<std::size_t>(c)] = ini.olvasLogikai("Icons", IkonKulcsok[c - 1], true);
     b.poziciok = PoziciokBeolvasasa(ini);
@@ -67,6 +69,7 @@ void BeallitasokIrasa(IniFajl& ini, const Beallitasok& b) {
     // Written once the item has been ticked: a vod.ini of a player who never used it stays
     // as it always was.
     if (b.NagyTerkepKor || ini.ertek("Vod", "NagyTerkepKor")) ini.irLogikai("Vod", "NagyTerkepKor", b.NagyTerkepKor);
+    if (b.Nagyitas != 100 || ini.ertek("Vod", "Nagyitas")) ini.irEgesz("Vod", "Nagyitas", b.Nagyitas);
     PoziciokMentese(ini, b.poziciok);
     for (int c = 1; c <= KategoriakSzama; ++c)
         ini.irLogikai("Icons", IkonKulcsok[c - 1], b.ikonLathato[static_cast<std::size_t>(c)]);

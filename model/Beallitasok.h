@@ -44,6 +44,7 @@ struct Beallitasok {
     bool RegiTipusuMezokepek = false;           // "Régi típusú mezőképek"
     bool Classic = false;                       // the Classic map file is the one in use
     bool NagyTerkepKor = false;                 // "Nagytérkép az adatok kora szerint"
+    int Nagyitas = 100; // the grid's zoom level in per cent: 100, 50, 25 or 12
     // [Icons]: the icon filter tick of each category, index = category 1..17 (0 unused).
     std::array<bool, KategoriakSzama + 1> ikonLathato = mindenIkon();
     // [Koord]: the saved view positions in the order they were stored.
@@ -57,14 +58,14 @@ struct Beallitasok {
 };
 
 // Every value from the file: a missing key, or one that is no number, gives its default;
-// NagyTerkepMerete is kept within 1..3, BiztonsagiMentesek within 0..MaxMentesSzam, the
+// NagyTerkepMerete is kept within 1..3, Nagyitas other than 100, 50, 25 or 12 is 100, BiztonsagiMentesek within 0..MaxMentesSzam, the
 // positions as PoziciokBeolvasasa reads them.
 Beallitasok BeallitasokOlvasasa(const IniFajl& ini);
 
 // Writes what the window writes at its close, in this order: [Main] Width, Height, Left, Top,
 // Maximize; [Vod] LeftCol, TopRow, Col, Row, NagyTerkepMerete, NagyTerkep, KurzorKovetes,
 // KurzorVillogas, KeresesnelFeketeTerkep, KeresesnelKisterkepNemVillog, RegiTipusuMezokepek,
-// Classic, NagyTerkepKor (only when set or in the file already); [Koord] as PoziciokMentese writes it; [Icons] in category order. Biztonsagi_mentesek
+// Classic, NagyTerkepKor and Nagyitas (each only when not its default or in the file already); [Koord] as PoziciokMentese writes it; [Icons] in category order. Biztonsagi_mentesek
 // is not written. Only the lines of these keys change; a key the file lacks goes after the last
 // line of its section that is not blank, in this order.
 void BeallitasokIrasa(IniFajl& ini, const Beallitasok& b);

@@ -160,12 +160,82 @@ QRect TerkepKeret::elrendezes() {
 void TerkepKeret::oldalpanelValtas() { KompPanel->setVisible(!KompPanel->isVisibleTo(this)); }
 
 void TerkepKeret::vonalzokLathatosaga(int oszlopok, int sorok) {
+    if (szint_ != Nagyitas::Szaz) return; // the level's labels show themselves
     for (int i = 1; i <= 80; ++i) KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= oszlopok);
     for (int i = 1; i <= 36; ++i) KoordYFeliratok[static_cast<std::size_t>(i - 1)]->setVisible(i <= sorok);
 }
 
+void TerkepKeret::vonalzoSzint(Nagyitas n, int oszlopok, int sorok) {
+    const bool valtott = (n == Nagyitas::Szaz) != (szint_ == Nagyitas::Szaz);
+    szint_ = n;
+    szintOszlopok_ = oszlopok;
+    szintSorok_ = sorok;
+    if (valtott) vonalzoHelyek(n == Nagyitas::Szaz);
+}
+
+void TerkepKeret::vonalzoHelyek(bool szaz) {
+    if (!szaz) return; // each refresh places the level's labels
+    // Back at 100 %: the labels made at start at their places, the others hidden; the layout
+    // shows those of the visible cells.
+    for (std::size_t i = 0; i < KoordXFeliratok.size(); ++i) {
+        if (i < 80) jobbraIgazitott(KoordXFeliratok[i], Racs * static_cast<int>(i + 1) + 13, 3);
+        else KoordXFeliratok[i]->hide();
+    }
+    for (std::size_t i = 0; i < KoordYFeliratok.size(); ++i) {
+        if (i < 36) jobbraIgazitott(KoordYFeliratok[i], 18, Racs * static_cast<int>(i) + 15);
+        else KoordYFeliratok[i]->hide();
+    }
+}
+
+void TerkepKeret::szintFeliratok(const NezetAllapot& n) {
+    const SzintMeret m = SzintMerete(n.Szint);
+    // Columns: each label centred over its cell (the grid lies one pixel right of the row
+    // ruler's panel).
+    VonalzoFeliratok(n.LeftCol, std::min(szintOszlopok_, Oszlopok - n.LeftCol), n.Szint, feliratok_);
+    while (KoordXFeliratok.size() < feliratok_.size()) {
+        QLabel* l = ujFelirat(KoordXPanel, "KoordXFelirat", Qt::white);
+        KoordXFeliratok.push_back(l);
+    }
+    const int xKezdet = 26 + 1;
+    for (std::size_t i = 0; i < KoordXFeliratok.size(); ++i) {
+        QLabel* l = KoordXFeliratok[i];
+        if (i >= feliratok_.size()) {
+            l->hide();
+            continue;
+        }
+        l->setText(QString::number(feliratok_[i].szam));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        const int kozep = xKezdet + feliratok_[i].cella * m.lepes + m.cella / 2;
+        l->setGeometry(kozep - 20, 3, 40, l->fontMetrics().height());
+        l->show();
+    }
+    // Rows: right-aligned as at 100 %, each beside the middle of its row.
+    VonalzoFeliratok(n.TopRow, std::min(szintSorok_, Sorok - n.TopRow), n.Szint, feliratok_);
+    while (KoordYFeliratok.size() < feliratok_.size()) {
+        QLabel* l = ujFelirat(KoordYPanel, "KoordYFelirat", Qt::white);
+        KoordYFeliratok.push_back(l);
+    }
+    for (std::size_t i = 0; i < KoordYFeliratok.size(); ++i) {
+        QLabel* l = KoordYFeliratok[i];
+        if (i >= feliratok_.size()) {
+            l->hide();
+            continue;
+        }
+        l->setText(QString::number(feliratok_[i].szam));
+        const int kozep = 1 + feliratok_[i].cella * m.lepes + m.cella / 2;
+        jobbraIgazitott(l, 18, std::max(0, kozep - l->fontMetrics().height() / 2));
+        l->show();
+    }
+}
+
 void TerkepKeret::vonalzoFrissites(const NezetAllapot& n) {
     NagyKoord->setText(QStringLiteral("%1;%2").arg(n.Col).arg(n.Row));
+    // A view of another level than the last layout's waits for the layout that follows it.
+    if (n.Szint != szint_) return;
+    if (szint_ != Nagyitas::Szaz) {
+        szintFeliratok(n);
+        return;
+    }
     for (int i = 1; i <= 80; ++i)
         KoordXFeliratok[static_cast<std::size_t>(i - 1)]->setText(QString::number(n.LeftCol + i - 1));
     for (int i = 1; i <= 36; ++i)

@@ -6,6 +6,7 @@
 // the grid and the overview into the place the frame leaves.
 
 #include "view/VagottFelirat.h"
+#include "view/core/Nagyitas.h"
 
 #include <QWidget>
 
@@ -40,10 +41,16 @@ public:
     QRect elrendezes();
     // Shows the side panel when hidden, hides it when shown; the owner lays out again.
     void oldalpanelValtas();
-    // The ruler labels for the whole visible columns and rows only.
+    // The ruler labels for the whole visible columns and rows only (at 100 %: below it the
+    // level's labels show themselves).
     void vonalzokLathatosaga(int oszlopok, int sorok);
+    // The grid's zoom level and its visible columns and rows, told by every layout: below
+    // 100 % the rulers label every column and row whose number divides by the level's step,
+    // each over (beside) the middle of its cell, with as many labels as that takes.
+    void vonalzoSzint(Nagyitas n, int oszlopok, int sorok);
 
-    // The rulers from the grid's top-left visible cell; the cursor's cell over the compass.
+    // The rulers from the grid's top-left visible cell and its level; the cursor's cell over
+    // the compass.
     void vonalzoFrissites(const NezetAllapot& n);
     // The status line and the compass tiles for the cursor cell m, its tile from mezokep; the
     // name of the saved position the view was last put on, if any.
@@ -94,8 +101,15 @@ private:
     QLabel* NK[4] = {};
     QLabel* KompKepek[20] = {};
     QLabel* KompFeliratok[20] = {};
-    std::vector<QLabel*> KoordXFeliratok; // one for each of up to 80 visible columns
-    std::vector<QLabel*> KoordYFeliratok; // one for each of up to 36 visible rows
+    std::vector<QLabel*> KoordXFeliratok; // one for each of up to 80 visible columns, more below 100 %
+    std::vector<QLabel*> KoordYFeliratok; // one for each of up to 36 visible rows, more below 100 %
+    // The labels' places at 100 % (as made) or at the level's places; the level and counts of
+    // the last layout.
+    void vonalzoHelyek(bool szaz);
+    void szintFeliratok(const NezetAllapot& n);
+    Nagyitas szint_ = Nagyitas::Szaz;
+    int szintOszlopok_ = 0, szintSorok_ = 0;
+    std::vector<VonalzoFelirat> feliratok_; // kept between refreshes
 };
 
 } // namespace vod::gui

@@ -22,10 +22,11 @@ Vod::Vod(QWidget* szulo) : QWidget(szulo) {
 
 bool Vod::cellaTeglalap(int x, int y, QRect& r) const {
     int dx = x - leftCol_, dy = y - topRow_;
-    if (dx < 0 || dy < 0) return false;
-    int l = dx * Racs, t = dy * Racs;
-    if (l + CellaMeret > width() || t + CellaMeret > height()) return false;
-    r = QRect(l, t, CellaMeret, CellaMeret);
+    if (dx < 0 || dy < 0 || x >= Oszlopok || y >= Sorok) return false;
+    const SzintMeret m = SzintMerete(szint_);
+    int l = dx * m.lepes, t = dy * m.lepes;
+    if (l + m.cella > width() || t + m.cella > height()) return false;
+    r = QRect(l, t, m.cella, m.cella);
     return true;
 }
 
@@ -41,19 +42,31 @@ void Vod::racsRajzolas(int cellaOszlopok, int cellaSorok) {
     // either a line row (all grey) or black with grey at the line columns. Within the band of
     // the cells left to the painter (which also writes their line columns) only the margin
     // is written. In device pixels: on a high-density screen a line is a whole a pixels wide.
+    // The lines run within the map's columns and rows only: a grid larger than the map is
+    // black beyond it.
     const QRgb vonal = VonalSzin, fekete = qRgb(0, 0, 0);
     const int a = arany();
     const int w = hatter_.width(), h = hatter_.height();
-    std::vector<QRgb> minta(static_cast<std::size_t>(w), fekete);
-    for (int x = 0; x < w; ++x)
-        if (x / a % Racs == CellaMeret) minta[static_cast<std::size_t>(x)] = vonal;
-    const std::vector<QRgb> teli(static_cast<std::size_t>(w), vonal);
-    const int szel = std::min(w, cellaOszlopok * Racs * a);
+    const SzintMeret m = SzintMerete(szint_);
+    const bool vonalas = m.lepes > m.cella;
+    const int terkepW = (Oszlopok - leftCol_) * m.lepes * a, terkepH = (Sorok - topRow_) * m.lepes * a;
+    std::vector<QRgb>& minta = mintaSor_;
+    std::vector<QRgb>& teli = teliSor_;
+    minta.assign(static_cast<std::size_t>(w), fekete);
+    teli.assign(static_cast<std::size_t>(w), fekete);
+    for (int x = 0; x < std::min(w, terkepW); ++x) {
+        if (!vonalas) continue;
+        teli[static_cast<std::size_t>(x)] = vonal;
+        if (x / a % m.lepes == m.cella) minta[static_cast<std::size_t>(x)] = vonal;
+    }
+    const int szel = std::min(w, cellaOszlopok * m.lepes * a);
     for (int y = 0; y < h; ++y) {
         auto* sor = reinterpret_cast<QRgb*>(hatter_.scanLine(y));
-        if (y / a % Racs == CellaMeret) {
+        if (y >= terkepH) {
+            std::fill_n(sor, w, fekete);
+        } else if (vonalas && y / a % m.lepes == m.cella) {
             std::memcpy(sor, teli.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
-        } else if (y / a / Racs < cellaSorok && szel > 0) {
+        } else if (y / a / m.lepes < cellaSorok && szel > 0) {
             std::memcpy(sor + szel, minta.data() + szel, static_cast<std::size_t>(w - szel) * sizeof(QRgb));
         } else {
             std::memcpy(sor, minta.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
@@ -65,6 +78,7 @@ RajzolasiAllapot Vod::rajzolasiAllapot() const {
     RajzolasiAllapot a = rajzolasiForras ? rajzolasiForras() : RajzolasiAllapot{};
     a.kurzorX = col_;
     a.kurzorY = row_;
+    a.szint = szint_;
     a.KurzorFazis = kurzorFazis_;
     // On a high-density screen the tiles come from the lists drawn for its ratio.
     const int ar = arany();
@@ -103,9 +117,9 @@ void Vod::teljesUjrarajzolas() {
     // otherwise cost more than the cells' pictures themselves.
     QRect r;
     if (hatterKesz() && leftCol_ < x1 && topRow_ < y1 && cellaTeglalap(leftCol_, topRow_, r)) {
-        QPainter p(&hatter_);
         RajzolasiAllapot a = rajzolasiAllapot();
-        CellakRajzolasa(p, leftCol_, x1, topRow_, y1, r.left(), r.top(), Racs, a, VonalSzin);
+        CellakRajzolasa(hatter_, leftCol_, x1, topRow_, y1, r.left(), r.top(), SzintMerete(szint_).lepes, a,
+                        VonalSzin);
         kurzorFazis_ = a.KurzorFazis;
     }
     update();
@@ -168,6 +182,18 @@ void Vod::nezetBeallitasa(NezetAllapot n) {
     n.Row = std::clamp(n.Row, 0, Sorok - 1);
     n.LeftCol = std::clamp(n.LeftCol, 0, Oszlopok - 1);
     n.TopRow = std::clamp(n.TopRow, 0, Sorok - 1);
+    if (n.Szint != szint_) {
+        // Another level shows every cell anew at its pitch.
+        const bool mozdult = n.Col != col_ || n.Row != row_;
+        col_ = n.Col;
+        row_ = n.Row;
+        leftCol_ = n.LeftCol;
+        topRow_ = n.TopRow;
+        szint_ = n.Szint;
+        teljesUjrarajzolas();
+        if (mozdult && kattintas) kattintas();
+        return;
+    }
     nezetMutatas(n, false);
 }
 
@@ -229,10 +255,12 @@ void Vod::keyReleaseEvent(QKeyEvent* e) {
 
 void Vod::mousePressEvent(QMouseEvent* e) {
     setFocus();
-    int c = leftCol_ + static_cast<int>(e->position().x()) / Racs;
-    int r = topRow_ + static_cast<int>(e->position().y()) / Racs;
+    const RacsCella hely =
+        cellaPontban(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    const int c = hely.c, r = hely.r;
     if (e->button() == Qt::RightButton) {
-        if (jobbKattintas) jobbKattintas();
+        // Beyond the map a click does nothing.
+        if (!hely.kint && jobbKattintas) jobbKattintas();
         return;
     }
     if (e->button() == Qt::MiddleButton) {
@@ -252,7 +280,8 @@ void Vod::mouseMoveEvent(QMouseEvent* e) {
     if (huzas_ && (e->buttons() & Qt::MiddleButton)) {
         // The map follows the mouse: a whole cell's way right shows the column to the left.
         const QPointF d = e->position() - huzasKezdet_;
-        const int oszlopok = static_cast<int>(d.x()) / Racs, sorok = static_cast<int>(d.y()) / Racs;
+        const int lepes = SzintMerete(szint_).lepes;
+        const int oszlopok = static_cast<int>(d.x()) / lepes, sorok = static_cast<int>(d.y()) / lepes;
         const int dc = oszlopok - huzasOszlopok_, dr = sorok - huzasSorok_;
         huzasOszlopok_ = oszlopok;
         huzasSorok_ = sorok;
@@ -280,8 +309,16 @@ void Vod::wheelEvent(QWheelEvent* e) {
     // Wheel forwards shows the rows above; Shift turns the wheel sideways, as a tilt or a
     // sideways swipe is already.
     QPoint szog = e->angleDelta();
+    if (e->modifiers() & Qt::ControlModifier) {
+        // Ctrl: a level per notch, around the cell under the mouse.
+        const int lepesek = GorgetesFokok(nagyitasMaradek_, szog.y() != 0 ? szog.y() : szog.x());
+        if (lepesek != 0 && nagyitasKeres) nagyitasKeres(lepesek, e->position().toPoint());
+        e->accept();
+        return;
+    }
     if (e->modifiers() & Qt::ShiftModifier) szog = QPoint(szog.x() + szog.y(), 0);
-    const int sor = QApplication::wheelScrollLines();
+    // As many pixels per notch at every level: the lines' cells of 100 %, in the level's cells.
+    const int sor = QApplication::wheelScrollLines() * Racs / SzintMerete(szint_).lepes;
     const int oszlopFokok = GorgetesFokok(gorgetesOszlopMaradek_, szog.x());
     const int sorFokok = GorgetesFokok(gorgetesSorMaradek_, szog.y());
     if (oszlopFokok != 0 || sorFokok != 0) eltolas(-oszlopFokok * sor, -sorFokok * sor);
@@ -291,7 +328,9 @@ void Vod::wheelEvent(QWheelEvent* e) {
 void Vod::mouseDoubleClickEvent(QMouseEvent* e) {
     // A quick second press of the middle button comes as a double click; it starts a drag too.
     if (e->button() == Qt::MiddleButton) huzasKezdete(e->position());
-    if (e->button() == Qt::LeftButton && duplaKattintas) duplaKattintas();
+    if (e->button() == Qt::LeftButton && duplaKattintas &&
+        !cellaPontban(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())).kint)
+        duplaKattintas();
 }
 
 } // namespace vod::gui

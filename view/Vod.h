@@ -1,12 +1,14 @@
 #pragma once
 // The map grid: 840 x 128 cells of 39 x 39 pixels with 1-pixel light-grey lines, black
-// background, no scroll bars. It keeps a backing image of its visible cells and paints the
+// background, no scroll bars; or, at a smaller zoom level, cells of that level's pitch
+// (RacsMeret.h). A grid larger than the map shows it at its top left, black beyond. It keeps a backing image of its visible cells and paints the
 // cells into it itself with the cell painter (MezoRajzolas), from the drawing state its owner
 // gives it, and shows the image.
 
 #include "model/MezoRecord.h"
 #include "view/rajz/MezoRajzolas.h"
 #include "view/core/Frissites.h"
+#include "view/core/Nagyitas.h"
 #include "view/core/Navigacio.h"
 #include "view/core/RacsMeret.h"
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace vod::gui {
 
@@ -42,21 +45,28 @@ public:
     // Home or End moved the view and left the cursor where it was (a move of the cursor is
     // reported through kattintas).
     std::function<void()> csakNezetMozdult;
+    // Ctrl and the wheel: `lepes` levels nearer (forwards) or farther (backwards) around the
+    // grid pixel hely; the owner lays the grid out for the new level.
+    std::function<void(int lepes, QPoint hely)> nagyitasKeres;
 
     int Col() const { return col_; }
     int Row() const { return row_; }
     int LeftCol() const { return leftCol_; }
     int TopRow() const { return topRow_; }
-    int lathatoOszlopok() const { return (width() + 1) / Racs; }
-    int lathatoSorok() const { return (height() + 1) / Racs; }
+    Nagyitas szint() const { return szint_; }
+    // The whole cells of the grid's size at its level, no more than the map's.
+    int lathatoOszlopok() const { return LathatoCellak(width(), szint_, Oszlopok); }
+    int lathatoSorok() const { return LathatoCellak(height(), szint_, Sorok); }
+    // The map cell under grid pixel (x, y) at the grid's level.
+    RacsCella cellaPontban(int x, int y) const { return PontCella(nezet(), x, y); }
     // The whole columns the window's last layout gave the grid, by which Home and End page.
     // Set by the layout only: a size the grid gets otherwise leaves it as it was.
     void setLapozasOszlopok(int n) { lapozasOszlopok_ = n; }
 
-    // The view state: the cursor cell and the top-left visible cell.
-    NezetAllapot nezet() const { return {col_, row_, leftCol_, topRow_}; }
-    // Shows the view state n in one step, each value kept on the map: a moved view redraws
-    // every visible cell, a cursor move within the view only the cell left and the cell
+    // The view state: the cursor cell, the top-left visible cell and the zoom level.
+    NezetAllapot nezet() const { return {col_, row_, leftCol_, topRow_, szint_}; }
+    // Shows the view state n in one step, each value kept on the map: a moved view or another
+    // level redraws every visible cell, a cursor move within the view only the cell left and the cell
     // reached; a move of the cursor is reported.
     void nezetBeallitasa(NezetAllapot n);
     // Whether a cursor set from outside brings its cell into view: once the grid is on
@@ -112,12 +122,17 @@ private:
     // columns and dr rows, the move reported as an arrow key's is.
     void eltolas(int dc, int dr);
     void huzasKezdete(QPointF hely);
-    void racsRajzolas(int cellaOszlopok, int cellaSorok); // leaves that many cells unpainted
+    // Black, the grid lines of the level within the map's columns and rows from the view's
+    // corner, and black beyond; leaves that many cells unpainted.
+    void racsRajzolas(int cellaOszlopok, int cellaSorok);
     // The screen's device pixels per grid pixel, a whole number (the program rounds Qt's).
     int arany() const;
     // The backing image has the grid's size at that ratio, so cells can be painted into it.
     bool hatterKesz() const;
     int col_ = 0, row_ = 0, leftCol_ = 0, topRow_ = 0;
+    Nagyitas szint_ = Nagyitas::Szaz;
+    int nagyitasMaradek_ = 0; // Ctrl+wheel angles short of a notch
+    std::vector<QRgb> mintaSor_, teliSor_; // the grid's two kinds of pixel rows, kept between paints
     int lapozasOszlopok_ = 0;
     int gorgetesSorMaradek_ = 0, gorgetesOszlopMaradek_ = 0; // wheel angles short of a notch
     // The middle-button drag: where it started and the whole cells moved since.

@@ -277,3 +277,40 @@ TEST(Beallitasok, TheAgeModeOfTheOverviewRoundTrips) {
     EXPECT_NE(ini.szoveg().find("NagyTerkepKor=0\r\n"), std::string::npos);
     EXPECT_FALSE(BeallitasokOlvasasa(IniFajl::szovegbol(ini.szoveg())).NagyTerkepKor);
 }
+
+// The grid's zoom level: 100 % in an old file and for any value but the four levels; a level
+// other than 100 % is written and read back, and a file that never had the key gets none at 100 %.
+TEST(Beallitasok, TheZoomLevelReadsItsFourValuesAndAnyOtherAs100) {
+    struct Eset {
+        const char* sor;
+        int vart;
+    } esetek[] = {{"", 100},
+                  {"Nagyitas=50\r\n", 50},
+                  {"Nagyitas=25\r\n", 25},
+                  {"Nagyitas=12\r\n", 12},
+                  {"Nagyitas=100\r\n", 100},
+                  {"Nagyitas=13\r\n", 100},
+                  {"Nagyitas=12.5\r\n", 100},
+                  {"Nagyitas=abc\r\n", 100},
+                  {"Nagyitas=-50\r\n", 100},
+                  {"Nagyitas=\r\n", 100},
+                  {"Nagyitas=4294967346\r\n", 100}};
+    for (const Eset& e : esetek)
+        EXPECT_EQ(
+            BeallitasokOlvasasa(IniFajl::szovegbol(std::string("[Vod]\r\nClassic=1\r\n") + e.sor)).Nagyitas,
+            e.vart)
+            << e.sor;
+    Beallitasok b;
+    IniFajl ures;
+    BeallitasokIrasa(ures, b);
+    EXPECT_EQ(ures.szoveg().find("Nagyitas"), std::string::npos);
+    b.Nagyitas = 25;
+    IniFajl ini;
+    BeallitasokIrasa(ini, b);
+    EXPECT_NE(ini.szoveg().find("Nagyitas=25\r\n"), std::string::npos);
+    Beallitasok ujra = BeallitasokOlvasasa(IniFajl::szovegbol(ini.szoveg()));
+    EXPECT_EQ(ujra.Nagyitas, 25);
+    ujra.Nagyitas = 100; // back at 100 %: the key stays, with its new value
+    BeallitasokIrasa(ini, ujra);
+    EXPECT_NE(ini.szoveg().find("Nagyitas=100\r\n"), std::string::npos);
+}

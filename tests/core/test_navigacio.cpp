@@ -12,9 +12,10 @@
 using namespace vod;
 
 namespace vod {
-// Failures name the four numbers rather than the bytes.
+// Failures name the four numbers and the level rather than the bytes.
 void PrintTo(const NezetAllapot& n, std::ostream* o) {
-    *o << "{Col " << n.Col << ", Row " << n.Row << ", LeftCol " << n.LeftCol << ", TopRow " << n.TopRow << "}";
+    *o << "{Col " << n.Col << ", Row " << n.Row << ", LeftCol " << n.LeftCol << ", TopRow " << n.TopRow
+       << ", " << SzintMerete(n.Szint).szazalek << "%}";
 }
 } // namespace vod
 

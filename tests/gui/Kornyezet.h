@@ -441,7 +441,10 @@ struct RacsAblak : Ablak {
         ASSERT_EQ(belso(*w).lathatoSorok(), H);
     }
     Vod* g() { return racs(*w); }
-    void nezet(int col, int row, int left, int top) { g()->nezetBeallitasa({col, row, left, top}); }
+    // The view at the grid's present zoom level.
+    void nezet(int col, int row, int left, int top) {
+        g()->nezetBeallitasa({col, row, left, top, g()->szint()});
+    }
     void kulcs(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(g(), k, mod); }
 };
 

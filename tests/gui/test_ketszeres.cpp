@@ -11,6 +11,7 @@
 #include "model/Terkep.h"
 #include "view/rajz/Kepek.h"
 #include "view/rajz/MezoRajzolas.h"
+#include "view/rajz/SzintKepek.h"
 #include "view/NagyTerkep.h"
 #include "view/Vod.h"
 
@@ -210,4 +211,52 @@ TEST(Ketszeres, TheOverviewPaintsEachCellAsABlockOfWholeDevicePixels) {
             ASSERT_EQ(p, kep.pixel(x / 4, y / 4)) << x << "," << y;
         }
     EXPECT_GT(feher, 0);
+}
+
+// Below 100 % every level is drawn in device pixels: at 50 % the tiles of 38 x 38 device
+// pixels made from the 2x lists and the icons from the 100 % pictures' own pixels, at 12.5 % a
+// block of 10 x 10 device pixels; the lines and the frame whole device pixels.
+TEST(Ketszeres, TheZoomLevelsAreDrawnInDevicePixels) {
+    auto r = std::make_unique<Racs2x>(false);
+    r->adat.mezo(4, 1).slotok[0] = {6, 0, 5};
+    const Kepek& k = kepek();
+    struct Eset {
+        Nagyitas s;
+        int lepes, cella;
+    } esetek[] = {{Nagyitas::Otven, 20, 19}, {Nagyitas::Negyed, 10, 9}, {Nagyitas::Nyolcad, 5, 5}};
+    for (const Eset& e : esetek) {
+        r->v.nezetBeallitasa({0, 0, 0, 0, e.s});
+        const QImage& h = r->v.hatter();
+        ASSERT_EQ(h.devicePixelRatio(), 2.0);
+        auto cellaKep = [&](int x, int y) {
+            return eszkozKep(h.copy(x * e.lepes * 2, y * e.lepes * 2, e.cella * 2, e.cella * 2));
+        };
+        const QImage* sima = SzintTerepLista(&k.MezokepNew2x, e.s, false)->kep(5);
+        ASSERT_EQ(sima->size(), QSize(e.cella * 2, e.cella * 2));
+        EXPECT_EQ(cellaKep(1, 0), eszkozKep(*sima)) << e.lepes;
+        EXPECT_EQ(cellaKep(2, 0), eszkozKep(*SzintTerepLista(&k.NMezokepNew2x, e.s, false)->kep(7)))
+            << e.lepes;
+        EXPECT_EQ(cellaKep(3, 0), eszkozKep(*SzintTerepLista(&k.KMezokepNew2x, e.s, false)->kep(11)))
+            << e.lepes;
+        // The cursor's frame of cell (0, 0), whole device pixels.
+        EXPECT_EQ(h.pixel(0, 6), qRgb(255, 0, 0)) << e.lepes;
+        EXPECT_EQ(h.pixel(1, 6), qRgb(255, 0, 0)) << e.lepes;
+        if (e.s != Nagyitas::Nyolcad) {
+            EXPECT_EQ(h.pixel(e.cella * 2, 6), Vod::VonalSzin) << e.lepes;
+            EXPECT_EQ(h.pixel(e.cella * 2 + 1, 6), Vod::VonalSzin) << e.lepes;
+        }
+        if (e.s == Nagyitas::Otven) {
+            // From the 2x tiles, not the 1x ones made larger; the icon is the 100 % picture.
+            EXPECT_NE(eszkozKep(*sima),
+                      eszkozKep(*SzintTerepLista(&k.MezokepNew, e.s, false)->kep(5)).scaled(38, 38));
+            const QImage ikon = cellaKep(4, 1).copy(2, 4, 33, 15);
+            EXPECT_EQ(ikon, eszkozKep(*FelesIkonok(2).kep(6)));
+            // Its picture is the 100 % icon's own, pixel for pixel; its number field no longer black.
+            EXPECT_EQ(ikon.copy(0, 0, 11, 15), eszkozKep(*k.GyKompkep.kep(6)).copy(0, 0, 11, 15));
+            EXPECT_GT(qGray(ikon.pixel(22, 7)), 48);
+        }
+        if (e.s == Nagyitas::Nyolcad) {
+            EXPECT_EQ(cellaKep(1, 0).size(), QSize(10, 10));
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of moving around the grid, as pure functions of the view state.
 
+#include "view/core/RacsMeret.h"
+
 #include <cstdint>
 
 namespace vod {
@@ -8,6 +10,7 @@ namespace vod {
 struct NezetAllapot {
     int Col = 0, Row = 0;        // the cursor cell
     int LeftCol = 0, TopRow = 0; // the top-left visible cell
+    Nagyitas Szint = Nagyitas::Szaz; // the zoom level
     bool operator==(const NezetAllapot&) const = default;
 };
 

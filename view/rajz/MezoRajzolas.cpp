@@ -3,10 +3,12 @@
 #include "model/Vektor.h"
 #include "view/core/RacsMeret.h"
 #include "view/core/Szamjegyek.h"
+#include "view/rajz/SzintKepek.h"
 
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 #ifdef VOD_SSE2
@@ -66,26 +68,44 @@ struct KisKepek {
 };
 
 struct Vaszon {
-    QPainter& p;
     uchar* bits = nullptr; // the image's pixels when the rows can be copied straight in
     qsizetype sorHossz = 0;
     int w = 0, h = 0;
     const KisKepek* kis = nullptr;
     int arany = 1; // the device pixel ratio the small pictures are drawn for
 
-    explicit Vaszon(QPainter& festo) : p(festo) {
-        QPaintDevice* eszkoz = p.device();
+    explicit Vaszon(QPainter& festo) : kulso_(&festo) {
+        QPaintDevice* eszkoz = festo.device();
         if (eszkoz) arany = EgeszArany(eszkoz->devicePixelRatio());
-        if (!eszkoz || eszkoz->devType() != QInternal::Image || p.hasClipping() ||
-            !p.transform().isIdentity())
+        if (!eszkoz || eszkoz->devType() != QInternal::Image || festo.hasClipping() ||
+            !festo.transform().isIdentity())
             return;
-        QImage& cel = *static_cast<QImage*>(eszkoz);
-        // On a high-density image the painter scales the cell's coordinates: its way it is.
-        if (cel.format() != QImage::Format_RGB32 || cel.devicePixelRatio() != 1) return;
-        bits = cel.bits();
-        sorHossz = cel.bytesPerLine();
-        w = cel.width();
-        h = cel.height();
+        kozvetlen(*static_cast<QImage*>(eszkoz));
+    }
+    // Straight onto an image: a painter is made only for what cannot be written as rows (a
+    // high-density image), so a paint of the grid's own image allocates nothing.
+    explicit Vaszon(QImage& kep) : kep_(&kep) {
+        arany = EgeszArany(kep.devicePixelRatio());
+        kozvetlen(kep);
+    }
+
+    QPainter& p() {
+        if (kulso_) return *kulso_;
+        if (!sajat_) sajat_.emplace(kep_);
+        return *sajat_;
+    }
+
+    // A rectangle of one colour: written straight in where the rows can be, else painted.
+    void kitolt(int x, int y, int kw, int kh, const QColor& szin) {
+        if (!bits) {
+            p().fillRect(x, y, kw, kh, szin);
+            return;
+        }
+        const QRgb c = szin.rgb();
+        const int x0 = std::max(x, 0), x1 = std::min(x + kw, w);
+        const int y0 = std::max(y, 0), y1 = std::min(y + kh, h);
+        for (int sor = y0; sor < y1; ++sor)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + sor * sorHossz) + x0, std::max(0, x1 - x0), c);
     }
 
     void kep(int x, int y, const QImage& k) { kep(x, y, k, bits ? kepSorai(k) : KepSorok{}); }
@@ -102,7 +122,7 @@ struct Vaszon {
 
     void kep(int x, int y, const QImage& k, const KepSorok& ks) {
         if (!bits || !ks.bits) {
-            p.drawImage(x, y, k);
+            p().drawImage(x, y, k);
             return;
         }
         const int kw = ks.w;
@@ -117,12 +137,28 @@ struct Vaszon {
         case CellaMeret: sorok<CellaMeret>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 33: sorok<33>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 19: sorok<19>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 17: sorok<17>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 9: sorok<9>(ide, innen, sorHossz, kepSor, y1 - y0); break;
+        case 5: sorok<5>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         case 4: sorok<4>(ide, innen, sorHossz, kepSor, y1 - y0); break;
         default:
             for (int sor = y0; sor < y1; ++sor, ide += sorHossz, innen += kepSor)
                 std::memcpy(ide, innen, static_cast<std::size_t>(x1 - x0) * 4);
         }
     }
+
+private:
+    void kozvetlen(QImage& cel) {
+        // On a high-density image the painter scales the cell's coordinates: its way it is.
+        if (cel.format() != QImage::Format_RGB32 || cel.devicePixelRatio() != 1) return;
+        bits = cel.bits();
+        sorHossz = cel.bytesPerLine();
+        w = cel.width();
+        h = cel.height();
+    }
+    QPainter* kulso_ = nullptr;
+    QImage* kep_ = nullptr;
+    std::optional<QPainter> sajat_;
 };
 
 void szamok(Vaszon& v, int x0, int y, std::uint16_t szam) {
@@ -150,13 +186,26 @@ RajzolasiAllapot RajzolasiBeallitasok(const Beallitasok& b) {
     return a;
 }
 
+namespace {
+
+// Which of the three sets cell (x, y) takes: 0 plain, 1 marked, 2 fogged.
+int keszletSzam(int x, int y, const RajzolasiAllapot& a) {
+    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) return a.TalalatVillogas ? 1 : 0;
+    if (a.adat->mezo(x, y).jelolt != 0) return 1;
+    if ((*a.KodTerkep)(x, y) != 0) return 2;
+    return 0;
+}
+
+} // namespace
+
+const KepLista* TerepKeszlet(int x, int y, const RajzolasiAllapot& a) {
+    const KepLista* const keszletek[] = {a.Mezokep, a.NMezokep, a.KMezoKep};
+    return keszletek[keszletSzam(x, y, a)];
+}
+
 const QImage* TerepKep(int x, int y, const RajzolasiAllapot& a) {
-    const MezoRecord& m = a.adat->mezo(x, y);
-    const KepLista* keszlet = a.Mezokep;
-    if (a.keresesFut && (*a.TalalatTerkep)(x, y) != 0) keszlet = a.TalalatVillogas ? a.NMezokep : a.Mezokep;
-    else if (m.jelolt != 0) keszlet = a.NMezokep;
-    else if ((*a.KodTerkep)(x, y) != 0) keszlet = a.KMezoKep;
-    return keszlet ? keszlet->kep(m.terep) : nullptr;
+    const KepLista* keszlet = TerepKeszlet(x, y, a);
+    return keszlet ? keszlet->kep(a.adat->mezo(x, y).terep) : nullptr;
 }
 
 namespace {
@@ -183,10 +232,87 @@ void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
         }
         // The four 2-pixel lines through (L+1, T+1) .. (R-1, B-1), R and B exclusive: the
         // frame covers the two outermost pixel rings of the tile.
-        v.p.fillRect(L, T, CellaMeret, 2, szin);
-        v.p.fillRect(L, T + CellaMeret - 2, CellaMeret, 2, szin);
-        v.p.fillRect(L, T, 2, CellaMeret, szin);
-        v.p.fillRect(L + CellaMeret - 2, T, 2, CellaMeret, szin);
+        v.kitolt(L, T, CellaMeret, 2, szin);
+        v.kitolt(L, T + CellaMeret - 2, CellaMeret, 2, szin);
+        v.kitolt(L, T, 2, CellaMeret, szin);
+        v.kitolt(L + CellaMeret - 2, T, 2, CellaMeret, szin);
+    }
+}
+
+// The cursor's frame of a cell of `meret` pixels, `vastag` wide, in the colour its blink gives.
+void kurzorKeret(Vaszon& v, int L, int T, int meret, int vastag, bool terepIs, RajzolasiAllapot& a) {
+    QColor szin(255, 0, 0);
+    if (a.villogasFut && !terepIs) {
+        szin = a.KurzorFazis ? QColor(255, 0, 0) : QColor(255, 255, 255);
+        a.KurzorFazis = !a.KurzorFazis;
+    }
+    v.kitolt(L, T, meret, vastag, szin);
+    v.kitolt(L, T + meret - vastag, meret, vastag, szin);
+    v.kitolt(L, T, vastag, meret, szin);
+    v.kitolt(L + meret - vastag, T, vastag, meret, szin);
+}
+
+// The three sets' lists at the level, and the darkened ones of unknown cells, looked up once
+// for a paint.
+struct SzintListak {
+    const KepLista* l[3][2] = {};
+    explicit SzintListak(const RajzolasiAllapot& a) {
+        const KepLista* const keszletek[] = {a.Mezokep, a.NMezokep, a.KMezoKep};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 2; ++i) l[k][i] = SzintTerepLista(keszletek[k], a.szint, i != 0);
+    }
+};
+
+// A cell below 100 %: its level's tile (at 25 % and 12.5 % the darkened one of an unknown
+// cell), at 50 % the unknown mark and the first two icons without their numbers, and on the
+// cursor cell the frame.
+void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y, bool terepIs,
+                RajzolasiAllapot& a) {
+    const MezoRecord& m = a.adat->mezo(x, y);
+    const SzintMeret sm = SzintMerete(a.szint);
+    const bool ismeretlen = m.ismert == 0 && m.terep != 0;
+    if (terepIs) {
+        const KepLista* l = listak.l[keszletSzam(x, y, a)][ismeretlen ? 1 : 0];
+        if (const QImage* k = l ? l->kep(m.terep) : nullptr) v.kep(L, T, *k);
+        else v.kitolt(L, T, sm.cella, sm.cella, Qt::black);
+    }
+    if (a.szint == Nagyitas::Otven) {
+        if (ismeretlen)
+            if (const QImage* j = FelesJel(v.arany)) v.kep(L + 5, T + 5, *j);
+        const KepLista& ikonok = FelesIkonok(v.arany);
+        IkonSlotok ik = LathatoIkonok(m, a.ikonLathato);
+        for (int n = 0; n < ik.db; ++n)
+            if (const QImage* i = ikonok.kep(m.slotok[ik.slot[static_cast<std::size_t>(n)]].kategoria))
+                v.kep(L + 1, T + 2 + 8 * n, *i);
+    }
+    // Two pixels wide while the cell leaves room inside it, one at 12.5 %.
+    if (x == a.kurzorX && y == a.kurzorY)
+        kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Nyolcad ? 1 : 2, terepIs, a);
+}
+
+// The cells of a level below 100 %, row by row, each with its grid line column when the level
+// has one and it lies within the picture.
+void szintCellak(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int lepes, RajzolasiAllapot& a,
+                 std::optional<QRgb> vonal) {
+    const int cella = SzintMerete(a.szint).cella;
+    const bool vonalas = vonal.has_value() && lepes > cella;
+    const QRgb vonalRgb = vonal.value_or(0);
+    const QColor vonalSzin = QColor::fromRgb(vonalRgb);
+    const SzintListak listak(a);
+    for (int y = y0; y < y1; ++y) {
+        const int T = T0 + (y - y0) * lepes;
+        for (int x = x0; x < x1; ++x) {
+            const int L = L0 + (x - x0) * lepes;
+            szintCella(v, listak, L, T, x, y, true, a);
+            if (!vonalas) continue;
+            if (v.bits && v.arany == 1) {
+                if (L + cella >= v.w || L + cella < 0) continue;
+                for (int r = std::max(0, T); r < std::min(v.h, T + cella); ++r)
+                    reinterpret_cast<QRgb*>(v.bits + r * v.sorHossz)[L + cella] = vonalRgb;
+            } else {
+                v.kitolt(L + cella, T, 1, cella, vonalSzin);
+            }
+        }
     }
 }
 
@@ -194,21 +320,31 @@ void felsoReteg(Vaszon& v, int L, int T, int x, int y, bool terepIs, RajzolasiAl
 
 void MezoRajzolas(QPainter& p, int L, int T, int x, int y, bool terepIs, RajzolasiAllapot& a) {
     Vaszon v(p);
+    if (a.szint != Nagyitas::Szaz) {
+        szintCella(v, SzintListak(a), L, T, x, y, terepIs, a);
+        return;
+    }
     // A tile redraw covers the whole square, so whatever was there (the cursor frame of a
     // cell the cursor left) goes; a cell without a tile picture gets the black background.
     if (terepIs) {
         if (const QImage* k = TerepKep(x, y, a)) v.kep(L, T, *k);
-        else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
+        else v.kitolt(L, T, CellaMeret, CellaMeret, Qt::black);
     }
     felsoReteg(v, L, T, x, y, terepIs, a);
 }
 
-void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+namespace {
+
+void cellakRajzolasa(Vaszon& v, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
                      RajzolasiAllapot& a, std::optional<QRgb> vonal) {
-    Vaszon v(p);
-    const KisKepek kis;
+    if (a.szint != Nagyitas::Szaz) {
+        szintCellak(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
+        return;
+    }
+    // The small pictures' rows, looked up once for the run: a paint allocates nothing.
+    static const KisKepek kis;
     v.kis = &kis;
-    const int oszlopok = x1 - x0;
+    const int oszlopok = std::min(x1 - x0, Oszlopok);
     const bool belul = oszlopok > 0 && y1 > y0 && lepes >= CellaMeret && L0 >= 0 && T0 >= 0 &&
                        L0 + (oszlopok - 1) * lepes + CellaMeret <= v.w &&
                        T0 + (y1 - y0 - 1) * lepes + CellaMeret <= v.h;
@@ -218,8 +354,8 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const int L = L0 + (x - x0) * lepes, T = T0 + (y - y0) * lepes;
-                MezoRajzolas(p, L, T, x, y, true, a);
-                if (vonal) p.fillRect(L + CellaMeret, T, 1, CellaMeret, QColor::fromRgb(vonalSzin));
+                MezoRajzolas(v.p(), L, T, x, y, true, a);
+                if (vonal) v.p().fillRect(L + CellaMeret, T, 1, CellaMeret, QColor::fromRgb(vonalSzin));
             }
         }
         return;
@@ -229,8 +365,8 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
     // The tiles of one row of cells go in pixel row by pixel row, so the image is written in
     // the order it lies in memory; tiles of another size or format, and cells without one,
     // take the general way.
-    std::vector<const uchar*> sorKezdet(static_cast<std::size_t>(oszlopok));
-    std::vector<qsizetype> sorHossz(static_cast<std::size_t>(oszlopok));
+    std::array<const uchar*, Oszlopok> sorKezdet;
+    std::array<qsizetype, Oszlopok> sorHossz;
     for (int y = y0; y < y1; ++y) {
         const int T = T0 + (y - y0) * lepes;
         for (int i = 0; i < oszlopok; ++i) {
@@ -242,7 +378,7 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
             if (!sima) {
                 const int L = L0 + i * lepes;
                 if (k) v.kep(L, T, *k);
-                else p.fillRect(L, T, CellaMeret, CellaMeret, Qt::black);
+                else v.kitolt(L, T, CellaMeret, CellaMeret, Qt::black);
             }
         }
         for (int r = 0; r < CellaMeret; ++r) {
@@ -255,6 +391,20 @@ void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0
         }
         for (int i = 0; i < oszlopok; ++i) felsoReteg(v, L0 + i * lepes, T, x0 + i, y, true, a);
     }
+}
+
+} // namespace
+
+void CellakRajzolasa(QPainter& p, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal) {
+    Vaszon v(p);
+    cellakRajzolasa(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
+}
+
+void CellakRajzolasa(QImage& kep, int x0, int x1, int y0, int y1, int L0, int T0, int lepes,
+                     RajzolasiAllapot& a, std::optional<QRgb> vonal) {
+    Vaszon v(kep);
+    cellakRajzolasa(v, x0, x1, y0, y1, L0, T0, lepes, a, vonal);
 }
 
 } // namespace vod::gui
