@@ -203,6 +203,25 @@ TEST(KozosTerkepAblak, ARefusedPushAsksWhetherToStartAgainFromTheFetch) {
 
 // A refusal, "Nem" to the save question, "Mégsem" in the preview and the progress dialog's stop
 // during a fetch: the map, its file and the work tree as they were, and no end message.
+namespace {
+
+// Runs f once, as soon as the progress dialog shows the fetch: the checks before it take their
+// own time (long on a slow machine or under the sanitizers), so a fixed delay could come before
+// the dialog is there.
+void letolteskor(KozosAblak& k, std::function<void(QProgressDialog&)> f) {
+    auto* figyelo = new QTimer(k.w.get());
+    figyelo->setInterval(20);
+    QObject::connect(figyelo, &QTimer::timeout, [&k, figyelo, f = std::move(f)] {
+        auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak"));
+        if (!d || !d->isVisible() || d->labelText() != QStringLiteral("A közös térkép letöltése…")) return;
+        figyelo->stop();
+        f(*d);
+    });
+    figyelo->start();
+}
+
+} // namespace
+
 TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
     KozosTarolo t;
     const fs::path am = t.jatekos("a");
@@ -234,12 +253,11 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
              // A remote that answers never: the fetch waits until the stop kills it.
              gitKell(k.m, {"config", "protocol.ext.allow", "always"});
              gitKell(k.m, {"remote", "set-url", "origin", "ext::sleep 20"});
-             QTimer::singleShot(300, k.w.get(), [&k] {
+             letolteskor(k, [&k](QProgressDialog& d) {
                  // Meanwhile the map does not change, by its item's key or its handler.
                  belso(*k.w).gyorsbillentyu(QKeySequence(QStringLiteral("W")));
                  belso(*k.w).Modositas04Click();
-                 if (auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak")))
-                     if (auto* b = d->findChild<QPushButton*>()) b->click();
+                 if (auto* b = d.findChild<QPushButton*>()) b->click();
              });
          },
          nullptr},
@@ -247,10 +265,7 @@ TEST(KozosTerkepAblak, ARefusalNemMegsemAndTheStopLeaveEverythingAsItWas) {
          [](KozosAblak& k) {
              gitKell(k.m, {"config", "protocol.ext.allow", "always"});
              gitKell(k.m, {"remote", "set-url", "origin", "ext::sleep 20"});
-             QTimer::singleShot(300, k.w.get(), [&k] {
-                 if (auto* d = k.w->findChild<QProgressDialog*>(QStringLiteral("SzinkronAblak")))
-                     QTest::keyClick(d, Qt::Key_Escape);
-             });
+             letolteskor(k, [](QProgressDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
          },
          nullptr},
     };
