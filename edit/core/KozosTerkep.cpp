@@ -380,6 +380,8 @@ SzinkronEredmeny Szinkron::futas() {
         return r;
     };
     try {
+        // A stop (or the window's close) that came during the checks before: nothing is done.
+        if (leallitva()) return leallt();
         // 1. The unsaved changes saved first, or nothing happens.
         if (dok_.TerkepValtozott() && !(k_.mentes && k_.mentes())) return leallt();
         const auto a = KozosAgLekerdezese(k_.git);

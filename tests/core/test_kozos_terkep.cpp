@@ -32,6 +32,7 @@ struct Jatekos {
     fs::path m;
     TerkepDokumentum dok;
     bool beolvasztas = true; // the preview's answer
+    bool leallitva = false;  // the stop, asked before the sync began (during its checks)
     int elonezetek = 0, ujrakezdesek = 0;
     std::string latott; // the map the last preview showed
     std::function<void()> elonezetKozben;
@@ -47,6 +48,7 @@ struct Jatekos {
     SzinkronEredmeny szinkron() {
         SzinkronKezelok k;
         k.git = git();
+        k.leallitva = [&] { return leallitva; };
         k.mentes = [&] {
             TerkepMentes(dok, m, {.mentesek = 5});
             return true;
@@ -229,6 +231,22 @@ TEST(KozosTerkep, AFailingFetchLeavesTheMapAndTheWorkTreeAsTheyWere) {
     EXPECT_THAT(r.uzenet, HasSubstr("nincs.git"));
     EXPECT_EQ(munkafaAllapot(b.m), elotte);
     EXPECT_EQ(b.bajtok(), terkep);
+}
+
+// A stop (or the window's close) that came while the refusals were checked: no save question, no
+// commit, nothing fetched.
+TEST(KozosTerkep, AStopBeforeTheFirstStepDoesNothing) {
+    KozosTarolo t;
+    Jatekos b(t.jatekos("b"));
+    b.cella(5, 5, [](MezoRecord& c) { c.terep = 4; });
+    const MunkafaAllapot elotte = munkafaAllapot(b.m);
+    const bool volt = fajlLetezik(b.m / "vod.dat");
+    b.leallitva = true;
+    const SzinkronEredmeny r = b.szinkron();
+    EXPECT_EQ(r.vege, SzinkronEredmeny::Vege::Leallitva);
+    EXPECT_EQ(munkafaAllapot(b.m), elotte);
+    EXPECT_EQ(fajlLetezik(b.m / "vod.dat"), volt); // not saved
+    EXPECT_TRUE(b.dok.TerkepValtozott());
 }
 
 TEST(KozosTerkep, AConflictInAnotherFileUndoesTheMergeAndNamesTheFile) {
