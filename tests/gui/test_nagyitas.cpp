@@ -445,6 +445,20 @@ TEST(Nagyitas, EachLevelShowsTheStatesOfTheCells) {
         // The cursor's red frame, at the cell's edge.
         EXPECT_EQ(cella(6).pixel(0, 0), qRgb(255, 0, 0)) << sz;
         EXPECT_EQ(cella(6).pixel(SzintMerete(s).cella - 1, 1), qRgb(255, 0, 0)) << sz;
+        // Under the cursor the marked look and a hit's blink still show.
+        const auto kurzorral = [&](int x) {
+            n.nezet(x, 0, 0, 0);
+            belso(*n.w).TeljesRacsUjrarajzolas();
+            return cella(x);
+        };
+        const QImage simaKurzorral = kurzorral(0);
+        EXPECT_NE(kurzorral(1), simaKurzorral) << sz;
+        belso(*n.w).TalalatVillogas = true;
+        const QImage villanva = kurzorral(4);
+        belso(*n.w).TalalatVillogas = false;
+        EXPECT_NE(kurzorral(4), villanva) << sz;
+        EXPECT_EQ(kurzorral(4), simaKurzorral) << sz;
+        kurzorral(6);
         // A single cell drawn again gives the same pixels as the full repaint.
         const QImage elotte = n.g()->hatter().copy();
         belso(*n.w).Modositas04Click(); // the cursor cell's known flag, twice

@@ -286,8 +286,21 @@ void szintCella(Vaszon& v, const SzintListak& listak, int L, int T, int x, int y
                 v.kep(L + 1, T + 2 + 8 * n, *i);
     }
     // Two pixels wide while the cell leaves room inside it, one at 12.5 %.
-    if (x == a.kurzorX && y == a.kurzorY)
-        kurzorKeret(v, L, T, sm.cella, a.szint == Nagyitas::Nyolcad ? 1 : 2, terepIs, a);
+    if (x == a.kurzorX && y == a.kurzorY) {
+        const int vastag = a.szint == Nagyitas::Nyolcad ? 1 : 2;
+        kurzorKeret(v, L, T, sm.cella, vastag, terepIs, a);
+        // At 25 % and 12.5 % the marked look (and a hit's blink) is only its ring at the edge,
+        // where the frame now stands: it comes again just inside the frame.
+        if (a.szint != Nagyitas::Otven && keszletSzam(x, y, a) == 1) {
+            const int n = sm.cella - 2 * vastag;
+            for (int cy = 0; cy < n; ++cy)
+                for (int cx = 0; cx < n; ++cx) {
+                    if (cx != 0 && cy != 0 && cx != n - 1 && cy != n - 1) continue;
+                    v.kitolt(L + vastag + cx, T + vastag + cy, 1, 1,
+                             QColor::fromRgb((cx + cy) % 2 == 0 ? JeloltGyuruFekete : JeloltGyuruSarga));
+                }
+        }
+    }
 }
 
 // The cells of a level below 100 %, row by row, each with its grid line column when the level
