@@ -115,7 +115,6 @@ NevKereso::NevKereso(const Nevlista& nevek) {
         NevSor s;
         if (taj) {
             const TajegysegRecord& r = nevek.Tajegysegek[t++];
-            if (r.id == 0) continue;
             s = {0, r.id, r.nev, 0};
         } else {
             const ObjektumNevRecord& r = nevek.ObjektumNevek[o++];

@@ -47,8 +47,9 @@ struct NevMezo {
 class NevKereso {
 public:
     // The rows in the order of the file: every object name whose number is not 0 (the search
-    // takes 0 for any number) and every region name whose id is not 0 (0 is no region); an
-    // entry that repeats an earlier one's category, number and name adds no row.
+    // takes 0 for any number) and every region name (one named with id 0 holds the cells of no
+    // region, as its id says); an entry that repeats an earlier one's category, number and name
+    // adds no row.
     explicit NevKereso(const Nevlista& nevek);
 
     const std::vector<NevSor>& sorok() const { return sorok_; }

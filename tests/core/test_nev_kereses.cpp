@@ -84,10 +84,10 @@ struct NevSorok : ::testing::Test {
     TerkepAdat adat;
     void SetUp() override {
         // A name in two categories, a region between them, a repeat, a number 0, another name
-        // for the same object, and a name that does not match.
+        // for the same object, a name that does not match, and a region named with id 0.
         std::ofstream(mappa.utvonal() / "vod.lst", std::ios::binary)
             << "4 12 Torony\r\n999 3 Torony-v\xF6lgy\r\n12 5 TORONY\r\n4 12 Torony\r\n4 0 Torony nulla\r\n"
-               "4 12 Nagy t\xF3rony\r\n7 1 Olt\xE1r\r\n999 0 Torony sehol\r\n";
+               "4 12 Nagy t\xF3rony\r\n7 1 Olt\xE1r\r\n999 0 Sehol\r\n";
         NevlistaBetoltese(nevek, mappa.utvonal() / "vod.lst");
         objektum(adat, 0, 0, 4, 12);
         objektum(adat, 0, 0, 4, 12); // twice in one cell: counted once
@@ -111,8 +111,10 @@ struct NevSorok : ::testing::Test {
 
 TEST_F(NevSorok, MostCellsFirstTiesInTheOrderOfTheFile) {
     NevKereso k(nevek);
-    ASSERT_EQ(k.sorok().size(), 5u); // no repeat, no number 0, no region 0
+    ASSERT_EQ(k.sorok().size(), 6u); // no repeat, no number 0
     k.szamolas(adat);
+    // A region named with id 0 is listed like any other: its cells are those of no region.
+    EXPECT_EQ(szurt(k, "sehol"), (std::vector<std::string>{"0 0 Sehol " + std::to_string(Oszlopok * Sorok - 2)}));
     EXPECT_EQ(szurt(k, "torony"), (std::vector<std::string>{"12 5 TORONY 3", "4 12 Torony 2", "0 3 Torony-v\xF6lgy 2",
                                                              "4 12 Nagy t\xF3rony 2"}));
     EXPECT_EQ(szurt(k, "VÖLGY"), (std::vector<std::string>{"0 3 Torony-v\xF6lgy 2"}));
