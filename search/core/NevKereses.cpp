@@ -14,7 +14,7 @@ namespace {
 
 // U+00C0..U+017F, one character each: a letter is the base letter the character matches,
 // '*' a letter without a mark (it matches its own lower case), '-' no letter (× and ÷).
-// U+017F, the long s, is an s as case folding takes it.
+// U+017F, the long s, bears no mark: it matches only itself.
 constexpr char Alapbetuk[] =
     "aaaaaa*ceeeeiiii*nooooo-ouuuuy**"  // U+00C0..U+00DF
     "aaaaaa*ceeeeiiii*nooooo-ouuuuy*y"  // U+00E0..U+00FF
@@ -22,7 +22,7 @@ constexpr char Alapbetuk[] =
     "gggggggghhhhiiiiiiiii*"             // U+011C..U+0131
     "**jjkk*llllllllllnnnnnn*"           // U+0132..U+0149
     "**oooooo**rrrrrrsssssssstttttt"     // U+014A..U+0167
-    "uuuuuuuuuuuuwwyyyzzzzzzs";          // U+0168..U+017F
+    "uuuuuuuuuuuuwwyyyzzzzzz*";          // U+0168..U+017F
 static_assert(sizeof Alapbetuk - 1 == 0x180 - 0xC0);
 
 // Each byte of a cp1250 name as its NevBetu, again a cp1250 byte (every letter of the code
