@@ -175,7 +175,9 @@ void TMain::File32Click() {
     case SzinkronEredmeny::Vege::Hiba:
         parbeszed_->uzenet(this, QString::fromStdString(r.uzenet), Parbeszed::Fajta::Hiba);
         break;
-    case SzinkronEredmeny::Vege::Leallitva: break;
+    case SzinkronEredmeny::Vege::Leallitva:
+        if (!r.uzenet.empty()) parbeszed_->uzenet(this, QString::fromStdString(r.uzenet));
+        break;
     }
 }
 

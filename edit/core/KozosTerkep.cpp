@@ -377,6 +377,8 @@ SzinkronEredmeny Szinkron::futas() {
     const auto leallt = [&] {
         r.vege = SzinkronEredmeny::Vege::Leallitva;
         r.beolvasztott = std::max(beolvasztott_, 0L);
+        // A merge made before the stop stays made (committed and loaded): the player is told.
+        if (beolvasztott_ >= 0) r.uzenet = SzinkronVegeUzenet(beolvasztott_, false);
         return r;
     };
     try {

@@ -95,7 +95,8 @@ struct SzinkronKezelok {
 struct SzinkronEredmeny {
     enum class Vege {
         Kesz, // ran to its end: uzenet says what happened
-        Leallitva, // stopped by the player (the stop, "Nem", "Mégsem"): nothing to say
+        Leallitva, // stopped by the player (the stop, "Nem", "Mégsem"): uzenet is empty, or
+                   // says the merge made before the stop ("Beolvasztva: N mező.")
         Hiba, // a step failed: uzenet is its line with git's message under it
     };
     Vege vege = Vege::Kesz;

@@ -33,6 +33,7 @@ struct Jatekos {
     TerkepDokumentum dok;
     bool beolvasztas = true; // the preview's answer
     bool leallitva = false;  // the stop, asked before the sync began (during its checks)
+    bool ujra = true;        // the answer to the refused push's question
     int elonezetek = 0, ujrakezdesek = 0;
     std::string latott; // the map the last preview showed
     std::function<void()> elonezetKozben;
@@ -62,7 +63,7 @@ struct Jatekos {
         k.betoltes = [&] { KozosTerkepBetoltese(dok, m); };
         k.ujrakezdes = [&] {
             ++ujrakezdesek;
-            return true;
+            return ujra;
         };
         return KozosTerkepSzinkronizalasa(k, m, dok, 5);
     }
@@ -215,6 +216,32 @@ TEST(KozosTerkep, ARefusedPushAsksAndTheSecondRoundMergesTheNewcomer) {
     EXPECT_EQ(b.dok.adat.mezo(7, 7).terep, 5);
     EXPECT_EQ(gitSor(b.m, {"rev-parse", "HEAD"}),
               gitSor(t.mappa.utvonal(), {"--git-dir=" + t.tarolo.string(), "rev-parse", "main"}));
+}
+
+// "Nem" to the refused push's question: the merge made before stays, and the player is told of it.
+TEST(KozosTerkep, NemAfterARefusedPushSaysWhatWasMerged) {
+    KozosTarolo t;
+    const fs::path am = t.jatekos("a");
+    terkepRogzitese(am, alapTerkep());
+    Jatekos b(t.jatekos("b"));
+    const fs::path cm = t.jatekos("c");
+    TerkepAdat a2 = alapTerkep();
+    a2.mezo(5, 5).terep = 3;
+    terkepRogzitese(am, a2);
+    b.cella(6, 6, [](MezoRecord& c) { c.terep = 4; });
+    b.ujra = false;
+    b.elonezetKozben = [&] {
+        gitKell(cm, {"pull", "-q", "--no-rebase"});
+        TerkepAdat x = a2;
+        x.mezo(7, 7).terep = 5;
+        terkepRogzitese(cm, x);
+    };
+    const SzinkronEredmeny r = b.szinkron();
+    EXPECT_EQ(r.vege, SzinkronEredmeny::Vege::Leallitva);
+    EXPECT_EQ(r.uzenet, "Beolvasztva: 1 mező.");
+    EXPECT_FALSE(r.feltoltve);
+    EXPECT_EQ(b.dok.adat.mezo(5, 5).terep, 3);
+    EXPECT_EQ(b.dok.adat.mezo(7, 7).terep, 0);
 }
 
 // A fetch that fails and a conflict in another file: the line of the step, git's message under
