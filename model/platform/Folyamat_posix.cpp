@@ -9,6 +9,7 @@
 #include "model/Folyamat.h"
 
 #include "model/Hiba.h"
+#include "model/platform/FolyamatKozos.h"
 
 #include <cerrno>
 #include <chrono>
@@ -17,7 +18,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,23 +55,17 @@ std::vector<std::string> kornyezetLista(const std::vector<std::pair<std::string,
     return lista;
 }
 
-bool leallitando(const std::atomic<bool>* leallitas) {
-    return leallitas && leallitas->load(std::memory_order_relaxed);
-}
-
 } // namespace
 
 FolyamatEredmeny folyamatFuttatasa(const FolyamatInditas& f) {
     FolyamatEredmeny e;
     const auto nemIndult = [&](const std::string& ok) {
-        e.hiba = "a(z) „" + f.program + "” program nem indítható: " + ok;
+        e.hiba = folyamat::nemIndithato(f.program, ok);
         return e;
     };
-    if (f.program.empty()) return nemIndult("nincs megadva");
-    if (!f.mappa.empty()) {
-        struct stat st {};
-        if (::stat(f.mappa.c_str(), &st) != 0) return nemIndult(utvonalSzoveg(f.mappa) + ": " + rendszerHibaSzoveg(errno));
-        if (!S_ISDIR(st.st_mode)) return nemIndult(utvonalSzoveg(f.mappa) + ": nem mappa");
+    if (auto h = folyamat::inditasElottiHiba(f)) {
+        e.hiba = std::move(*h);
+        return e;
     }
 
     Cso ki, hiba;
@@ -139,7 +133,7 @@ FolyamatEredmeny folyamatFuttatasa(const FolyamatInditas& f) {
     int allapot = 0;
     std::chrono::steady_clock::time_point vege{};
     while (nyitott > 0) {
-        if (!e.leallitva && !lezarult && leallitando(f.leallitas)) {
+        if (!e.leallitva && !lezarult && folyamat::leallitando(f.leallitas)) {
             ::kill(-pid, SIGKILL);
             e.leallitva = true;
         }
@@ -176,7 +170,7 @@ FolyamatEredmeny folyamatFuttatasa(const FolyamatInditas& f) {
         } else if (w < 0 && errno != EINTR) {
             break;
         } else if (w == 0) {
-            if (leallitando(f.leallitas)) {
+            if (folyamat::leallitando(f.leallitas)) {
                 ::kill(-pid, SIGKILL);
                 e.leallitva = true;
             } else {

@@ -11,6 +11,7 @@
 #include "model/Folyamat.h"
 
 #include "model/Hiba.h"
+#include "model/platform/FolyamatKozos.h"
 
 #include <cwchar>
 #include <thread>
@@ -113,23 +114,17 @@ std::string rendszerOk(DWORD kod) {
     }
 }
 
-bool leallitando(const std::atomic<bool>* leallitas) {
-    return leallitas && leallitas->load(std::memory_order_relaxed);
-}
-
 } // namespace
 
 FolyamatEredmeny folyamatFuttatasa(const FolyamatInditas& f) {
     FolyamatEredmeny e;
     const auto nemIndult = [&](const std::string& ok) {
-        e.hiba = "a(z) „" + f.program + "” program nem indítható: " + ok;
+        e.hiba = folyamat::nemIndithato(f.program, ok);
         return e;
     };
-    if (f.program.empty()) return nemIndult("nincs megadva");
-    if (!f.mappa.empty()) {
-        const DWORD jellemzok = ::GetFileAttributesW(f.mappa.wstring().c_str());
-        if (jellemzok == INVALID_FILE_ATTRIBUTES) return nemIndult(utvonalSzoveg(f.mappa) + ": " + rendszerOk(::GetLastError()));
-        if (!(jellemzok & FILE_ATTRIBUTE_DIRECTORY)) return nemIndult(utvonalSzoveg(f.mappa) + ": nem mappa");
+    if (auto h = folyamat::inditasElottiHiba(f)) {
+        e.hiba = std::move(*h);
+        return e;
     }
 
     SECURITY_ATTRIBUTES orokolheto{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -196,7 +191,7 @@ FolyamatEredmeny folyamatFuttatasa(const FolyamatInditas& f) {
     std::thread kiSzal(csoOlvasas, kiOlvas.h, &e.kimenet);
     std::thread hibaSzal(csoOlvasas, hibaOlvas.h, &e.hibaKimenet);
     while (::WaitForSingleObject(folyamat.h, 50) == WAIT_TIMEOUT) {
-        if (!e.leallitva && leallitando(f.leallitas)) {
+        if (!e.leallitva && folyamat::leallitando(f.leallitas)) {
             if (munka.h) ::TerminateJobObject(munka.h, 1);
             else ::TerminateProcess(folyamat.h, 1);
             e.leallitva = true;
